@@ -1,0 +1,325 @@
+#pragma once
+// Records of the main tables: expenses, incomes, savings entries, transfers, savings snapshots,
+// persons, the three category kinds, and the column-title holder of a grid table.
+//
+// Records are plain value holders.  Creation without arguments takes the defaults (the date is
+// "now" of the program clock); creation with arguments stores each argument as given.
+
+#include "records/WlasneTypyDanych.h"
+#include "util/DataICzas.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+inline constexpr std::uint32_t kWagaDomyslna = 2147483647u;
+
+// Month label and year of a record date.
+QString MiesiacRekordu(TDateTime data);
+
+class TWydatek {
+public:
+    TWydatek() { Clear(); }
+    TWydatek(int aId, int aIdKategoriaWydatki, double aIle, int aIdKategoriaOszczednosci,
+             TDateTime aData, int aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
+             const QString& aZalacznik, bool aZlecenieStale)
+        : fId(aId), fIdKategoriaWydatki(aIdKategoriaWydatki), fIle_(aIle),
+          fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fData(aData), fIdOsoba(aIdOsoba),
+          fKomentarz(aOpis), fZlecenieStale(aZlecenieStale), fZalacznik(aZalacznik),
+          fZmiany(aModyfikacja) {}
+    ~TWydatek() = default;
+
+    void Clear() { *this = TWydatek(-1, -1, 0.0, -1, TDateTime::Teraz(), -1, {}, BezZmian, {}, false); }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaWydatki, fIdKategoriaWydatki)
+    KASOMIR_WLASCIWOSC(double, Ile, fIle_)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
+    KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
+    KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
+    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
+    KASOMIR_WLASCIWOSC(QString, Zalacznik, fZalacznik)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+    QString Miesiac() const { return MiesiacRekordu(fData); }
+    int Rok() const { return fData.Rok(); }
+    TDateTime Dzien() const { return fData.Dzien(); }
+
+private:
+    int fId;
+    int fIdKategoriaWydatki;
+    double fIle_;
+    int fIdKategoriaOszczednosci;
+    TDateTime fData;
+    int fIdOsoba;
+    QString fKomentarz;
+    bool fZlecenieStale;
+    QString fZalacznik;
+    TTypModyfikacji fZmiany;
+};
+
+class TPrzychod {
+public:
+    TPrzychod() { Clear(); }
+    TPrzychod(int aId, int aIdKategoriaPrzychody, double aIle, int aIdKategoriaOszczednosci,
+              TDateTime aData, int aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
+              bool aZlecenieStale)
+        : fId(aId), fIdKategoriaPrzychody(aIdKategoriaPrzychody), fIle_(aIle),
+          fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fData(aData), fIdOsoba(aIdOsoba),
+          fKomentarz(aOpis), fZlecenieStale(aZlecenieStale), fZmiany(aModyfikacja) {}
+
+    void Clear() { *this = TPrzychod(-1, -1, 0.0, -1, TDateTime::Teraz(), -1, {}, BezZmian, false); }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaPrzychody, fIdKategoriaPrzychody)
+    KASOMIR_WLASCIWOSC(double, Ile, fIle_)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
+    KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
+    KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
+    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+    QString Miesiac() const { return MiesiacRekordu(fData); }
+    int Rok() const { return fData.Rok(); }
+
+private:
+    int fId;
+    int fIdKategoriaPrzychody;
+    double fIle_;
+    int fIdKategoriaOszczednosci;
+    TDateTime fData;
+    int fIdOsoba;
+    QString fKomentarz;
+    bool fZlecenieStale;
+    TTypModyfikacji fZmiany;
+};
+
+class TOszczednosc {
+public:
+    TOszczednosc() { Clear(); }
+    TOszczednosc(int aId, int aIdKategoriaOszczednosci, double aIle, TDateTime aData,
+                 const QString& aKomentarz, TTypOszczednosci aTyp, TTypModyfikacji aModyfikacja)
+        : fId(aId), fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fIle_(aIle), fData(aData),
+          fKomentarz(aKomentarz), fWagaIdKatOszczednosci(0), fOszczednoscZTabeliLokaty(false),
+          fTypOszczednosci(aTyp), fZmiany(aModyfikacja) {}
+
+    void Clear() {
+        *this = TOszczednosc(-1, -1, 0.0, TDateTime::Teraz(), {}, toZwiekszenieDlugu, BezZmian);
+    }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
+    KASOMIR_WLASCIWOSC(double, Ile, fIle_)
+    KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
+    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    KASOMIR_WLASCIWOSC(std::uint32_t, WagaIdKatOszczednosci, fWagaIdKatOszczednosci)
+    KASOMIR_WLASCIWOSC(bool, OszczednoscZTabeliLokaty, fOszczednoscZTabeliLokaty)
+    KASOMIR_WLASCIWOSC(TTypOszczednosci, TypOszczednosci, fTypOszczednosci)
+
+    // A read-only entry (the deposits summary) is never saved: it always reports BezZmian.
+    TTypModyfikacji Zmiany() const { return IsReadOnly() ? BezZmian : fZmiany; }
+    void SetZmiany(TTypModyfikacji v) { fZmiany = v; }
+    bool IsReadOnly() const { return fOszczednoscZTabeliLokaty; }
+
+    QString Miesiac() const { return MiesiacRekordu(fData); }
+    int Rok() const { return fData.Rok(); }
+
+private:
+    int fId;
+    int fIdKategoriaOszczednosci;
+    double fIle_;
+    TDateTime fData;
+    QString fKomentarz;
+    std::uint32_t fWagaIdKatOszczednosci;
+    bool fOszczednoscZTabeliLokaty;
+    TTypOszczednosci fTypOszczednosci;
+    TTypModyfikacji fZmiany;
+};
+
+class THistoriaPrzelewu {
+public:
+    THistoriaPrzelewu() { Clear(); }
+    THistoriaPrzelewu(int id, double ile, int idKategoriaOszczednosciFROM,
+                      int idKategoriaOszczednosciTO, TDateTime data, const QString& komentarz,
+                      TTypModyfikacji modyfikacja)
+        : fId(id), fKwota(ile), fIdKategoriaOszczednosciFROM(idKategoriaOszczednosciFROM),
+          fIdKategoriaOszczednosciTO(idKategoriaOszczednosciTO), fData(data), fKomentarz(komentarz),
+          fZmiany(modyfikacja) {}
+
+    void Clear() { *this = THistoriaPrzelewu(-1, 0.0, -1, -1, TDateTime::Teraz(), {}, BezZmian); }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(double, Ile, fKwota)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosciFROM, fIdKategoriaOszczednosciFROM)
+    KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosciTO, fIdKategoriaOszczednosciTO)
+    KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
+    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+    QString Miesiac() const { return MiesiacRekordu(fData); }
+
+private:
+    int fId;
+    double fKwota;
+    int fIdKategoriaOszczednosciFROM;
+    int fIdKategoriaOszczednosciTO;
+    TDateTime fData;
+    QString fKomentarz;
+    TTypModyfikacji fZmiany;
+};
+
+class TStanOszczednosci {
+public:
+    TStanOszczednosci() { Clear(); }
+    TStanOszczednosci(int aId, double aStan, TDateTime aData, TTypModyfikacji aModyfikacja)
+        : fId(aId), fStan(aStan), fData(aData), fZmiany(aModyfikacja) {}
+
+    void Clear() { *this = TStanOszczednosci(-1, 0.0, TDateTime::Teraz(), BezZmian); }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(double, Stan, fStan)
+    KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+    QString Miesiac() const { return MiesiacRekordu(fData); }
+
+private:
+    int fId;
+    double fStan;
+    TDateTime fData;
+    TTypModyfikacji fZmiany;
+};
+
+class TOsoba {
+public:
+    TOsoba() { Clear(); }
+    TOsoba(int aId, const QString& aImie, const QString& aNazwisko, const QString& aPseudonim,
+           const QString& aAdres, const QString& aTelefon, bool aUsuniety,
+           TTypModyfikacji aModyfikacja, std::uint32_t aWaga)
+        : fId(aId), fImie(aImie), fNazwisko(aNazwisko), fPseudonim(aPseudonim), fAdres(aAdres),
+          fTelefon(aTelefon), fWaga(aWaga), fZmiany(aModyfikacja), fUsuniety(aUsuniety) {}
+
+    void Clear() { *this = TOsoba(-1, {}, {}, {}, {}, {}, true, BezZmian, kWagaDomyslna); }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(QString, Imie, fImie)
+    KASOMIR_WLASCIWOSC(QString, Nazwisko, fNazwisko)
+    KASOMIR_WLASCIWOSC(QString, Pseudonim, fPseudonim)
+    KASOMIR_WLASCIWOSC(QString, Adres, fAdres)
+    KASOMIR_WLASCIWOSC(QString, Telefon, fTelefon)
+    KASOMIR_WLASCIWOSC(std::uint32_t, Waga, fWaga)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+    KASOMIR_WLASCIWOSC(bool, Usuniety, fUsuniety)
+
+private:
+    int fId;
+    QString fImie;
+    QString fNazwisko;
+    QString fPseudonim;
+    QString fAdres;
+    QString fTelefon;
+    std::uint32_t fWaga;
+    TTypModyfikacji fZmiany;
+    bool fUsuniety;
+};
+
+// Expense and income categories share one shape.
+class TKategoria {
+public:
+    TKategoria() { Clear(); }
+    TKategoria(int aId, const QString& aOpis, bool aUsuniety, TTypModyfikacji aModyfikacja,
+               std::uint32_t aWaga)
+        : fId(aId), fOpis(aOpis), fUsuniety(aUsuniety), fWaga(aWaga), fZmiany(aModyfikacja) {}
+
+    void Clear() {
+        fId = -1;
+        fOpis.clear();
+        fUsuniety = true;
+        fWaga = kWagaDomyslna;
+        fZmiany = BezZmian;
+    }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(QString, Opis, fOpis)
+    KASOMIR_WLASCIWOSC(bool, Usuniety, fUsuniety)
+    KASOMIR_WLASCIWOSC(std::uint32_t, Waga, fWaga)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+private:
+    int fId;
+    QString fOpis;
+    bool fUsuniety;
+    std::uint32_t fWaga;
+    TTypModyfikacji fZmiany;
+};
+
+class TKategoriaWydatki : public TKategoria {
+public:
+    using TKategoria::TKategoria;
+};
+
+class TKategoriaPrzychody : public TKategoria {
+public:
+    using TKategoria::TKategoria;
+};
+
+class TKategoriaOszczednosci {
+public:
+    TKategoriaOszczednosci() { Clear(); }
+    TKategoriaOszczednosci(int id, const QString& opis, bool usuniety, bool moznaZaplacic,
+                           bool charakterDlugu, TTypModyfikacji modyfikacja, std::uint32_t waga)
+        : fId(id), fOpis(opis), fUsuniety(usuniety), fMoznaZaplacic(moznaZaplacic),
+          fCharakterDlugu(charakterDlugu), fWaga(waga), fZmiany(modyfikacja) {}
+
+    void Clear() { *this = TKategoriaOszczednosci(-1, {}, true, false, false, BezZmian, kWagaDomyslna); }
+
+    KASOMIR_WLASCIWOSC(int, Id, fId)
+    KASOMIR_WLASCIWOSC(QString, Opis, fOpis)
+    KASOMIR_WLASCIWOSC(bool, Usuniety, fUsuniety)
+    KASOMIR_WLASCIWOSC(bool, MoznaZaplacic, fMoznaZaplacic)
+    KASOMIR_WLASCIWOSC(bool, CharakterDlugu, fCharakterDlugu)
+    KASOMIR_WLASCIWOSC(std::uint32_t, Waga, fWaga)
+    KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+private:
+    int fId;
+    QString fOpis;
+    bool fUsuniety;
+    bool fMoznaZaplacic;
+    bool fCharakterDlugu;
+    std::uint32_t fWaga;
+    TTypModyfikacji fZmiany;
+};
+
+// Column titles of one table for the main grid.
+class TTabela {
+public:
+    TTabela() : fTytulyKolumn(std::make_unique<QStringList>()) {}
+    TTabela(const TTabela& o)
+        : fTytulyKolumn(o.fTytulyKolumn ? std::make_unique<QStringList>(*o.fTytulyKolumn) : nullptr) {}
+    TTabela& operator=(const TTabela& o) {
+        fTytulyKolumn = o.fTytulyKolumn ? std::make_unique<QStringList>(*o.fTytulyKolumn) : nullptr;
+        return *this;
+    }
+
+    QStringList* TytulyKolumn() { return fTytulyKolumn.get(); }
+    const QStringList* TytulyKolumn() const { return fTytulyKolumn.get(); }
+    // Index of the last column; -1 without a list.
+    int IleKolumn() const { return fTytulyKolumn ? static_cast<int>(fTytulyKolumn->size()) - 1 : -1; }
+    void WyczyscNazwyKolumn() {
+        if (!fTytulyKolumn) fTytulyKolumn = std::make_unique<QStringList>();
+        fTytulyKolumn->clear();
+    }
+    void Clear() {
+        if (fTytulyKolumn) fTytulyKolumn->clear();
+    }
+    // Drops the list altogether (IleKolumn becomes -1).
+    void UsunListe() { fTytulyKolumn.reset(); }
+
+private:
+    std::unique_ptr<QStringList> fTytulyKolumn;
+};
