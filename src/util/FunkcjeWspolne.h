@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -73,6 +74,9 @@ QString FiltrMiesiaca(const QString& etykieta);
 // The version of a file: our own executable answers the compiled-in version; other files
 // answer "0.0.0.0" unless they carry a version (add-on libraries).
 QString WersjaPliku(const QString& nazwaPliku);
+// Lets the add-on manager answer the versions of the files it knows (an empty answer means
+// "no version"); an empty function removes it.
+void UstawZrodloWersjiPlikow(std::function<QString(const QString&)> zrodlo);
 QString WersjaProgramu();
 QString FolderTymczasowy();
 QString FolderSystemowy(const QString& ktory);
