@@ -1,0 +1,548 @@
+#include "collections/KolekcjeDanych.h"
+
+#include "collections/KolekcjePomocnicze.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T>
+bool MaZywy(const TLista<T>& lista) {
+    for (const auto& r : lista)
+        if (r->Zmiany() != Usunieto) return true;
+    return false;
+}
+
+template <class T>
+T* ZnajdzPoId(const TLista<T>& lista, int id) {
+    for (const auto& r : lista)
+        if (r->Id() == id) return r.get();
+    return nullptr;
+}
+
+QString OpisOsoby(const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); }
+
+}  // namespace
+
+TKolekcjeDanych::TKolekcjeDanych() { Clear(); }
+
+TKolekcjeDanych::~TKolekcjeDanych() { Clear(); }
+
+void TKolekcjeDanych::WyczyscKolekcjeDanych() {
+    fWydatki.Clear();
+    fPrzychody.Clear();
+    fOszczednosci.Clear();
+    fKategorieWydatki.Clear();
+    fKategoriePrzychody.Clear();
+    fKategorieOszczednosci.Clear();
+    fOsoby.Clear();
+    fHistoriaPrzelewow.Clear();
+    fStanyOszczednosci.Clear();
+    fZleceniaStaleWydatki.Clear();
+    fZleceniaStalePrzychody.Clear();
+    fHistoriaZlecenStalych.Clear();
+    fPlany.Clear();
+    fOgraniczenia.Clear();
+    fLokaty.Clear();
+    fHarmonogramyLokatBankowych.Clear();
+    fZyskiZLokatDoDodaniaJakoPrzychod.clear();
+
+    // The two standing-order flags survive a wipe on purpose.
+    fZmienionoINiezapisanoWydatki = false;
+    fZmienionoINiezapisanoPrzychody = false;
+    fZmienionoINiezapisanoOszczednosci = false;
+    fZmienionoINiezapisanoKategorieWydatki = false;
+    fZmienionoINiezapisanoKategoriePrzychody = false;
+    fZmienionoINiezapisanoKategorieOszczednosci = false;
+    fZmienionoINiezapisanoOsoby = false;
+    fZmienionoINiezapisanoHistoriePrzelewow = false;
+    fZmienionoINiezapisanoStanyOszczednosci = false;
+    fZmienionoINiezapisanoHistorieZlecenStalych = false;
+    fZmienionoINiezapisanoPlany = false;
+    fZmienionoINiezapisanoOgraniczenia = false;
+    fZmienionoINiezapisanoLokaty = false;
+}
+
+void TKolekcjeDanych::Clear() {
+    WyczyscKolekcjeDanych();
+    for (auto& t : fTabele) t.WyczyscNazwyKolumn();
+}
+
+TTabela* TKolekcjeDanych::TabelaDla(TTabele tabela) {
+    switch (tabela) {
+        case TTabele::Wydatki: return &fTabele[0];
+        case TTabele::Przychody: return &fTabele[1];
+        case TTabele::Oszczednosci: return &fTabele[2];
+        case TTabele::Kategorie_Wydatki: return &fTabele[3];
+        case TTabele::Kategorie_Przychody: return &fTabele[4];
+        case TTabele::Kategorie_Oszczednosci: return &fTabele[5];
+        case TTabele::Osoby: return &fTabele[6];
+        case TTabele::HistoriaPrzelewow: return &fTabele[7];
+        case TTabele::StanyOszczednosci: return &fTabele[8];
+        case TTabele::ZleceniaStaleWydatki: return &fTabele[9];
+        case TTabele::ZleceniaStalePrzychody: return &fTabele[10];
+        case TTabele::HistoriaZlecenStalychWydatki: return &fTabele[11];
+        case TTabele::HistoriaZlecenStalychPrzychody: return &fTabele[12];
+        case TTabele::Plany: return &fTabele[13];
+        case TTabele::Ograniczenia: return &fTabele[14];
+        case TTabele::Lokaty: return &fTabele[15];
+        case TTabele::HarmonogramyLokatBankowych: return &fTabele[16];
+        case TTabele::GrupyKategorii: return &fTabele[17];
+        case TTabele::Pusta:
+        case TTabele::PrzychodyIRozchody: return nullptr;
+    }
+    return nullptr;
+}
+
+bool TKolekcjeDanych::ZmienionoINiezapisano(TTabele tabela) const {
+    switch (tabela) {
+        case TTabele::Wydatki: return fZmienionoINiezapisanoWydatki;
+        case TTabele::Przychody: return fZmienionoINiezapisanoPrzychody;
+        case TTabele::Oszczednosci: return fZmienionoINiezapisanoOszczednosci;
+        case TTabele::Osoby: return fZmienionoINiezapisanoOsoby;
+        case TTabele::Kategorie_Wydatki: return fZmienionoINiezapisanoKategorieWydatki;
+        case TTabele::Kategorie_Przychody: return fZmienionoINiezapisanoKategoriePrzychody;
+        case TTabele::Kategorie_Oszczednosci: return fZmienionoINiezapisanoKategorieOszczednosci;
+        case TTabele::HistoriaPrzelewow: return fZmienionoINiezapisanoHistoriePrzelewow;
+        case TTabele::ZleceniaStaleWydatki: return fZmienionoINiezapisanoZleceniaStaleWydatki;
+        case TTabele::ZleceniaStalePrzychody: return fZmienionoINiezapisanoZleceniaStalePrzychody;
+        case TTabele::HistoriaZlecenStalychWydatki:
+        case TTabele::HistoriaZlecenStalychPrzychody: return fZmienionoINiezapisanoHistorieZlecenStalych;
+        case TTabele::StanyOszczednosci: return fZmienionoINiezapisanoStanyOszczednosci;
+        case TTabele::Plany: return fZmienionoINiezapisanoPlany;
+        case TTabele::Ograniczenia: return fZmienionoINiezapisanoOgraniczenia;
+        case TTabele::Lokaty:
+        case TTabele::HarmonogramyLokatBankowych: return fZmienionoINiezapisanoLokaty;
+        case TTabele::Pusta:
+        case TTabele::PrzychodyIRozchody:
+        case TTabele::GrupyKategorii: return false;
+    }
+    return false;
+}
+
+void TKolekcjeDanych::SetZmienionoINiezapisano(TTabele tabela, bool w) {
+    switch (tabela) {
+        case TTabele::Wydatki: fZmienionoINiezapisanoWydatki = w; break;
+        case TTabele::Przychody: fZmienionoINiezapisanoPrzychody = w; break;
+        case TTabele::Oszczednosci: fZmienionoINiezapisanoOszczednosci = w; break;
+        case TTabele::Osoby: fZmienionoINiezapisanoOsoby = w; break;
+        case TTabele::Kategorie_Wydatki: fZmienionoINiezapisanoKategorieWydatki = w; break;
+        case TTabele::Kategorie_Przychody: fZmienionoINiezapisanoKategoriePrzychody = w; break;
+        case TTabele::Kategorie_Oszczednosci: fZmienionoINiezapisanoKategorieOszczednosci = w; break;
+        case TTabele::HistoriaPrzelewow: fZmienionoINiezapisanoHistoriePrzelewow = w; break;
+        case TTabele::ZleceniaStaleWydatki: fZmienionoINiezapisanoZleceniaStaleWydatki = w; break;
+        case TTabele::ZleceniaStalePrzychody: fZmienionoINiezapisanoZleceniaStalePrzychody = w; break;
+        case TTabele::HistoriaZlecenStalychWydatki:
+        case TTabele::HistoriaZlecenStalychPrzychody: fZmienionoINiezapisanoHistorieZlecenStalych = w; break;
+        case TTabele::StanyOszczednosci: fZmienionoINiezapisanoStanyOszczednosci = w; break;
+        case TTabele::Plany: fZmienionoINiezapisanoPlany = w; break;
+        case TTabele::Ograniczenia: fZmienionoINiezapisanoOgraniczenia = w; break;
+        case TTabele::Lokaty:
+        case TTabele::HarmonogramyLokatBankowych: fZmienionoINiezapisanoLokaty = w; break;
+        case TTabele::Pusta:
+        case TTabele::PrzychodyIRozchody:
+        case TTabele::GrupyKategorii: break;
+    }
+}
+
+// ---- content tests ---------------------------------------------------------------------------
+
+bool TKolekcjeDanych::KolekcjaZawieraWydatki() const { return MaZywy(fWydatki); }
+bool TKolekcjeDanych::KolekcjaZawieraPrzychody() const { return MaZywy(fPrzychody); }
+bool TKolekcjeDanych::KolekcjaZawieraOszczednosci() const { return MaZywy(fOszczednosci); }
+bool TKolekcjeDanych::KolekcjaZawieraKategorieWydatki() const { return MaZywy(fKategorieWydatki); }
+bool TKolekcjeDanych::KolekcjaZawieraKategoriePrzychody() const { return MaZywy(fKategoriePrzychody); }
+bool TKolekcjeDanych::KolekcjaZawieraKategorieOszczednosci() const { return MaZywy(fKategorieOszczednosci); }
+bool TKolekcjeDanych::KolekcjaZawieraOsoby() const { return MaZywy(fOsoby); }
+bool TKolekcjeDanych::KolekcjaZawieraHistoriePrzelewow() const { return MaZywy(fHistoriaPrzelewow); }
+bool TKolekcjeDanych::KolekcjaZawieraStanyOszczednosci() const { return MaZywy(fStanyOszczednosci); }
+bool TKolekcjeDanych::KolekcjaZawieraHistorieZlecenStalych() const { return MaZywy(fHistoriaZlecenStalych); }
+bool TKolekcjeDanych::KolekcjaZawieraZleceniaStaleWydatki() const { return MaZywy(fZleceniaStaleWydatki); }
+bool TKolekcjeDanych::KolekcjaZawieraZleceniaStalePrzychody() const { return MaZywy(fZleceniaStalePrzychody); }
+bool TKolekcjeDanych::KolekcjaZawieraLokaty() const { return MaZywy(fLokaty); }
+bool TKolekcjeDanych::KolekcjaZawieraHarmonogramyLokat() const { return MaZywy(fHarmonogramyLokatBankowych); }
+
+bool TKolekcjeDanych::KolekcjaZawieraAktywneLokaty() const {
+    for (const auto& l : fLokaty)
+        if (l->Zmiany() != Usunieto && l->Aktywna()) return true;
+    return false;
+}
+
+bool TKolekcjeDanych::KolekcjaZawieraOszczednosciZMozliwosciaZaplaty() const {
+    for (const auto& o : fOszczednosci) {
+        if (o->Zmiany() == Usunieto) continue;
+        const TKategoriaOszczednosci* k = ZnajdzPoId(fKategorieOszczednosci, o->IdKategoriaOszczednosci());
+        if (k && k->MoznaZaplacic()) return true;
+    }
+    return false;
+}
+
+bool TKolekcjeDanych::SaZdefiniowaneOgraniczenia() const {
+    for (const auto& o : fOgraniczenia)
+        if (o->Zmiany() != Usunieto && (o->MaxMiesiac() != 0.0 || o->MaxRok() != 0.0)) return true;
+    return false;
+}
+
+bool TKolekcjeDanych::JestZyskZLokat() const {
+    for (double v : fZyskiZLokatDoDodaniaJakoPrzychod)
+        if (v != 0.0) return true;
+    return false;
+}
+
+bool TKolekcjeDanych::KolekcjeKategoriiZawierajaDane() const {
+    return !fKategorieWydatki.Pusta() || !fKategoriePrzychody.Pusta() || !fKategorieOszczednosci.Pusta() ||
+           !fOsoby.Pusta();
+}
+
+bool TKolekcjeDanych::KolekcjeDanychZawierajaDane() const {
+    if (!fWydatki.Pusta() || !fPrzychody.Pusta()) return true;
+    if (!fOszczednosci.Pusta()) {
+        // The deposits summary alone is not data of the user's.
+        bool tylkoPodsumowanieLokat = fOszczednosci.Count() == 1 && fOszczednosci[0]->OszczednoscZTabeliLokaty();
+        if (!tylkoPodsumowanieLokat) return true;
+    } else if (!fHistoriaPrzelewow.Pusta() || !fStanyOszczednosci.Pusta() || !fZleceniaStaleWydatki.Pusta() ||
+               !fZleceniaStalePrzychody.Pusta() || !fHistoriaZlecenStalych.Pusta()) {
+        return true;
+    }
+    return !fPlany.Pusta() || !fOgraniczenia.Pusta() || !fLokaty.Pusta() || !fHarmonogramyLokatBankowych.Pusta();
+}
+
+bool TKolekcjeDanych::KolekcjeZawierajaDane() const {
+    return KolekcjeDanychZawierajaDane() || KolekcjeKategoriiZawierajaDane();
+}
+
+// ---- counters --------------------------------------------------------------------------------
+
+int TKolekcjeDanych::IloscKategoriOszczednosciZMozliwosciaZaplaty() const {
+    int n = 0;
+    for (const auto& k : fKategorieOszczednosci)
+        if (!k->Usuniety() && k->MoznaZaplacic()) ++n;
+    return n;
+}
+
+int TKolekcjeDanych::IloscOszczednosciZMozliwosciaZaplaty() const {
+    if (IloscKategoriOszczednosciZMozliwosciaZaplaty() == 0 || fOszczednosci.Pusta() ||
+        fKategorieOszczednosci.Pusta())
+        return 0;
+    int n = 0;
+    for (const auto& o : fOszczednosci) {
+        const TKategoriaOszczednosci* k = ZnajdzPoId(fKategorieOszczednosci, o->IdKategoriaOszczednosci());
+        if (k && k->MoznaZaplacic()) ++n;
+    }
+    return n;
+}
+
+// ---- lookups by id ---------------------------------------------------------------------------
+
+TWydatek* TKolekcjeDanych::PobierzWydatekDlaId(int id) const { return ZnajdzPoId(fWydatki, id); }
+TPrzychod* TKolekcjeDanych::PobierzPrzychodDlaId(int id) const { return ZnajdzPoId(fPrzychody, id); }
+TOszczednosc* TKolekcjeDanych::PobierzOszczednoscDlaId(int id) const { return ZnajdzPoId(fOszczednosci, id); }
+TKategoriaWydatki* TKolekcjeDanych::PobierzKategorieWydatkowDlaId(int id) const {
+    return ZnajdzPoId(fKategorieWydatki, id);
+}
+TKategoriaPrzychody* TKolekcjeDanych::PobierzKategoriePrzychodowDlaId(int id) const {
+    return ZnajdzPoId(fKategoriePrzychody, id);
+}
+TKategoriaOszczednosci* TKolekcjeDanych::PobierzKategorieOszczednosciDlaId(int id) const {
+    return ZnajdzPoId(fKategorieOszczednosci, id);
+}
+TOsoba* TKolekcjeDanych::PobierzOsobeDlaId(int id) const { return ZnajdzPoId(fOsoby, id); }
+TPlan* TKolekcjeDanych::PobierzPlanDlaID(int id) const { return ZnajdzPoId(fPlany, id); }
+
+double TKolekcjeDanych::PobierzKwotePlnuDlaID(int id) const {
+    const TPlan* p = PobierzPlanDlaID(id);
+    return p ? p->Kwota() : 0.0;
+}
+
+TZlecenieStale* TKolekcjeDanych::ZwrocZlecenieStalePoID(int id) const {
+    if (TZlecenieStale* z = ZnajdzPoId(fZleceniaStaleWydatki, id)) return z;
+    return ZnajdzPoId(fZleceniaStalePrzychody, id);
+}
+
+int TKolekcjeDanych::PobierzIDKatOszczednosciDlaOszczednosci(int idOszczednosci) const {
+    const TOszczednosc* o = PobierzOszczednoscDlaId(idOszczednosci);
+    return o ? o->IdKategoriaOszczednosci() : -1;
+}
+
+int TKolekcjeDanych::PobierzIDOszczednosciPoIdKategoriiOszczednosci(int idKategoriiOszczednosci) const {
+    for (const auto& o : fOszczednosci)
+        if (o->IdKategoriaOszczednosci() == idKategoriiOszczednosci) return o->Id();
+    return -1;
+}
+
+int TKolekcjeDanych::PobierzTypOszczednosciPoID(int id) const {
+    const TOszczednosc* o = PobierzOszczednoscDlaId(id);
+    return o ? static_cast<int>(o->TypOszczednosci()) : 1;
+}
+
+std::uint32_t TKolekcjeDanych::PobierzWageKategoriiPoID(int id, TTabele tabela) const {
+    switch (tabela) {
+        case TTabele::Kategorie_Wydatki:
+            if (auto* k = PobierzKategorieWydatkowDlaId(id)) return k->Waga();
+            break;
+        case TTabele::Kategorie_Przychody:
+            if (auto* k = PobierzKategoriePrzychodowDlaId(id)) return k->Waga();
+            break;
+        case TTabele::Kategorie_Oszczednosci:
+            if (auto* k = PobierzKategorieOszczednosciDlaId(id)) return k->Waga();
+            break;
+        case TTabele::Osoby:
+            if (auto* o = PobierzOsobeDlaId(id)) return o->Waga();
+            break;
+        default: break;
+    }
+    return 0;
+}
+
+bool TKolekcjeDanych::WydatekPrzychodPochodziOdZlecen(int id, TTabele kolekcja) const {
+    if (kolekcja == TTabele::Wydatki) {
+        const TWydatek* w = PobierzWydatekDlaId(id);
+        return w && w->ZlecenieStale();
+    }
+    if (kolekcja == TTabele::Przychody) {
+        const TPrzychod* p = PobierzPrzychodDlaId(id);
+        return p && p->ZlecenieStale();
+    }
+    return false;
+}
+
+QString TKolekcjeDanych::NazwaPlikuZalacznikaDlaTransakcjii(int id, TTabele kolekcja) const {
+    if (kolekcja != TTabele::Wydatki) return QString();
+    const TWydatek* w = PobierzWydatekDlaId(id);
+    return w ? w->Zalacznik() : QString();
+}
+
+bool TKolekcjeDanych::TransakcjaMaZalacznik(int id, TTabele kolekcja) const {
+    return !NazwaPlikuZalacznikaDlaTransakcjii(id, kolekcja).trimmed().isEmpty();
+}
+
+// ---- descriptions ------------------------------------------------------------------------------
+
+QString TKolekcjeDanych::PobierzOpisKategoriiPoID(int id, TTabele tabela) const {
+    switch (tabela) {
+        case TTabele::Osoby:
+            if (auto* o = PobierzOsobeDlaId(id)) return OpisOsoby(*o);
+            break;
+        case TTabele::Kategorie_Wydatki:
+            if (auto* k = PobierzKategorieWydatkowDlaId(id)) return k->Opis();
+            break;
+        case TTabele::Kategorie_Przychody:
+            if (auto* k = PobierzKategoriePrzychodowDlaId(id)) return k->Opis();
+            break;
+        case TTabele::Kategorie_Oszczednosci:
+            if (id == kIdKategoriiLokat) return QStringLiteral("Lokaty");
+            if (auto* k = PobierzKategorieOszczednosciDlaId(id)) return k->Opis();
+            break;
+        case TTabele::ZleceniaStaleWydatki:
+            if (auto* z = ZnajdzPoId(fZleceniaStaleWydatki, id)) return z->Nazwa();
+            break;
+        case TTabele::ZleceniaStalePrzychody:
+            if (auto* z = ZnajdzPoId(fZleceniaStalePrzychody, id)) return z->Nazwa();
+            break;
+        case TTabele::HarmonogramyLokatBankowych:
+            if (auto* h = ZnajdzPoId(fHarmonogramyLokatBankowych, id)) return kolekcje::BankNazwaOprocentowanie(*h);
+            break;
+        default: break;
+    }
+    return QString();
+}
+
+int TKolekcjeDanych::PobierzIDKategoriiPoOpisie(const QString& opis, TTabele tabela) const {
+    switch (tabela) {
+        case TTabele::Osoby:
+            for (const auto& o : fOsoby)
+                if (OpisOsoby(*o).compare(opis, Qt::CaseInsensitive) == 0) return o->Id();
+            break;
+        case TTabele::Kategorie_Wydatki:
+            for (const auto& k : fKategorieWydatki)
+                if (k->Opis() == opis) return k->Id();
+            break;
+        case TTabele::Kategorie_Przychody:
+            for (const auto& k : fKategoriePrzychody)
+                if (k->Opis() == opis) return k->Id();
+            break;
+        case TTabele::Kategorie_Oszczednosci:
+            for (const auto& k : fKategorieOszczednosci)
+                if (k->Opis() == opis) return k->Id();
+            break;
+        case TTabele::HarmonogramyLokatBankowych:
+            for (const auto& h : fHarmonogramyLokatBankowych)
+                if (kolekcje::BankNazwaOprocentowanie(*h) == opis) return h->Id();
+            break;
+        default: break;
+    }
+    return -1;
+}
+
+int TKolekcjeDanych::PobierzIDOszczednosciPoOpisie(const QString& opis) const {
+    int idKategorii = PobierzIDKategoriiPoOpisie(opis, TTabele::Kategorie_Oszczednosci);
+    if (idKategorii == -1) return -1;
+    return PobierzIDOszczednosciPoIdKategoriiOszczednosci(idKategorii);
+}
+
+QStringList TKolekcjeDanych::PobierzOpisyKategorii(TTabele tabela, bool filtrWidocznosci, bool filtrMoznaZaplacic,
+                                                  int pomijaneID) {
+    if (tabela == TTabele::Wydatki || tabela == TTabele::Przychody)
+        throw EBladKolekcji(QStringLiteral(
+            "Nie można pobrać opisów wydatków, przychodów i oszczędności. Pobiera się opisy kategorii powiązanych z "
+            "każdą z tych tabel. Jeżeli chodzi o oszczędności to pobiera się tablicę oszczędności z kwotami."));
+
+    QStringList wynik;
+    auto dodaj = [&wynik](const QString& t) {
+        if (!wynik.contains(t)) wynik.append(t);
+    };
+    auto pomin = [pomijaneID](int id) { return pomijaneID != -1 && id == pomijaneID; };
+
+    try {
+        switch (tabela) {
+            case TTabele::Oszczednosci:
+                for (const auto& w : UtworzTabliceOszczednosciZKwotami(filtrMoznaZaplacic, -1)) dodaj(w[1]);
+                break;
+            case TTabele::Osoby:
+                PosortujOsoby();
+                for (const auto& o : fOsoby) {
+                    if (o->Zmiany() == Usunieto || pomin(o->Id())) continue;
+                    if (filtrWidocznosci && o->Usuniety()) continue;
+                    dodaj(OpisOsoby(*o));
+                }
+                break;
+            case TTabele::Kategorie_Wydatki:
+                PosortujKategorieWydatkow();
+                for (const auto& k : fKategorieWydatki) {
+                    if (k->Zmiany() == Usunieto || pomin(k->Id())) continue;
+                    if (filtrWidocznosci && k->Usuniety()) continue;
+                    dodaj(k->Opis());
+                }
+                break;
+            case TTabele::Kategorie_Przychody:
+                PosortujKategoriePrzychodow();
+                for (const auto& k : fKategoriePrzychody) {
+                    if (k->Zmiany() == Usunieto || pomin(k->Id())) continue;
+                    if (filtrWidocznosci && k->Usuniety()) continue;
+                    dodaj(k->Opis());
+                }
+                break;
+            case TTabele::Kategorie_Oszczednosci:
+                PosortujKategorieOszczednosci();
+                for (const auto& k : fKategorieOszczednosci) {
+                    if (k->Zmiany() == Usunieto || pomin(k->Id())) continue;
+                    if (filtrWidocznosci && k->Usuniety()) continue;
+                    if (filtrMoznaZaplacic && !k->MoznaZaplacic()) continue;
+                    dodaj(k->Opis());
+                }
+                break;
+            case TTabele::ZleceniaStaleWydatki:
+            case TTabele::ZleceniaStalePrzychody: {
+                const auto& lista =
+                    tabela == TTabele::ZleceniaStaleWydatki ? fZleceniaStaleWydatki : fZleceniaStalePrzychody;
+                for (const auto& z : lista)
+                    if (z->Zmiany() != Usunieto && !pomin(z->Id())) dodaj(z->Nazwa());
+                break;
+            }
+            case TTabele::Plany:
+                for (const auto& p : fPlany)
+                    if (p->Zmiany() != Usunieto && !pomin(p->Id())) dodaj(p->Nazwa());
+                break;
+            case TTabele::Lokaty:
+                for (const auto& l : fLokaty)
+                    if (l->Zmiany() != Usunieto && !pomin(l->Id())) dodaj(l->Nazwa());
+                break;
+            case TTabele::HarmonogramyLokatBankowych:
+                PosortujHarmonogramy();
+                for (const auto& h : fHarmonogramyLokatBankowych)
+                    if (h->Zmiany() != Usunieto && !pomin(h->Id())) dodaj(kolekcje::BankNazwaOprocentowanie(*h));
+                break;
+            default: break;
+        }
+    } catch (const std::exception&) {
+        wynik.clear();
+    }
+    return wynik;
+}
+
+QStringList TKolekcjeDanych::PobierzNieuzyteNazwyKategoriiOszczednosci() {
+    const QStringList kategorie = PobierzOpisyKategorii(TTabele::Kategorie_Oszczednosci, true, false, -1);
+    const QStringList uzyte = PobierzOpisyKategorii(TTabele::Oszczednosci, true, false, -1);
+    QStringList wynik;
+    for (const QString& k : kategorie)
+        if (!k.trimmed().isEmpty() && !uzyte.contains(k)) wynik.append(k);
+    return wynik;
+}
+
+// ---- category operations -------------------------------------------------------------------------
+
+int TKolekcjeDanych::PobierzDomyslneIDKategorii(TTabele kategoria) {
+    switch (kategoria) {
+        case TTabele::Kategorie_Wydatki:
+            PosortujKategorieWydatkow();
+            return fKategorieWydatki.Pusta() ? -1 : fKategorieWydatki[0]->Id();
+        case TTabele::Kategorie_Przychody:
+            PosortujKategoriePrzychodow();
+            return fKategoriePrzychody.Pusta() ? -1 : fKategoriePrzychody[0]->Id();
+        case TTabele::Kategorie_Oszczednosci:
+            PosortujKategorieOszczednosci();
+            return fKategorieOszczednosci.Pusta() ? -1 : fKategorieOszczednosci[0]->Id();
+        case TTabele::Osoby:
+            PosortujOsoby();
+            return fOsoby.Pusta() ? -1 : fOsoby[0]->Id();
+        default: return -1;
+    }
+}
+
+void TKolekcjeDanych::ZmienStatusWszystkimKategoriomNaUsuniety(TTabele kategorie) {
+    auto oznacz = [](auto& lista) {
+        for (auto& k : lista) k->SetZmiany(Usunieto);
+    };
+    switch (kategorie) {
+        case TTabele::Kategorie_Wydatki: oznacz(fKategorieWydatki); break;
+        case TTabele::Kategorie_Przychody: oznacz(fKategoriePrzychody); break;
+        case TTabele::Kategorie_Oszczednosci: oznacz(fKategorieOszczednosci); break;
+        default: break;
+    }
+}
+
+void TKolekcjeDanych::PozostawTylkoJednaDostepnaKategorieWKolekcji(TTabele kolekcja) {
+    ZmienStatusWszystkimKategoriomNaUsuniety(kolekcja);
+    auto zostaw = [](auto& lista) {
+        if (!lista.Pusta()) lista[0]->SetZmiany(Zmieniono);
+    };
+    switch (kolekcja) {
+        case TTabele::Kategorie_Wydatki: zostaw(fKategorieWydatki); break;
+        case TTabele::Kategorie_Przychody: zostaw(fKategoriePrzychody); break;
+        case TTabele::Kategorie_Oszczednosci: zostaw(fKategorieOszczednosci); break;
+        default: break;
+    }
+}
+
+// ---- deposits and offers ---------------------------------------------------------------------------
+
+void TKolekcjeDanych::WyczyscZyskiZLokatBankowych() {
+    for (auto it = fZyskiZLokatDoDodaniaJakoPrzychod.begin(); it != fZyskiZLokatDoDodaniaJakoPrzychod.end(); ++it)
+        it.value() = 0.0;
+}
+
+bool TKolekcjeDanych::HarmonogramyLokatBankowychSaZapisane() const {
+    for (const auto& h : fHarmonogramyLokatBankowych)
+        if (h->Id() == -1 || h->Zmiany() == Dodano) return false;
+    return true;
+}
+
+bool TKolekcjeDanych::HarmonogramLokatyBankowejJestWUzyciu(int idHarmonogramLokatyBankowej) const {
+    if (idHarmonogramLokatyBankowej == -1) return false;
+    for (const auto& l : fLokaty)
+        if (l->IdHarmonogramLokaty() == idHarmonogramLokatyBankowej) return true;
+    return false;
+}
+
+THarmonogramLokatyBankowej* TKolekcjeDanych::PobierzHarmonogramLokatyBankowejDlaBanikINazwa(
+    const QString& bankNazwaOprocentowanie) const {
+    for (const auto& h : fHarmonogramyLokatBankowych)
+        if (kolekcje::BankNazwaOprocentowanie(*h).compare(bankNazwaOprocentowanie, Qt::CaseInsensitive) == 0)
+            return h.get();
+    return nullptr;
+}
+
+THarmonogramLokatyBankowej* TKolekcjeDanych::PobierzHarmonogramLokatyBankowejDlaID(int id) const {
+    if (id == -1) return nullptr;
+    return ZnajdzPoId(fHarmonogramyLokatBankowych, id);
+}

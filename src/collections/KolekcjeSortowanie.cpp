@@ -1,0 +1,265 @@
+// Sort orders of the collections and the derived values of deposits they need.
+//
+// Big lists (expenses, incomes) are sorted over precomputed keys: one pass builds
+// (key, record) pairs, one sort orders them, one pass puts the records back.  A list already in
+// the requested order is left as it is after a single check.
+
+#include "collections/KolekcjeDanych.h"
+#include "collections/KolekcjePomocnicze.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace kolekcje {
+
+bool TMiesiacDaty::Ustaw(TDateTime d) {
+    std::int64_t dzien = NumerDnia(d);
+    if (dzien == fDzien) return fPoprawna;
+    fDzien = dzien;
+    fPoprawna = d.JestPoprawna();
+    if (fPoprawna) {
+        QDate q = QDate::fromJulianDay(dzien + 2415019);
+        fRok = q.year();
+        fMiesiac = q.month();
+    } else {
+        fRok = 0;
+        fMiesiac = 0;
+    }
+    return fPoprawna;
+}
+
+QString EtykietaKlucza(int klucz) { return EtykietaMiesiaca(TDateTime::Z(klucz / 12, klucz % 12 + 1, 1)); }
+
+std::int64_t OkresLokatyIloscDni(const THarmonogramLokatyBankowej& h) {
+    std::int64_t n = h.OkresDepozytu();
+    switch (h.JednostkaDepozytu()) {
+        case 0: return n;
+        case 1: return 7 * n;
+        case 2: return 30 * n;
+        case 3: return 365 * n;
+        default: return n;
+    }
+}
+
+QString NazwaDepozytu(const THarmonogramLokatyBankowej& h) {
+    std::int64_t n = h.OkresDepozytu();
+    switch (h.JednostkaDepozytu()) {
+        case 0: return QString::number(n) + QLatin1Char('D');
+        case 1: return QString::number(7 * n) + QLatin1Char('D');
+        case 2: return QString::number(n) + QLatin1Char('M');
+        case 3: return QString::number(n) + QLatin1Char('R');
+        default: return QString();
+    }
+}
+
+QString BankNazwaOprocentowanie(const THarmonogramLokatyBankowej& h) {
+    QString nazwaWyswietlana = h.NazwaHarmonogramu() + QLatin1Char(' ') + NazwaDepozytu(h);
+    return h.Bank() + QStringLiteral(" - ") + nazwaWyswietlana + QStringLiteral(" (") +
+           FormatujLiczbe(h.OprocentowanieWSkaliRoku(), 2) + QStringLiteral("%)");
+}
+
+TDateTime SzacowanaDataZakonczenia(const TLokata& l) {
+    const TDateTime start = l.DataRozpoczecia();
+    const int n = l.OkresLokaty();
+    auto poMiesiacach = [&start](int miesiace) {
+        QDate d = start.Data().addMonths(miesiace);  // clamps to the last day of a shorter month
+        return TDateTime::Z(d, start.Czas());
+    };
+    switch (l.JednostkaLokaty()) {
+        case 0: return start.DodajDni(n);
+        case 1: return start.DodajDni(7.0 * n);
+        case 2: return poMiesiacach(n);
+        case 3: return poMiesiacach(12 * n);
+        default: return TDateTime();
+    }
+}
+
+std::int64_t OkresLokatyWDniach(const TLokata& l) {
+    return static_cast<std::int64_t>(std::fabs(SzacowanaDataZakonczenia(l) - l.DataRozpoczecia()));
+}
+
+}  // namespace kolekcje
+
+namespace {
+
+using kolekcje::KluczDaty;
+
+// Sorts a list by a key with operator<; the key must end with the Id tie-break.
+template <class T, class FunkcjaKlucza>
+void SortujWgKlucza(TLista<T>& lista, FunkcjaKlucza klucz) {
+    auto& v = lista.Elementy();
+    const std::size_t n = v.size();
+    if (n < 2) return;
+    using K = std::decay_t<decltype(klucz(*v[0]))>;
+
+    bool wKolejnosci = true;
+    K poprzedni = klucz(*v[0]);
+    for (std::size_t i = 1; i < n; ++i) {
+        K k = klucz(*v[i]);
+        if (k < poprzedni) {
+            wKolejnosci = false;
+            break;
+        }
+        poprzedni = std::move(k);
+    }
+    if (wKolejnosci) return;
+
+    struct TElement {
+        K k;
+        std::unique_ptr<T> r;
+    };
+    std::vector<TElement> e;
+    e.reserve(n);
+    for (auto& r : v) {
+        K k = klucz(*r);
+        e.push_back(TElement{std::move(k), std::move(r)});
+    }
+    std::sort(e.begin(), e.end(), [](const TElement& a, const TElement& b) { return a.k < b.k; });
+    for (std::size_t i = 0; i < n; ++i) v[i] = std::move(e[i].r);
+}
+
+using TKlucz = std::pair<std::int64_t, std::int64_t>;
+
+// Latest first, higher Id first.
+template <class T>
+void NajpozniejszePierwsze(TLista<T>& lista) {
+    SortujWgKlucza(lista, [](const T& r) { return TKlucz{-KluczDaty(r.Data()), -static_cast<std::int64_t>(r.Id())}; });
+}
+
+// Earliest first, lower Id first.
+template <class T>
+void NajwczesniejszePierwsze(TLista<T>& lista) {
+    SortujWgKlucza(lista, [](const T& r) { return TKlucz{KluczDaty(r.Data()), r.Id()}; });
+}
+
+// Weights are unsigned but compared through their signed difference.
+inline std::int32_t WagaZnakowo(std::uint32_t w) { return static_cast<std::int32_t>(w); }
+
+int PorownajTekstyBezWielkosci(const QString& a, const QString& b) {
+    return QString::localeAwareCompare(a.toLower(), b.toLower());
+}
+
+template <class T>
+void SortujKategorie(TLista<T>& lista) {
+    lista.Sort([](const T& a, const T& b) {
+        if (WagaZnakowo(a.Waga()) != WagaZnakowo(b.Waga())) return WagaZnakowo(a.Waga()) < WagaZnakowo(b.Waga());
+        int c = PorownajTekstyBezWielkosci(a.Opis(), b.Opis());
+        if (c != 0) return c < 0;
+        return a.Id() < b.Id();
+    });
+}
+
+// A rate in hundredths of a percent, halves to even.
+std::int64_t KluczOprocentowania(double r) { return static_cast<std::int64_t>(std::nearbyint(r * 100.0)); }
+
+}  // namespace
+
+void TKolekcjeDanych::PosortujWydatki() { NajpozniejszePierwsze(fWydatki); }
+void TKolekcjeDanych::PosortujPrzychody() { NajpozniejszePierwsze(fPrzychody); }
+void TKolekcjeDanych::PosortujWydatkiPoDacieRosnaco() { NajpozniejszePierwsze(fWydatki); }
+void TKolekcjeDanych::PosortujPrzychodyPoDacieRosnaco() { NajpozniejszePierwsze(fPrzychody); }
+void TKolekcjeDanych::PosortujWydatkiPoDacieMalejaco() { NajwczesniejszePierwsze(fWydatki); }
+void TKolekcjeDanych::PosortujPrzychodyPoDacieMalejaco() { NajwczesniejszePierwsze(fPrzychody); }
+void TKolekcjeDanych::PosortujOszczednosciPoDacieMalejaco() { NajwczesniejszePierwsze(fOszczednosci); }
+void TKolekcjeDanych::PosortujPlanyPoDacieMalejaco() { NajwczesniejszePierwsze(fPlany); }
+
+void TKolekcjeDanych::PosortujZleceniaStalePoDacieDodaniaMalejaco() {
+    NajwczesniejszePierwsze(fZleceniaStaleWydatki);
+    NajwczesniejszePierwsze(fZleceniaStalePrzychody);
+}
+
+void TKolekcjeDanych::PosortujHistoriePrzelewowPoDacieMalejaco() { NajpozniejszePierwsze(fHistoriaPrzelewow); }
+void TKolekcjeDanych::PosortujHistoriePrzelewowPoDacieRosnaco() { NajwczesniejszePierwsze(fHistoriaPrzelewow); }
+void TKolekcjeDanych::PosortujPlanyPoDacieRosnaco() { NajpozniejszePierwsze(fPlany); }
+void TKolekcjeDanych::PosortujStanyOszczednosciPoDacieRosnaco() { NajwczesniejszePierwsze(fStanyOszczednosci); }
+
+void TKolekcjeDanych::PosortujWydatkiPoKwocieMalejaco() {
+    SortujWgKlucza(fWydatki, [](const TWydatek& r) { return std::pair<double, int>{-r.Ile(), r.Id()}; });
+}
+
+void TKolekcjeDanych::PosortujPrzychodyPoKwocieMalejaco() {
+    SortujWgKlucza(fPrzychody, [](const TPrzychod& r) { return std::pair<double, int>{-r.Ile(), r.Id()}; });
+}
+
+void TKolekcjeDanych::PosortujOszczednosciPoKwocieMalejaco() {
+    SortujWgKlucza(fOszczednosci, [](const TOszczednosc& r) { return std::pair<double, int>{-r.Ile(), r.Id()}; });
+}
+
+void TKolekcjeDanych::PosortujWydatkiPoKategoriiWydatkowMalejaco() {
+    SortujWgKlucza(fWydatki, [](const TWydatek& r) {
+        return TKlucz{-static_cast<std::int64_t>(r.IdKategoriaWydatki()), r.Id()};
+    });
+}
+
+void TKolekcjeDanych::PosortujPrzychodyPoKategoriiPrzychodowMalejaco() {
+    SortujWgKlucza(fPrzychody, [](const TPrzychod& r) {
+        return TKlucz{-static_cast<std::int64_t>(r.IdKategoriaPrzychody()), r.Id()};
+    });
+}
+
+void TKolekcjeDanych::PosortujOszczednosci() {
+    SortujWgKlucza(fOszczednosci, [](const TOszczednosc& r) {
+        return TKlucz{WagaZnakowo(r.WagaIdKatOszczednosci()), -static_cast<std::int64_t>(r.Id())};
+    });
+}
+
+void TKolekcjeDanych::PosortujKategorieWydatkow() { SortujKategorie(fKategorieWydatki); }
+void TKolekcjeDanych::PosortujKategoriePrzychodow() { SortujKategorie(fKategoriePrzychody); }
+void TKolekcjeDanych::PosortujKategorieOszczednosci() { SortujKategorie(fKategorieOszczednosci); }
+
+void TKolekcjeDanych::PosortujOsoby() {
+    fOsoby.Sort([](const TOsoba& a, const TOsoba& b) {
+        if (WagaZnakowo(a.Waga()) != WagaZnakowo(b.Waga())) return WagaZnakowo(a.Waga()) < WagaZnakowo(b.Waga());
+        int c = PorownajTekstyBezWielkosci(a.Imie() + QLatin1Char(' ') + a.Nazwisko(),
+                                           b.Imie() + QLatin1Char(' ') + b.Nazwisko());
+        if (c != 0) return c < 0;
+        return a.Id() < b.Id();
+    });
+}
+
+void TKolekcjeDanych::PosortujHarmonogramy() {
+    fHarmonogramyLokatBankowych.Sort([](const THarmonogramLokatyBankowej& a, const THarmonogramLokatyBankowej& b) {
+        int c = QString::localeAwareCompare(a.Bank(), b.Bank());
+        if (c != 0) return c < 0;
+        c = QString::localeAwareCompare(a.NazwaHarmonogramu(), b.NazwaHarmonogramu());
+        if (c != 0) return c < 0;
+        std::int64_t da = kolekcje::OkresLokatyIloscDni(a), db = kolekcje::OkresLokatyIloscDni(b);
+        if (da != db) return da < db;
+        std::int64_t ra = KluczOprocentowania(a.OprocentowanieWSkaliRoku());
+        std::int64_t rb = KluczOprocentowania(b.OprocentowanieWSkaliRoku());
+        if (ra != rb) return ra < rb;
+        return a.Id() < b.Id();
+    });
+}
+
+void TKolekcjeDanych::PosortujLokatyPoNazwie() {
+    fLokaty.Sort([](const TLokata& a, const TLokata& b) {
+        int c = QString::localeAwareCompare(a.Nazwa(), b.Nazwa());
+        if (c != 0) return c < 0;
+        return a.Id() < b.Id();
+    });
+}
+
+void TKolekcjeDanych::PosortujLokatyPoKwocie() {
+    SortujWgKlucza(fLokaty, [](const TLokata& r) { return std::pair<double, int>{r.Kwota(), r.Id()}; });
+}
+
+void TKolekcjeDanych::PosortujLokatyPoDacieRozpoczecia() {
+    SortujWgKlucza(fLokaty, [](const TLokata& r) { return TKlucz{KluczDaty(r.DataRozpoczecia()), r.Id()}; });
+}
+
+void TKolekcjeDanych::PosortujLokatyPoCzasieTrwania() {
+    SortujWgKlucza(fLokaty, [](const TLokata& r) { return TKlucz{kolekcje::OkresLokatyWDniach(r), r.Id()}; });
+}
+
+void TKolekcjeDanych::PosortujLokatyPoDacieZakonczenia() {
+    SortujWgKlucza(fLokaty, [](const TLokata& r) {
+        return TKlucz{KluczDaty(kolekcje::SzacowanaDataZakonczenia(r)), r.Id()};
+    });
+}
