@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <mutex>
 
 #ifndef KASOMIR_VERSION
 #define KASOMIR_VERSION "0.0.0.0"
@@ -125,12 +124,9 @@ std::function<QString(const QString&)>& ZrodloWersji() {
 // ---- formats --------------------------------------------------------------------------------
 
 void UstawFormatyProgramu() {
-    static std::once_flag raz;
-    std::call_once(raz, [] {
-        // Polish as the base of everything Qt formats on its own; the program's own numbers,
-        // amounts and month labels use the fixed settings above whatever the system says.
-        QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    });
+    // Polish as the base of everything Qt formats on its own; the program's own numbers,
+    // amounts and month labels use the fixed settings above whatever the system says.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 }
 
 const TFormatyProgramu& FormatyProgramu() { return Formaty(); }
