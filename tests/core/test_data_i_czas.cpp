@@ -85,6 +85,7 @@ struct TPrzypadekTekstu {
     bool czyta;
     int r, m, d, g, mi, s, ms;
 };
+void PrintTo(const TPrzypadekTekstu& p, std::ostream* os) { *os << '"' << p.tekst << '"'; }
 
 class TekstBazyTest : public ::testing::TestWithParam<TPrzypadekTekstu> {};
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 
 // Readable names of QString values in failure messages.
 QT_BEGIN_NAMESPACE
@@ -21,12 +22,25 @@ QT_END_NAMESPACE
 
 namespace {
 
+// Test names must stay printable: control characters are shown as \xNN.
+std::string Widoczny(const QString& s) {
+    std::string w;
+    for (QChar c : s) {
+        if (c.unicode() < 32 || (c.unicode() >= 127 && c.unicode() < 160))
+            w += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toStdString();
+        else
+            w += QString(c).toStdString();
+    }
+    return '"' + w + '"';
+}
+
 // ---- the number reader ----------------------------------------------------------------------
 
 struct TPrzypadekLiczby {
     const char* tekst;
     double oczekiwana;
 };
+void PrintTo(const TPrzypadekLiczby& p, std::ostream* os) { *os << Widoczny(QString::fromUtf8(p.tekst)); }
 
 class TekstNaLiczbeTest : public ::testing::TestWithParam<TPrzypadekLiczby> {};
 
@@ -76,6 +90,7 @@ struct TPrzypadekZaokraglenia {
     int cyfra;
     double oczekiwana;
 };
+void PrintTo(const TPrzypadekZaokraglenia& p, std::ostream* os) { *os << p.wartosc << " @ " << p.cyfra; }
 
 class ZaokraglijTest : public ::testing::TestWithParam<TPrzypadekZaokraglenia> {};
 
@@ -141,6 +156,7 @@ struct TPrzypadekFormatu {
     const char* grupowana;  // "%.2n"
     const char* kwota;      // "%.2m"
 };
+void PrintTo(const TPrzypadekFormatu& p, std::ostream* os) { *os << p.wartosc; }
 
 class FormatyTest : public ::testing::TestWithParam<TPrzypadekFormatu> {};
 
@@ -193,6 +209,7 @@ struct TPrzypadekSQL {
     double wartosc;
     const char* tekst;
 };
+void PrintTo(const TPrzypadekSQL& p, std::ostream* os) { *os << p.wartosc; }
 
 class KwotaDoSQLTest : public ::testing::TestWithParam<TPrzypadekSQL> {};
 
@@ -219,6 +236,7 @@ struct TPrzypadekNazwy {
     QString wejscie;
     QString wynik;
 };
+void PrintTo(const TPrzypadekNazwy& p, std::ostream* os) { *os << Widoczny(p.wejscie); }
 
 class OczyscNazweTest : public ::testing::TestWithParam<TPrzypadekNazwy> {};
 
@@ -327,6 +345,7 @@ struct TPrzypadekSciezki {
     const char* wejscie;
     const char* wynik;
 };
+void PrintTo(const TPrzypadekSciezki& p, std::ostream* os) { *os << Widoczny(QString::fromUtf8(p.wejscie)); }
 
 class DodajUkosnikTest : public ::testing::TestWithParam<TPrzypadekSciezki> {};
 TEST_P(DodajUkosnikTest, DokladnieJedenUkosnik) {

@@ -458,6 +458,7 @@ struct TPrzypadekKopii {
     const char* folder;
     bool wynik;
 };
+void PrintTo(const TPrzypadekKopii& p, std::ostream* os) { *os << p.flaga << " \"" << p.folder << '"'; }
 
 class KopiaDanychTest : public RejestrTest, public ::testing::WithParamInterface<TPrzypadekKopii> {};
 

@@ -50,6 +50,7 @@ struct TPrzypadekEtykiety {
     QString etykieta;
     int wartosc;
 };
+void PrintTo(const TPrzypadekEtykiety& p, std::ostream* os) { *os << '"' << p.etykieta.toStdString() << '"'; }
 
 class CzestotliwoscZEtykietyTest : public ::testing::TestWithParam<TPrzypadekEtykiety> {};
 
