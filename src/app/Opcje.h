@@ -7,6 +7,7 @@
 
 #include "records/WlasneTypyDanych.h"
 #include "util/DataICzas.h"
+#include "util/FunkcjeWspolne.h"  // EBladKonwersji
 #include "util/Rejestr.h"
 
 #include <QString>

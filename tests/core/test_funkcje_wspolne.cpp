@@ -3,6 +3,8 @@
 
 #include "util/FunkcjeWspolne.h"
 
+#include "DialogiTestowe.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -468,6 +470,40 @@ TEST(Statystyki, MetodaNajmniejszychKwadratow) {
     p = MetodaNajmniejszychKwadratow({}, {1.0});
     EXPECT_DOUBLE_EQ(p.a, 0.0);
     EXPECT_DOUBLE_EQ(p.b, 0.0);
+}
+
+// ---- the dialog service as the tests script it ----------------------------------------------
+
+TEST(Dialogi, SkryptowaneOdpowiedziIZapisKomunikatow) {
+    {
+        TDialogiTestowe dialogi;
+        dialogi.Odpowiedz(pNie);
+        EXPECT_FALSE(ZapytajTakNie(QStringLiteral("Usunąć?")));
+        EXPECT_TRUE(ZapytajTakNie(QStringLiteral("Zapisać?")));  // queue empty: the default, Yes
+        EXPECT_FALSE(ZapytajTakNie(QStringLiteral("Na pewno?"), Tytuly::Pytanie, pNie));
+        PokazBlad(QStringLiteral("Nie udało się"));
+        PokazUwage(QStringLiteral("Uwaga na dane"));
+        PokazInformacje(QStringLiteral("Zapisano"));
+        dialogi.OdpowiedzPlik(QStringLiteral("/tmp/a.csv"));
+        EXPECT_EQ(Dialogi().WybierzPlik({}), QStringLiteral("/tmp/a.csv"));
+        EXPECT_EQ(Dialogi().WybierzPlik({}), QString());
+
+        ASSERT_EQ(dialogi.Ile(), 6);
+        EXPECT_EQ(dialogi.Komunikaty()[0].tytul(), Tytuly::Uwaga);
+        EXPECT_EQ(dialogi.Komunikaty()[0].odpowiedz, pNie);
+        EXPECT_EQ(dialogi.Komunikaty()[2].tytul(), QStringLiteral("PYTANIE ???"));
+        EXPECT_EQ(dialogi.IleBledow(), 1);
+        EXPECT_EQ(dialogi.IleUwag(), 3);
+        EXPECT_EQ(dialogi.IleInformacji(), 1);
+        EXPECT_EQ(dialogi.Ile(QStringLiteral("BŁĄD !!!")), 1);
+        EXPECT_TRUE(dialogi.BylTekst(QStringLiteral("udało")));
+        EXPECT_FALSE(dialogi.BylTekst(QStringLiteral("ZAPISANO")));
+        EXPECT_TRUE(dialogi.BylTekst(QStringLiteral("ZAPISANO"), Qt::CaseInsensitive));
+        EXPECT_EQ(dialogi.Ostatni().tytul, QStringLiteral("INFORMACJA !!!"));
+        EXPECT_EQ(dialogi.DialogiPlikow().size(), 2u);
+    }
+    // Without a scripted service questions take their default answer.
+    EXPECT_TRUE(ZapytajTakNie(QStringLiteral("?")));
 }
 
 }  // namespace
