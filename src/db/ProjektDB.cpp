@@ -1,0 +1,292 @@
+#include "db/ProjektDB.h"
+
+#include "collections/KolekcjeDanych.h"
+#include "util/Dialogi.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+
+QString TekstBrakDanychWejsciowych() {
+    return QStringLiteral(
+        "Nie można nawiązać połączenia z bazą danych. Przekazano błędne dane wejściowe.");
+}
+
+QString TekstFolderu(const QString& folder) {
+    return QStringLiteral(
+               "Nie można nawiązać połączenia z bazą danych. Nie znaleziono plików z danymi, "
+               "próba ich utworzenia nie powiodła się. Nie można utworzyć folderu ") +
+           folder +
+           QStringLiteral(" w którym utworzona będzie baza danych !!!") + kCR +
+           QStringLiteral("Sprawdź czy masz do tego odpowiednie uprawnienia lub czy zapis w "
+                          "podanej lokalizacji jest możliwy.");
+}
+
+QString TekstZapisuPliku() {
+    return QStringLiteral(
+        "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się pliki "
+        "z danymi jest tylko-do-odczytu, baza w tym przypadku nie może poprawnie funkcjonować. "
+        "Przenieś program wraz ze wszystkimi plikami w inne miejsce.");
+}
+
+QString TekstZapisuBazy(const QString& plik) {
+    return QStringLiteral(
+               "Nie można utworzyć i pracować na bazie danych, lokalizacja w której znajdują się "
+               "pliki z danymi jest tylko-do-odczytu lub sam plik z danymi może mieć atrybut "
+               "tylko do odczytu, baza w tym przypadku nie może poprawnie funkcjonować. Upewnij "
+               "się również że żaden inny program nie blokuje do niej dostępu tzn nie używa jej. "
+               "Przenieś program wraz ze wszystkimi plikami w inne miejsce lub sprawdź atrybuty "
+               "pliku \"") +
+           plik + QStringLiteral("\".");
+}
+
+QString TekstUszkodzonegoPliku(const QString& plik) {
+    return QStringLiteral("Plik z danymi \"") + plik +
+           QStringLiteral("\" nie jest bazą danych programu albo jest uszkodzony, dlatego nie "
+                          "można go otworzyć. Plik nie został zmieniony. Wskaż inny plik z danymi "
+                          "lub przywróć ten plik z kopii zapasowej.");
+}
+
+}  // namespace
+
+TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB) {
+    UstawFormatyProgramu();
+    UtworzDomyslneListyKategorii();
+    fPokazujLokatyWOszczednosciach = false;
+    fKolekcje = std::make_unique<TKolekcjeDanych>();
+    // The analysis engine on fKolekcje is created here.
+    fDataBase = std::make_unique<TPolaczenie>();
+    ZresetujKolekcje();
+    fPlikiDB = std::move(plikiDB);
+    OtworzBaze(fPlikiDB.get());
+}
+
+TProjektDB::~TProjektDB() {
+    ZresetujKolekcje();
+    fPlikiDB.reset();
+    // The analysis engine is freed here, before the collections it reads.
+    fKolekcje.reset();
+    fDataBase.reset();
+    fDomyslneKategorieWydatkow.clear();
+    fDomyslneKategoriePrzychodow.clear();
+    fDomyslneKategorieOszczednosci.clear();
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+bool TProjektDB::SprawdzZapisPliku(const QString& prefiks) const {
+    const QString nazwa = prefiks + QStringLiteral("test") +
+                          TDateTime::Teraz().Formatuj(QStringLiteral("yyyy.MM.dd.hh.mm")) +
+                          QStringLiteral(".txt");
+    QFile plik(nazwa);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    bool ok = plik.write("DANE\n") == 5;
+    plik.close();
+    ok = plik.error() == QFileDevice::NoError && ok;
+    // The probe never stays behind, whatever happened.
+    bool usuniety = QFile::remove(nazwa);
+    return ok && usuniety;
+}
+
+void TProjektDB::SprawdzPlikBazy(const QString& plik) {
+    // Reading the header and walking the pages finds a file that is not a database, or one that
+    // is damaged, before anything writes to it.
+    try {
+        fDataBase->Liczba(QStringLiteral("PRAGMA schema_version;"));
+        auto wynik = fDataBase->Zapytanie(QStringLiteral("PRAGMA quick_check;"));
+        if (wynik->IloscWierszy() != 1 || wynik->Wartosc(0, 0) != QLatin1String("ok")) {
+            QStringList opis;
+            for (int w = 0; w < std::min(wynik->IloscWierszy(), 5); ++w) opis << wynik->Wartosc(w, 0);
+            throw EBladBazy(opis.join(QStringLiteral("\r\n")));
+        }
+    } catch (const EBladBazy& e) {
+        fDataBase->Zamknij();
+        throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + e.Tekst());
+    }
+}
+
+bool TProjektDB::SprawdzZapisBazy(QString& blad) {
+    try {
+        WykonajListePolecenBezKomunikatu({
+            QStringLiteral("DROP TABLE IF EXISTS \"Kasomir_test\";"),
+            QStringLiteral("CREATE TABLE IF NOT EXISTS \"Kasomir_test\" (\"n\" INTEGER);"),
+            QStringLiteral("DROP TABLE IF EXISTS \"Kasomir_test\";"),
+        });
+        return true;
+    } catch (const EBladBazy& e) {
+        blad = e.Tekst();
+        return false;
+    }
+}
+
+void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
+    if (!plikiDB) throw EBladBazy(TekstBrakDanychWejsciowych());
+    const QString plik = plikiDB->GetDataFile();
+    if (plik.trimmed().isEmpty()) throw EBladBazy(TekstBrakDanychWejsciowych());
+
+    // The folder of the data file.
+    const QString folder = QFileInfo(plik).absolutePath();
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        const QString tekst = TekstFolderu(QDir::toNativeSeparators(folder));
+        throw EBladBazy(tekst + kCR + tekst);
+    }
+
+    // Something can be written beside the data file.
+    if (!SprawdzZapisPliku(plik)) {
+        fReadOnlyMode = true;
+        throw EBladBazy(TekstZapisuPliku() + kCR + TekstZapisuPliku());
+    }
+
+    fDataBase->Otworz(plik);
+    SprawdzPlikBazy(plik);
+    // A file of an older release is copied, untouched, before anything writes to it.
+    if (WymagaAktualizacji()) ZrobKopiePrzedAktualizacja();
+
+    if (!fReadOnlyMode) {
+        QString blad;
+        if (!SprawdzZapisBazy(blad)) {
+            fReadOnlyMode = true;
+            fDataBase->Zamknij();
+            throw EBladBazy(TekstZapisuBazy(plik) + kCR + blad);
+        }
+    }
+
+    UtworzTabele();
+    UtworzWidoki();
+    WczytajDaneZTabelDoKolekcji(Pusta);
+}
+
+// ---- statements ---------------------------------------------------------------------------------
+
+void TProjektDB::WykonajListePolecenBezKomunikatu(const QStringList& polecenia) {
+    if (!fDataBase->Otwarte()) throw EBladBazy(QStringLiteral("Baza danych nie jest otwarta."));
+    TTransakcja transakcja(*fDataBase);  // raises "Transaction already open" inside another one
+    for (const QString& p : polecenia) fDataBase->Wykonaj(p);
+    transakcja.Zatwierdz();
+}
+
+bool TProjektDB::WykonajListePolecen(QStringList polecenia, bool wyczyscParametry) {
+    Q_UNUSED(wyczyscParametry);
+    if (!fDataBase->Otwarte() || fDataBase->WTransakcji()) return false;
+    try {
+        WykonajListePolecenBezKomunikatu(polecenia);
+        return true;
+    } catch (const EBladBazy& e) {
+        PokazBlad(e.Tekst());
+        return false;
+    }
+}
+
+bool TProjektDB::WykonajJednoPolecenie(const QString& polecenie, bool wyczyscParametry) {
+    return WykonajListePolecen(QStringList{polecenie}, wyczyscParametry);
+}
+
+// ---- queries ------------------------------------------------------------------------------------
+
+QString TProjektDB::ZapytanieDlaTabeli(TTabele tabela) const {
+    if (!fPlikiDB) return QString();
+    const QString nazwa = fPlikiDB->PobierzNazweTabeli(tabela);
+    switch (tabela) {
+    case Wydatki:
+    case Przychody:
+    case HistoriaPrzelewow:
+    case HistoriaZlecenStalychWydatki:
+    case HistoriaZlecenStalychPrzychody:
+    case StanyOszczednosci:
+    case Plany:
+        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ORDER BY \"Data\", \"Id\";");
+    case Oszczednosci: {
+        const QString o = fPlikiDB->TabNameOszczednosci();
+        const QString k = fPlikiDB->TabNameKategorieOszczednosci();
+        return QStringLiteral("SELECT ") + o + QStringLiteral(".*, ") + k + QStringLiteral(".Waga FROM ") + o +
+               QStringLiteral(" INNER JOIN ") + k + QStringLiteral(" ON ") + o +
+               QStringLiteral(".IdKategoriaOszczednosci=") + k +
+               QStringLiteral(".Id ORDER BY \"Waga\", \"Opis\", ") + o + QStringLiteral(".\"Id\";");
+    }
+    case Osoby:
+        return QStringLiteral("SELECT * FROM \"") + nazwa +
+               QStringLiteral("\" ORDER BY \"Waga\", \"Imie\" || \"Nazwisko\", \"Id\";");
+    case Kategorie_Wydatki:
+    case Kategorie_Przychody:
+    case Kategorie_Oszczednosci:
+        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ORDER BY \"Waga\", \"Opis\", \"Id\";");
+    case ZleceniaStaleWydatki:
+        return QStringLiteral("SELECT * FROM \"") + nazwa +
+               QStringLiteral("\" WHERE \"TypZleceniaStalego\"=0 ORDER BY \"Id\";");
+    case ZleceniaStalePrzychody:
+        return QStringLiteral("SELECT * FROM \"") + nazwa +
+               QStringLiteral("\" WHERE \"TypZleceniaStalego\"=1 ORDER BY \"Id\";");
+    case Ograniczenia:
+    case Lokaty:
+    case HarmonogramyLokatBankowych:
+    case GrupyKategorii:
+        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ORDER BY \"Id\";");
+    case Pusta:
+    case PrzychodyIRozchody:
+        break;
+    }
+    return QString();
+}
+
+std::unique_ptr<TTabelaWynikow> TProjektDB::PobierzDaneZTabeli(TTabele tabela) {
+    const QString sql = ZapytanieDlaTabeli(tabela);
+    if (sql.isEmpty())
+        throw EBladBazy(QStringLiteral("Nie można pobrać danych, nie wskazano tabeli z danymi."));
+    return fDataBase->Zapytanie(sql);
+}
+
+std::unique_ptr<TTabelaWynikow> TProjektDB::PobierzDaneZTabeli(const QString& nazwaTabeli) {
+    QString nazwa = nazwaTabeli;
+    nazwa.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return fDataBase->Zapytanie(QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\""));
+}
+
+std::optional<QStringList> TProjektDB::PobierzZawartoscKolumny(TTabele tabela, const QString& kolumna) {
+    try {
+        if (!fPlikiDB || !fDataBase->Otwarte()) return std::nullopt;
+        const QString nazwa = fPlikiDB->PobierzNazweTabeli(tabela);
+        if (nazwa.isEmpty()) return std::nullopt;
+        // A double-quoted name that is not a column would read as a text literal: make sure it is one.
+        TPolecenie info(*fDataBase, QStringLiteral("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2 "
+                                                   "COLLATE NOCASE;"));
+        info.Powiaz(1, nazwa);
+        info.Powiaz(2, kolumna);
+        if (!info.Krok() || info.Int(0) == 0) return std::nullopt;
+        QString k = kolumna;
+        k.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        TPolecenie p(*fDataBase, QStringLiteral("SELECT DISTINCT \"") + k + QStringLiteral("\" FROM \"") +
+                                     nazwa + QStringLiteral("\" WHERE \"") + k +
+                                     QStringLiteral("\" NOT NULL order by \"") + k + QStringLiteral("\";"));
+        QStringList wynik;
+        while (p.Krok()) {
+            int n = 0;
+            const char* s = p.TekstUtf8(0, n);
+            wynik << QString::fromUtf8(s, n);
+        }
+        QCollator porownanie;
+        porownanie.setCaseSensitivity(Qt::CaseInsensitive);
+        std::sort(wynik.begin(), wynik.end(), porownanie);
+        return wynik;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// ---- collections --------------------------------------------------------------------------------
+
+void TProjektDB::ZresetujKolekcje() {
+    fWyswietlanaTabela = Pusta;
+    if (fKolekcje) fKolekcje->Clear();
+    fZapisKategoriWydatkow.clear();
+    fZapisKategoriPrzychodow.clear();
+    fZapisKategoriOszczednosci.clear();
+    fZapisOsob.clear();
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The program's one database object: it opens the data file (proving it can write there),
+// creates or upgrades the schema, holds the in-memory copy of every table and is the only way
+// in which the rest of the program reaches the file.
+
+#include "db/PlikiDB.h"
+#include "db/Sqlite.h"
+#include "records/WlasneTypyDanych.h"
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class TKolekcjeDanych;
+
+class TProjektDB {
+public:
+    // Sets the program formats, builds the default category lists and the collections, then
+    // opens the data file named by `plikiDB` (which it keeps).  An opening error leaves the
+    // constructor as EBladBazy.
+    explicit TProjektDB(std::unique_ptr<TPlikiDB> plikiDB);
+    ~TProjektDB();
+    TProjektDB(const TProjektDB&) = delete;
+    TProjektDB& operator=(const TProjektDB&) = delete;
+
+    // ---- state ---------------------------------------------------------------------------------
+    bool ReadOnlyMode() const { return fReadOnlyMode; }
+    TPlikiDB* PlikiDB() const { return fPlikiDB.get(); }
+    TKolekcjeDanych* Kolekcje() const { return fKolekcje.get(); }
+    // The table the main grid shows; Pusta while none is (analyses, tools, rebuilding).
+    TTabele WyswietlanaTabela() const { return fWyswietlanaTabela; }
+    void SetWyswietlanaTabela(TTabele t) { fWyswietlanaTabela = t; }
+    bool PokazujLokatyWOszczednosciach() const { return fPokazujLokatyWOszczednosciach; }
+    // Stores the setting and rebuilds the deposits summary entry of the savings list.
+    void SetPokazujLokatyWOszczednosciach(bool pokazuj);
+    // The open connection (the savers and the maintenance commands use it).
+    TPolaczenie& DataBase() const { return *fDataBase; }
+
+    // ---- opening -------------------------------------------------------------------------------
+    // The opening sequence: folder, file-write probe, connection, database check, database-write
+    // probe, schema, loading.  Raises EBladBazy with the program's explanation.
+    void OtworzBaze(TPlikiDB* plikiDB);
+
+    // ---- statements ----------------------------------------------------------------------------
+    // Runs the statements in one transaction.  When one of them (or the commit) fails, the rest
+    // are not run, nothing is committed, the error is shown in one box and false is returned.
+    // Inside an already open transaction nothing is run and false is returned.
+    // `wyczyscParametry` is kept for callers that ask for it; no parameters are bound here.
+    bool WykonajListePolecen(QStringList polecenia, bool wyczyscParametry = false);
+    bool WykonajJednoPolecenie(const QString& polecenie, bool wyczyscParametry = false);
+    // The same without any box: a failure is raised as EBladBazy after the rollback.
+    void WykonajListePolecenBezKomunikatu(const QStringList& polecenia);
+
+    // ---- queries -------------------------------------------------------------------------------
+    // The whole table in the order used by the loaders.
+    std::unique_ptr<TTabelaWynikow> PobierzDaneZTabeli(TTabele tabela);
+    // "SELECT * FROM" a table or view, unordered.
+    std::unique_ptr<TTabelaWynikow> PobierzDaneZTabeli(const QString& nazwaTabeli);
+    // The query text behind PobierzDaneZTabeli(TTabele); empty for tables without one.
+    QString ZapytanieDlaTabeli(TTabele tabela) const;
+    // Distinct non-NULL values of a column, sorted ignoring case; nothing when anything fails.
+    std::optional<QStringList> PobierzZawartoscKolumny(TTabele tabela, const QString& kolumna);
+
+    // ---- collections ---------------------------------------------------------------------------
+    // Shows no table any more, empties every collection and the four maps of saved rows.
+    void ZresetujKolekcje();
+    // Reloads every list without unsaved changes, and the requested one in any case
+    // (Pusta requests none).
+    void WczytajDaneZTabelDoKolekcji(TTabele tabela);
+    // Reloads one list unless it has unsaved changes.
+    void WczytajDaneZTabeliDoKolekcji(TTabele tabela);
+    // Reloads one list whatever its state.
+    void OdswiezZawartoscKolekcji(TTabele tabela);
+
+    // ---- schema --------------------------------------------------------------------------------
+    // Tables, indexes, the frequency rows, the column titles, then the upgrade of older files.
+    void UtworzTabele();
+    void UtworzWidoki();
+    // Writes the default categories of one kind (Pusta: all three kinds).
+    void UtworzDomyslneKategorie(TTabele tabela);
+
+    const QStringList& DomyslneKategorieWydatkow() const { return fDomyslneKategorieWydatkow; }
+    const QStringList& DomyslneKategoriePrzychodow() const { return fDomyslneKategoriePrzychodow; }
+    // Name -> (MoznaZaplacic, Dlug).
+    const QMap<QString, QPair<bool, bool>>& DomyslneKategorieOszczednosci() const {
+        return fDomyslneKategorieOszczednosci;
+    }
+
+    // The backup copy taken before an upgrade changed the file ("" when none was needed).
+    const QString& KopiaPrzedAktualizacja() const { return fKopiaPrzedAktualizacja; }
+
+    // ---- maps of rows being saved: temporary id -> description ---------------------------------
+    QMap<int, QString>& ZapisKategoriWydatkow() { return fZapisKategoriWydatkow; }
+    QMap<int, QString>& ZapisKategoriPrzychodow() { return fZapisKategoriPrzychodow; }
+    QMap<int, QString>& ZapisKategoriOszczednosci() { return fZapisKategoriOszczednosci; }
+    QMap<int, QString>& ZapisOsob() { return fZapisOsob; }
+
+    // ---- saving (ZapisKolekcji.cpp) ------------------------------------------------------------
+
+private:
+    // Opening steps.
+    bool SprawdzZapisPliku(const QString& prefiks) const;
+    void SprawdzPlikBazy(const QString& plik);
+    bool SprawdzZapisBazy(QString& blad);
+
+    // Schema steps.
+    void UtworzTytulyKolumn();
+    void WypelnijCzestotliwosci();
+    void AktualizujSchemat();
+    // True when the file has columns to add or tables of an older layout (read-only check).
+    bool WymagaAktualizacji();
+    bool KolumnaIstnieje(const QString& tabela, const QString& kolumna);
+    void WykonajZmianeSchematu(const QString& polecenie);
+    void ZrobKopiePrzedAktualizacja();
+    void PrzeniesZleceniaStaleZeStaregoUkladu();
+    void PrzeniesHistorieZlecenZeStaregoUkladu();
+    void PrzeniesLokatyZeStaregoUkladu();
+    void UtworzDomyslneListyKategorii();
+
+    // Loaders, one per list.
+    void WczytajTabele(TTabele tabela);
+    void WczytajWydatki();
+    void WczytajPrzychody();
+    void WczytajOszczednosci();
+    void WczytajKategorieWydatkow();
+    void WczytajKategoriePrzychodow();
+    void WczytajKategorieOszczednosci();
+    void WczytajOsoby();
+    void WczytajHistoriePrzelewow();
+    void WczytajStanyOszczednosci();
+    void WczytajZleceniaStale(TTabele tabela);
+    void WczytajHistorieZlecenStalych();
+    void WczytajPlany();
+    void WczytajOgraniczenia();
+    void WczytajLokatyIHarmonogramy();
+    void OdswiezWpisLokat();
+
+    bool fReadOnlyMode = false;
+    std::unique_ptr<TPlikiDB> fPlikiDB;
+    TTabele fWyswietlanaTabela = Pusta;
+    std::unique_ptr<TKolekcjeDanych> fKolekcje;
+    // ---- slot of the analysis engine: TAnaliza (owned, works on fKolekcje) is created right
+    // after the collections and freed before them.
+    bool fPokazujLokatyWOszczednosciach = false;
+    std::unique_ptr<TPolaczenie> fDataBase;
+    QMap<int, QString> fZapisKategoriWydatkow;
+    QMap<int, QString> fZapisKategoriPrzychodow;
+    QMap<int, QString> fZapisKategoriOszczednosci;
+    QMap<int, QString> fZapisOsob;
+    QStringList fDomyslneKategorieWydatkow;
+    QStringList fDomyslneKategoriePrzychodow;
+    QMap<QString, QPair<bool, bool>> fDomyslneKategorieOszczednosci;
+
+    QString fKopiaPrzedAktualizacja;
+};

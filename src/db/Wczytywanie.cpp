@@ -1,0 +1,532 @@
+// Loading the tables of the data file into the collections.
+//
+// The whole file is read at every start and after every save, so rows go straight from the
+// statement into the records: no intermediate text, one allocation per record, text decoded only
+// where there is text.
+
+#include "db/ProjektDB.h"
+
+#include "collections/KolekcjeDanych.h"
+
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+const QString kBrakKolekcji =
+    QStringLiteral("Nie udało się wczytać danych z bazy, Kolekcje Danych nie są poprawnie zainicjalizowane.");
+
+// The link shown as the description of the deposits summary entry.
+const QString kOpisWpisuLokat =
+    QStringLiteral("<a href=\"https://www.money.pl/banki/rankingi/lokaty/\">Ranking lokat bankowych</a>");
+
+// Reads the rows of one table query, column by name, with the conversions of the data file.
+class TCzytnik {
+public:
+    TCzytnik(TPolaczenie& baza, const QString& sql, const QString& tabela)
+        : fPolecenie(baza, sql), fTabela(tabela) {}
+
+    // The position of a column; a column the query lacks is an error.
+    int Kolumna(const char* nazwa) const {
+        int k = fPolecenie.IndeksKolumny(nazwa);
+        if (k < 0) throw EBladBazy(QStringLiteral("Field not found in dataset: ") + QString::fromUtf8(nazwa));
+        return k;
+    }
+
+    bool Krok() { return fPolecenie.Krok(); }
+
+    int Int(int k) const { return static_cast<int>(Int64(k)); }
+
+    long long Int64(int k) const {
+        switch (fPolecenie.Typ(k)) {
+        case SQLITE_INTEGER:
+            return fPolecenie.Int64(k);
+        case SQLITE_FLOAT: {
+            double d = fPolecenie.Double(k);
+            long long w = static_cast<long long>(d);
+            if (static_cast<double>(w) == d) return w;
+            break;
+        }
+        case SQLITE_TEXT: {
+            int n = 0;
+            const char* s = Przytnij(fPolecenie.TekstUtf8(k, n), n);
+            long long w = 0;
+            auto [koniec, ec] = std::from_chars(s, s + n, w);
+            if (n > 0 && ec == std::errc() && koniec == s + n) return w;
+            break;
+        }
+        default:
+            break;
+        }
+        Blad(k, "liczbą całkowitą");
+    }
+
+    double Real(int k) const {
+        switch (fPolecenie.Typ(k)) {
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return fPolecenie.Double(k);
+        case SQLITE_TEXT: {
+            int n = 0;
+            const char* s = Przytnij(fPolecenie.TekstUtf8(k, n), n);
+            char bufor[64];
+            if (n > 0 && n < static_cast<int>(sizeof bufor)) {
+                std::memcpy(bufor, s, static_cast<std::size_t>(n));
+                std::replace(bufor, bufor + n, ',', '.');
+                double w = 0.0;
+                auto [koniec, ec] = std::from_chars(bufor, bufor + n, w);
+                if (ec == std::errc() && koniec == bufor + n) return w;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        Blad(k, "liczbą");
+    }
+
+    TDateTime Data(int k) const {
+        if (fPolecenie.Typ(k) == SQLITE_TEXT) {
+            int n = 0;
+            const char* s = fPolecenie.TekstUtf8(k, n);
+            TDateTime wynik;
+            if (TDateTime::CzytajTekstBazy(s, n, wynik)) return wynik;
+        }
+        Blad(k, "datą");
+    }
+
+    bool Flaga(int k) const {
+        switch (fPolecenie.Typ(k)) {
+        case SQLITE_INTEGER:
+            return fPolecenie.Int64(k) != 0;
+        case SQLITE_FLOAT:
+            return fPolecenie.Double(k) != 0.0;
+        case SQLITE_TEXT: {
+            int n = 0;
+            const char* s = Przytnij(fPolecenie.TekstUtf8(k, n), n);
+            if (n == 4 && strncasecmp(s, "true", 4) == 0) return true;
+            if (n == 5 && strncasecmp(s, "false", 5) == 0) return false;
+            long long w = 0;
+            auto [koniec, ec] = std::from_chars(s, s + n, w);
+            if (n > 0 && ec == std::errc() && koniec == s + n) return w != 0;
+            break;
+        }
+        default:
+            break;
+        }
+        Blad(k, "wartością logiczną");
+    }
+
+    // NULL and the empty text give a null QString.
+    QString Tekst(int k) const { return fPolecenie.Tekst(k); }
+
+private:
+    static const char* Przytnij(const char* s, int& n) {
+        if (!s) {
+            n = 0;
+            return "";
+        }
+        while (n > 0 && (*s == ' ' || *s == '\t')) {
+            ++s;
+            --n;
+        }
+        while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\t')) --n;
+        return s;
+    }
+
+    [[noreturn]] void Blad(int k, const char* czym) const {
+        QString wartosc = fPolecenie.JestNull(k) ? QStringLiteral("NULL") : fPolecenie.Tekst(k);
+        throw EBladBazy(QStringLiteral("Nie udało się wczytać tabeli \"") + fTabela + QStringLiteral("\": wartość \"") +
+                        wartosc + QStringLiteral("\" w kolumnie \"") + fPolecenie.NazwaKolumny(k) +
+                        QStringLiteral("\" nie jest ") + QString::fromUtf8(czym) + QStringLiteral("."));
+    }
+
+    TPolecenie fPolecenie;
+    QString fTabela;
+};
+
+// Days of a deposit term unit for the end date.
+TDateTime KoniecLokaty(const TLokata& l) {
+    const TDateTime start = l.DataRozpoczecia();
+    const int n = l.OkresLokaty();
+    switch (l.JednostkaLokaty()) {
+    case 0: return start.DodajDni(n);
+    case 1: return start.DodajDni(7.0 * n);
+    case 2: return TDateTime::Z(start.Data().addMonths(n), start.Czas());
+    case 3: return TDateTime::Z(start.Data().addMonths(12 * n), start.Czas());
+    default: return TDateTime(0.0);
+    }
+}
+
+// A running deposit: active and with at least one day to its end.
+bool LokataTrwa(const TLokata& l, TDateTime teraz) {
+    if (!l.Aktywna()) return false;
+    const TDateTime koniec = KoniecLokaty(l);
+    long long dni;
+    if (teraz < koniec)
+        dni = static_cast<long long>(koniec - teraz) + 1;
+    else
+        dni = -static_cast<long long>(teraz - koniec);
+    return dni >= 1;
+}
+
+long long IloscWierszy(TPolaczenie& baza, const QString& tabela) {
+    return baza.Liczba(QStringLiteral("SELECT count(*) FROM \"") + tabela + QStringLiteral("\";"));
+}
+
+}  // namespace
+
+// ---- entry points -------------------------------------------------------------------------------
+
+void TProjektDB::WczytajDaneZTabelDoKolekcji(TTabele tabela) {
+    if (!fKolekcje) throw EBladBazy(kBrakKolekcji);
+    const TKolekcjeDanych& k = *fKolekcje;
+    auto wczytaj = [&](TTabele t, bool niezapisane, bool zadana) {
+        if (!niezapisane || zadana) WczytajTabele(t);
+    };
+    wczytaj(Kategorie_Oszczednosci, k.ZmienionoINiezapisanoKategorieOszczednosci(), tabela == Kategorie_Oszczednosci);
+    wczytaj(Kategorie_Przychody, k.ZmienionoINiezapisanoKategoriePrzychody(), tabela == Kategorie_Przychody);
+    wczytaj(Kategorie_Wydatki, k.ZmienionoINiezapisanoKategorieWydatki(), tabela == Kategorie_Wydatki);
+    wczytaj(Wydatki, k.ZmienionoINiezapisanoWydatki(), tabela == Wydatki);
+    wczytaj(Przychody, k.ZmienionoINiezapisanoPrzychody(), tabela == Przychody);
+    wczytaj(Oszczednosci, k.ZmienionoINiezapisanoOszczednosci(), tabela == Oszczednosci);
+    wczytaj(Osoby, k.ZmienionoINiezapisanoOsoby(), tabela == Osoby);
+    wczytaj(HistoriaPrzelewow, k.ZmienionoINiezapisanoHistoriePrzelewow(), tabela == HistoriaPrzelewow);
+    wczytaj(StanyOszczednosci, k.ZmienionoINiezapisanoStanyOszczednosci(), tabela == StanyOszczednosci);
+    wczytaj(ZleceniaStaleWydatki, k.ZmienionoINiezapisanoZleceniaStaleWydatki(), tabela == ZleceniaStaleWydatki);
+    wczytaj(ZleceniaStalePrzychody, k.ZmienionoINiezapisanoZleceniaStalePrzychody(),
+            tabela == ZleceniaStalePrzychody);
+    wczytaj(HistoriaZlecenStalychWydatki, k.ZmienionoINiezapisanoHistorieZlecenStalych(),
+            tabela == HistoriaZlecenStalychWydatki || tabela == HistoriaZlecenStalychPrzychody);
+    wczytaj(Plany, k.ZmienionoINiezapisanoPlany(), tabela == Plany);
+    wczytaj(Ograniczenia, k.ZmienionoINiezapisanoOgraniczenia(), tabela == Ograniczenia);
+    wczytaj(Lokaty, k.ZmienionoINiezapisanoLokaty(), tabela == Lokaty || tabela == HarmonogramyLokatBankowych);
+}
+
+void TProjektDB::WczytajDaneZTabeliDoKolekcji(TTabele tabela) {
+    if (!fKolekcje) throw EBladBazy(kBrakKolekcji);
+    if (!fKolekcje->ZmienionoINiezapisano(tabela)) WczytajTabele(tabela);
+}
+
+void TProjektDB::OdswiezZawartoscKolekcji(TTabele tabela) {
+    if (!fKolekcje) throw EBladBazy(kBrakKolekcji);
+    WczytajTabele(tabela);
+}
+
+void TProjektDB::WczytajTabele(TTabele tabela) {
+    switch (tabela) {
+    case Wydatki: WczytajWydatki(); break;
+    case Przychody: WczytajPrzychody(); break;
+    case Oszczednosci: WczytajOszczednosci(); break;
+    case Osoby: WczytajOsoby(); break;
+    case Kategorie_Wydatki: WczytajKategorieWydatkow(); break;
+    case Kategorie_Przychody: WczytajKategoriePrzychodow(); break;
+    case Kategorie_Oszczednosci: WczytajKategorieOszczednosci(); break;
+    case HistoriaPrzelewow: WczytajHistoriePrzelewow(); break;
+    case ZleceniaStaleWydatki:
+    case ZleceniaStalePrzychody: WczytajZleceniaStale(tabela); break;
+    case HistoriaZlecenStalychWydatki:
+    case HistoriaZlecenStalychPrzychody: WczytajHistorieZlecenStalych(); break;
+    case StanyOszczednosci: WczytajStanyOszczednosci(); break;
+    case Plany: WczytajPlany(); break;
+    case Ograniczenia: WczytajOgraniczenia(); break;
+    case Lokaty:
+    case HarmonogramyLokatBankowych: WczytajLokatyIHarmonogramy(); break;
+    case Pusta:
+    case PrzychodyIRozchody:
+    case GrupyKategorii: break;
+    }
+}
+
+// ---- one loader per list ------------------------------------------------------------------------
+
+void TProjektDB::WczytajWydatki() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Wydatki), fPlikiDB->TabNameWydatki());
+    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaWydatki"), kIle = c.Kolumna("Ile"),
+              kOsz = c.Kolumna("IdKategoriaOszczednosci"), kData = c.Kolumna("Data"), kOsoba = c.Kolumna("IdOsoba"),
+              kKom = c.Kolumna("Komentarz"), kZl = c.Kolumna("ZlecenieStale"), kZal = c.Kolumna("Zalacznik");
+    auto& lista = fKolekcje->Wydatki();
+    lista.Clear();
+    lista.Reserve(static_cast<int>(IloscWierszy(*fDataBase, fPlikiDB->TabNameWydatki())));
+    while (c.Krok())
+        lista.Dodaj(c.Int(kId), c.Int(kKat), c.Real(kIle), c.Int(kOsz), c.Data(kData), c.Int(kOsoba), c.Tekst(kKom),
+                    BezZmian, c.Tekst(kZal), c.Flaga(kZl));
+    // The query gives the oldest first; the list holds the newest first (equal dates: higher id).
+    std::reverse(lista.begin(), lista.end());
+    lista.Sort([](const TWydatek& a, const TWydatek& b) {
+        int r = TDateTime::Porownaj(a.Data(), b.Data());
+        return r != 0 ? r > 0 : a.Id() > b.Id();
+    });
+    fKolekcje->SetZmienionoINiezapisanoWydatki(false);
+}
+
+void TProjektDB::WczytajPrzychody() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Przychody), fPlikiDB->TabNamePrzychody());
+    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaPrzychody"), kIle = c.Kolumna("Ile"),
+              kOsz = c.Kolumna("IdKategoriaOszczednosci"), kData = c.Kolumna("Data"), kOsoba = c.Kolumna("IdOsoba"),
+              kKom = c.Kolumna("Komentarz"), kZl = c.Kolumna("ZlecenieStale");
+    auto& lista = fKolekcje->Przychody();
+    lista.Clear();
+    lista.Reserve(static_cast<int>(IloscWierszy(*fDataBase, fPlikiDB->TabNamePrzychody())));
+    while (c.Krok())
+        lista.Dodaj(c.Int(kId), c.Int(kKat), c.Real(kIle), c.Int(kOsz), c.Data(kData), c.Int(kOsoba), c.Tekst(kKom),
+                    BezZmian, c.Flaga(kZl));
+    std::reverse(lista.begin(), lista.end());
+    lista.Sort([](const TPrzychod& a, const TPrzychod& b) {
+        int r = TDateTime::Porownaj(a.Data(), b.Data());
+        return r != 0 ? r > 0 : a.Id() > b.Id();
+    });
+    fKolekcje->SetZmienionoINiezapisanoPrzychody(false);
+}
+
+void TProjektDB::WczytajOszczednosci() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Oszczednosci), fPlikiDB->TabNameOszczednosci());
+    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaOszczednosci"), kIle = c.Kolumna("Ile"),
+              kData = c.Kolumna("Data"), kKom = c.Kolumna("Komentarz"), kTyp = c.Kolumna("TypOszczednosci");
+    QHash<int, std::uint32_t> wagi;
+    for (const auto& kat : fKolekcje->KategorieOszczednosci()) wagi.insert(kat->Id(), kat->Waga());
+    auto& lista = fKolekcje->Oszczednosci();
+    lista.Clear();
+    while (c.Krok()) {
+        const int kat = c.Int(kKat);
+        TOszczednosc* o = lista.Dodaj(c.Int(kId), kat, c.Real(kIle), c.Data(kData), c.Tekst(kKom),
+                                      static_cast<TTypOszczednosci>(c.Int(kTyp)), BezZmian);
+        o->SetWagaIdKatOszczednosci(wagi.value(kat, 0));
+    }
+    fKolekcje->SetZmienionoINiezapisanoOszczednosci(false);
+    SetPokazujLokatyWOszczednosciach(fPokazujLokatyWOszczednosciach);
+}
+
+void TProjektDB::WczytajKategorieWydatkow() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Kategorie_Wydatki), fPlikiDB->TabNameKategorieWydatkow());
+    const int kId = c.Kolumna("Id"), kOpis = c.Kolumna("Opis"), kUs = c.Kolumna("Usuniety"), kWaga = c.Kolumna("Waga");
+    auto& lista = fKolekcje->KategorieWydatki();
+    lista.Clear();
+    while (c.Krok())
+        lista.Dodaj(c.Int(kId), c.Tekst(kOpis), c.Flaga(kUs), BezZmian, static_cast<std::uint32_t>(c.Int64(kWaga)));
+    fKolekcje->SetZmienionoINiezapisanoKategorieWydatki(false);
+}
+
+void TProjektDB::WczytajKategoriePrzychodow() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Kategorie_Przychody), fPlikiDB->TabNameKategoriePrzychodow());
+    const int kId = c.Kolumna("Id"), kOpis = c.Kolumna("Opis"), kUs = c.Kolumna("Usuniety"), kWaga = c.Kolumna("Waga");
+    auto& lista = fKolekcje->KategoriePrzychody();
+    lista.Clear();
+    while (c.Krok())
+        lista.Dodaj(c.Int(kId), c.Tekst(kOpis), c.Flaga(kUs), BezZmian, static_cast<std::uint32_t>(c.Int64(kWaga)));
+    fKolekcje->SetZmienionoINiezapisanoKategoriePrzychody(false);
+}
+
+void TProjektDB::WczytajKategorieOszczednosci() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Kategorie_Oszczednosci), fPlikiDB->TabNameKategorieOszczednosci());
+    const int kId = c.Kolumna("Id"), kOpis = c.Kolumna("Opis"), kUs = c.Kolumna("Usuniety"),
+              kMoz = c.Kolumna("MoznaZaplacic"), kDlug = c.Kolumna("Dlug"), kWaga = c.Kolumna("Waga");
+    auto& lista = fKolekcje->KategorieOszczednosci();
+    lista.Clear();
+    auto& zyski = fKolekcje->ZyskiZLokatDoDodaniaJakoPrzychod();
+    while (c.Krok()) {
+        TKategoriaOszczednosci* k = lista.Dodaj(c.Int(kId), c.Tekst(kOpis), c.Flaga(kUs), c.Flaga(kMoz),
+                                                c.Flaga(kDlug), BezZmian, static_cast<std::uint32_t>(c.Int64(kWaga)));
+        if (!zyski.contains(k->Id())) zyski.insert(k->Id(), 0.0);
+    }
+    fKolekcje->SetZmienionoINiezapisanoKategorieOszczednosci(false);
+}
+
+void TProjektDB::WczytajOsoby() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Osoby), fPlikiDB->TabNameOsoby());
+    const int kId = c.Kolumna("Id"), kImie = c.Kolumna("Imie"), kNazw = c.Kolumna("Nazwisko"),
+              kPseud = c.Kolumna("Pseudonim"), kAdres = c.Kolumna("Adres"), kTel = c.Kolumna("Telefon"),
+              kWaga = c.Kolumna("Waga"), kUs = c.Kolumna("Usuniety");
+    auto& lista = fKolekcje->Osoby();
+    lista.Clear();
+    while (c.Krok())
+        lista.Dodaj(c.Int(kId), c.Tekst(kImie), c.Tekst(kNazw), c.Tekst(kPseud), c.Tekst(kAdres), c.Tekst(kTel),
+                    c.Flaga(kUs), BezZmian, static_cast<std::uint32_t>(c.Int64(kWaga)));
+    fKolekcje->SetZmienionoINiezapisanoOsoby(false);
+}
+
+void TProjektDB::WczytajHistoriePrzelewow() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(HistoriaPrzelewow), fPlikiDB->TabNameHistoriaPrzelewowOszczednosci());
+    const int kIle = c.Kolumna("Ile"), kZ = c.Kolumna("IdKategoriaOszczednosciFrom"),
+              kNa = c.Kolumna("IdKategoriaOszczednosciTo"), kData = c.Kolumna("Data"), kKom = c.Kolumna("Komentarz"),
+              kId = c.Kolumna("Id");
+    auto& lista = fKolekcje->HistoriaPrzelewow();
+    lista.Clear();
+    while (c.Krok())
+        lista.Dodaj(c.Int(kId), c.Real(kIle), c.Int(kZ), c.Int(kNa), c.Data(kData), c.Tekst(kKom), BezZmian);
+    fKolekcje->SetZmienionoINiezapisanoHistoriePrzelewow(false);
+}
+
+void TProjektDB::WczytajStanyOszczednosci() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(StanyOszczednosci), fPlikiDB->TabNameStanOszczednosci());
+    const int kStan = c.Kolumna("Stan"), kData = c.Kolumna("Data"), kId = c.Kolumna("Id");
+    auto& lista = fKolekcje->StanyOszczednosci();
+    lista.Clear();
+    while (c.Krok()) lista.Dodaj(c.Int(kId), c.Real(kStan), c.Data(kData), BezZmian);
+    fKolekcje->SetZmienionoINiezapisanoStanyOszczednosci(false);
+}
+
+void TProjektDB::WczytajZleceniaStale(TTabele tabela) {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(tabela), fPlikiDB->TabNameZleceniaStale());
+    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategorii"), kOsz = c.Kolumna("IdOszczednosci"),
+              kNazwa = c.Kolumna("Nazwa"), kKwota = c.Kolumna("Kwota"), kCz = c.Kolumna("Czestotliwosc"),
+              kTyp = c.Kolumna("TypZleceniaStalego"), kData = c.Kolumna("Data"), kAkt = c.Kolumna("Aktywne");
+    const bool wydatki = tabela == ZleceniaStaleWydatki;
+    auto& lista = wydatki ? fKolekcje->ZleceniaStaleWydatki() : fKolekcje->ZleceniaStalePrzychody();
+    lista.Clear();
+    while (c.Krok()) {
+        TZlecenieStale* z = lista.Dodaj();
+        z->SetId(c.Int(kId));
+        z->SetIdKategorii(c.Int(kKat));
+        z->SetIdOszczednosci(c.Int(kOsz));
+        z->SetNazwa(c.Tekst(kNazwa));
+        z->SetKwota(c.Real(kKwota));
+        z->SetCzestotliwosc(static_cast<TCzestotliwosc>(c.Int(kCz)));
+        z->SetTypZleceniaStalego(static_cast<std::int8_t>(c.Int(kTyp)));
+        z->SetData(c.Data(kData));
+        z->SetAktywne(c.Flaga(kAkt));
+        z->SetZmiany(BezZmian);
+    }
+    if (wydatki)
+        fKolekcje->SetZmienionoINiezapisanoZleceniaStaleWydatki(false);
+    else
+        fKolekcje->SetZmienionoINiezapisanoZleceniaStalePrzychody(false);
+}
+
+void TProjektDB::WczytajHistorieZlecenStalych() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(HistoriaZlecenStalychWydatki), fPlikiDB->TabNameHistoriaZlecenStalych());
+    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategorii"), kZl = c.Kolumna("IdZleceniaStalego"),
+              kOsz = c.Kolumna("IdOszczednosci"), kKwota = c.Kolumna("Kwota"), kCz = c.Kolumna("Czestotliwosc"),
+              kTyp = c.Kolumna("TypZleceniaStalego"), kData = c.Kolumna("Data"), kKom = c.Kolumna("Komentarz"),
+              kOsoba = c.Kolumna("IdOsoba");
+    auto& lista = fKolekcje->HistoriaZlecenStalych();
+    lista.Clear();
+    while (c.Krok()) {
+        TZlecenieStale* z = lista.Dodaj();
+        z->SetId(c.Int(kId));
+        z->SetIdKategorii(c.Int(kKat));
+        z->SetIdZleceniaStalego(c.Int(kZl));
+        z->SetIdOszczednosci(c.Int(kOsz));
+        z->SetKwota(c.Real(kKwota));
+        z->SetCzestotliwosc(static_cast<TCzestotliwosc>(c.Int(kCz)));
+        z->SetTypZleceniaStalego(static_cast<std::int8_t>(c.Int(kTyp)));
+        z->SetData(c.Data(kData));
+        z->SetKomentarz(c.Tekst(kKom));
+        z->SetIdOsoba(c.Int(kOsoba));
+        z->SetZmiany(BezZmian);
+    }
+    fKolekcje->SetZmienionoINiezapisanoHistorieZlecenStalych(false);
+}
+
+void TProjektDB::WczytajPlany() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Plany), fPlikiDB->TabNamePlany());
+    const int kId = c.Kolumna("Id"), kNazwa = c.Kolumna("Nazwa"), kKwota = c.Kolumna("Kwota"),
+              kKat = c.Kolumna("IdKategorii"), kWyk = c.Kolumna("Wykonany"), kDod = c.Kolumna("DodanyDoKolekcji"),
+              kTyp = c.Kolumna("TypPlanu"), kData = c.Kolumna("Data"), kKom = c.Kolumna("Komentarz");
+    auto& lista = fKolekcje->Plany();
+    lista.Clear();
+    while (c.Krok()) {
+        TPlan* p = lista.Dodaj(c.Int(kId), c.Tekst(kNazwa), c.Real(kKwota), c.Int(kKat),
+                               static_cast<std::int8_t>(c.Int(kTyp)), c.Data(kData), c.Tekst(kKom), BezZmian);
+        p->SetWykonany(c.Flaga(kWyk));
+        p->SetDodanyDoKolekcji(c.Flaga(kDod));
+    }
+    fKolekcje->SetZmienionoINiezapisanoPlany(false);
+}
+
+void TProjektDB::WczytajOgraniczenia() {
+    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Ograniczenia), fPlikiDB->TabNameOgraniczenia());
+    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriiWydatku"), kMies = c.Kolumna("MaxMiesiac"),
+              kRok = c.Kolumna("MaxRok"), kData = c.Kolumna("Data"), kRokOgr = c.Kolumna("RokOgraniczenia");
+    auto& lista = fKolekcje->Ograniczenia();
+    lista.Clear();
+    while (c.Krok()) {
+        TOgraniczenie* o = lista.Dodaj(c.Int(kKat), c.Real(kMies), c.Real(kRok),
+                                       static_cast<std::uint16_t>(c.Int(kRokOgr)), BezZmian);
+        o->SetId(c.Int(kId));
+        o->SetData(c.Data(kData));
+    }
+    fKolekcje->SetZmienionoINiezapisanoOgraniczenia(false);
+}
+
+void TProjektDB::WczytajLokatyIHarmonogramy() {
+    {
+        TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Lokaty), fPlikiDB->TabNameLokaty());
+        const int kId = c.Kolumna("Id"), kNazwa = c.Kolumna("Nazwa"), kKwota = c.Kolumna("Kwota"),
+                  kStart = c.Kolumna("DataRozpoczecia"), kOkres = c.Kolumna("OkresLokaty"),
+                  kJedn = c.Kolumna("JednostkaLokaty"), kHarm = c.Kolumna("IdHarmonogramLokaty"),
+                  kAkt = c.Kolumna("Aktywna");
+        auto& lista = fKolekcje->Lokaty();
+        lista.Clear();
+        while (c.Krok())
+            lista.Dodaj(c.Int(kId), c.Tekst(kNazwa), c.Real(kKwota), c.Data(kStart).Dzien(),
+                        static_cast<std::uint16_t>(c.Int(kOkres)), static_cast<std::int8_t>(c.Int(kJedn)),
+                        c.Int(kHarm), c.Flaga(kAkt), BezZmian);
+    }
+    {
+        TCzytnik c(*fDataBase, ZapytanieDlaTabeli(HarmonogramyLokatBankowych), fPlikiDB->TabNameHarmonogramyLokat());
+        const int kId = c.Kolumna("Id"), kNazwa = c.Kolumna("Nazwa"), kBank = c.Kolumna("Bank"),
+                  kOkres = c.Kolumna("OkresDepozytu"), kStale = c.Kolumna("OprocentowanieStaleWCalymOkresieLokaty"),
+                  kKonto = c.Kolumna("WymaganeKontoOsobisteWTymBanku"),
+                  kZerw = c.Kolumna("MozliwoscWczesniejszegoZerwaniaLokaty"),
+                  kWar = c.Kolumna("WarunkiWczesniejszegoZerwaniaLokaty"), kPoz = c.Kolumna("PozostaleInformacje"),
+                  kData = c.Kolumna("DataDodania"), kJedn = c.Kolumna("JednostkaDepozytu"),
+                  kKap = c.Kolumna("Kapitalizacja"), kProc = c.Kolumna("OprocentowanieWSkaliRoku"),
+                  kMin = c.Kolumna("KwotaMinimalna"), kMax = c.Kolumna("KwotaMaksymalna"),
+                  kUz = c.Kolumna("HarmonogramDodanyPrzezUzytkownika");
+        auto& lista = fKolekcje->HarmonogramyLokatBankowych();
+        lista.Clear();
+        while (c.Krok()) {
+            THarmonogramLokatyBankowej* h = lista.Dodaj();
+            h->SetId(c.Int(kId));
+            h->SetNazwaHarmonogramu(c.Tekst(kNazwa));
+            h->SetBank(c.Tekst(kBank));
+            h->SetOkresDepozytu(static_cast<std::uint32_t>(c.Int64(kOkres)));
+            h->SetOprocentowanieStaleWCalymOkresieLokaty(c.Flaga(kStale));
+            h->SetWymaganeKontoOsobisteWTymBanku(c.Flaga(kKonto));
+            h->SetMozliwoscWczesniejszegoZerwaniaLokaty(c.Flaga(kZerw));
+            h->SetWarunkiWczesniejszegoZerwaniaLokaty(c.Tekst(kWar));
+            h->SetPozostaleInformacje(c.Tekst(kPoz));
+            h->SetDataDodaniaModyfikacji(c.Data(kData));
+            h->SetJednostkaDepozytu(static_cast<std::int8_t>(c.Int(kJedn)));
+            h->SetKapitalizacja(static_cast<std::int8_t>(c.Int(kKap)));
+            h->SetOprocentowanieWSkaliRoku(c.Real(kProc));
+            h->SetKwotaMinimalna(c.Real(kMin));
+            h->SetKwotaMaksymalna(c.Real(kMax));
+            h->SetHarmonogramDodanyPrzezUzytkownika(c.Flaga(kUz));
+            h->SetZmiany(BezZmian);
+        }
+    }
+    fKolekcje->SetZmienionoINiezapisanoLokaty(false);
+}
+
+// ---- the deposits summary entry -----------------------------------------------------------------
+
+void TProjektDB::SetPokazujLokatyWOszczednosciach(bool pokazuj) {
+    fPokazujLokatyWOszczednosciach = pokazuj;
+    OdswiezWpisLokat();
+}
+
+void TProjektDB::OdswiezWpisLokat() {
+    if (!fKolekcje) return;
+    auto& lista = fKolekcje->Oszczednosci();
+    for (int i = 0; i < lista.Count(); ++i)
+        if (lista[i]->IsReadOnly()) {
+            lista.Delete(i);
+            break;
+        }
+    if (!fPokazujLokatyWOszczednosciach) return;
+    const TDateTime teraz = TDateTime::Teraz();
+    double suma = 0.0;
+    for (const auto& l : fKolekcje->Lokaty())
+        if (l->Zmiany() != Usunieto && LokataTrwa(*l, teraz)) suma += l->Kwota();
+    TOszczednosc* wpis = lista.Dodaj(-1, kIdKategoriiLokat, suma, teraz, kOpisWpisuLokat, toZwiekszenieDlugu, BezZmian);
+    wpis->SetWagaIdKatOszczednosci(kWagaDomyslna);
+    wpis->SetOszczednoscZTabeliLokaty(true);
+}
