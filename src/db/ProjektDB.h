@@ -5,6 +5,7 @@
 
 #include "db/PlikiDB.h"
 #include "db/Sqlite.h"
+#include "db/ZapisKolekcji.h"
 #include "records/WlasneTypyDanych.h"
 
 #include <QMap>
@@ -100,6 +101,30 @@ public:
     QMap<int, QString>& ZapisOsob() { return fZapisOsob; }
 
     // ---- saving (ZapisKolekcji.cpp) ------------------------------------------------------------
+    // Writes the changes of one list as one transaction and returns the report: a heading and
+    // one line per problem, empty when every change was written.  Records that fail a check are
+    // not written and keep their state; once the statements are committed, the written records
+    // are brought to their saved state (the list is reloaded and the skipped records put back,
+    // so its unsaved flag stays set only for them).  When the statements cannot be written,
+    // nothing is committed, nothing changes in memory and EBladBazy is raised.
+    QStringList ZapiszZawartoscKolekcjiDoBazy(TTabele tabela);
+    // The save command behind every "Zapisz": guards and question, the save, the report box,
+    // the flag, the reload and the id repair; every failure is shown in one box.
+    TWynikZapisuTabeli ZapiszTabele(TTabele tabela);
+    bool TabelaZapisana(TTabele tabela) const;
+    bool GetTabeleZapisane() const;
+    bool GetTabeleZKategoriamiZapisane() const;
+    QString GetEtykietyNiezapisanychTabel() const;
+    // After persons or categories were saved and reloaded: points unsaved records that used a
+    // new row's temporary id at the id the row got in the file.
+    void PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele tabela);
+    void ZmienOpisKategorii(int id, TTabele tabela, const QString& opis);
+    // Persons and categories: sets Usuniety (hidden); standing orders: sets Aktywne.
+    void ZmienWidocznoscKategorii(int id, TTabele tabela, bool wartosc);
+    void ZmienMozliwoscZaplatyKategorii(int id, TTabele tabela, bool wartosc);
+    void ZmienCharakterDluguKategoriiOszczednosci(int id, bool wartosc);
+    // Records the total of the savings (and active deposits) and drops repeated older totals.
+    void AktualizujStanOszczednosci();
 
 private:
     // Opening steps.

@@ -1,0 +1,968 @@
+// Saving one list of the collections: the checks, the statements, one transaction, and bringing
+// the written records to their saved state.
+//
+// Every value reaches the SQL text formatted: amounts with two decimals and ".", dates as
+// "yyyy-MM-dd hh:mm", flags 0/1, free texts cleaned of | ' " ; and single-quoted, empty texts
+// as NULL.
+
+#include "db/ProjektDB.h"
+
+#include "collections/KolekcjeDanych.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <QHash>
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+
+// ---- values --------------------------------------------------------------------------------------
+
+QString Tekst(const QString& t) {
+    if (t.isEmpty()) return QStringLiteral("NULL");
+    return QLatin1Char('\'') + UsunZnakiSpecjalne(t) + QLatin1Char('\'');
+}
+QString Kwota(double v) { return KwotaDoSQL(v); }
+QString Data(TDateTime d) { return QLatin1Char('\'') + d.NaTekstBazy() + QLatin1Char('\''); }
+QString Flaga(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Liczba(long long v) { return QString::number(v); }
+// Rates are not amounts: they keep their decimals.
+QString Rzeczywista(double v) { return QString::number(v, 'g', 15); }
+QString Wartosci(const QStringList& w) { return QStringLiteral(" VALUES(") + w.join(QStringLiteral(", ")) + QStringLiteral(");"); }
+
+QString Usun(const char* tabela, int id) {
+    return QStringLiteral("DELETE FROM \"") + QLatin1String(tabela) + QStringLiteral("\" WHERE \"Id\"=") + Liczba(id) +
+           QLatin1Char(';');
+}
+// Persons and savings categories write the id in double quotes.
+QString UsunWCudzyslowie(const char* tabela, int id) {
+    return QStringLiteral("DELETE FROM \"") + QLatin1String(tabela) + QStringLiteral("\" WHERE \"Id\"=\"") +
+           Liczba(id) + QStringLiteral("\";");
+}
+
+template <class T>
+bool Zapisany(const T* r) {
+    return r && (r->Zmiany() == BezZmian || r->Zmiany() == Zmieniono);
+}
+
+QString OpisOsoby(const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); }
+
+// ---- texts of the report -----------------------------------------------------------------------
+
+const QString kNiezapisaneKategorie = QStringLiteral(
+    ". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
+    "najpierw wszystkie zmodyfikowane kategorie.");
+
+QString TekstUzywanejKategorii(const QString& opis, const QString& srodek, const QString& captionKategorii) {
+    return QStringLiteral(" • Nie udało się usunąć \"") + opis + srodek + captionKategorii +
+           QStringLiteral(", wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"") + opis +
+           QStringLiteral("\" z listy.");
+}
+QString SrodekTabeli(const QString& captionTabeli) {
+    return QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"") +
+           captionTabeli + QStringLiteral("\". Możesz też wyłączyć widoczność tej pozycji w ");
+}
+QString SrodekListy(const QString& lista) {
+    return QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie kategori z ") +
+           lista + QStringLiteral(". Możesz też wyłączyć widoczność tej pozycji w ");
+}
+QString TekstWidocznosci(const QString& caption) {
+    return QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + caption +
+           QStringLiteral("\". Tabela musi posiadać co najmniej jeden rekord lub co najmniej jedna z pozycji "
+                          "znajdujących się w tej tabeli musi mieć włączoną Widoczność !");
+}
+
+// The report of one table: a heading before the first message, each message once.
+class TRaport {
+public:
+    explicit TRaport(const QString& caption)
+        : fNaglowek(QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli ") + caption) {}
+
+    void Dodaj(const QString& linia) {
+        DodajNaglowek();
+        if (!fLinie.contains(linia)) fLinie.append(linia);
+    }
+    // The message about savings entries using unsaved categories comes before the heading.
+    void DodajPrzedNaglowkiem(const QString& linia) {
+        if (!fLinie.contains(linia)) fLinie.append(linia);
+        DodajNaglowek();
+    }
+    const QStringList& Linie() const { return fLinie; }
+
+private:
+    void DodajNaglowek() {
+        if (fJestNaglowek) return;
+        fLinie.append(fNaglowek);
+        fJestNaglowek = true;
+    }
+
+    QString fNaglowek;
+    QStringList fLinie;
+    bool fJestNaglowek = false;
+};
+
+// Builds the statements of one table.
+class TBudowaZapisu {
+public:
+    TBudowaZapisu(TProjektDB& db, TTabele tabela)
+        : fDb(db), k(*db.Kolekcje()), fTabela(tabela), fCaption(db.PlikiDB()->PobierzCaptionTabeli(tabela)),
+          fRaport(fCaption) {}
+
+    void Buduj();
+
+    QStringList fPolecenia;
+    std::unordered_set<const void*> fPominiete;  // records a check kept back
+    bool fPrzelewy = false;                      // the transfer history was written too
+    const QStringList& Raport() const { return fRaport.Linie(); }
+
+private:
+    void Wydatki();
+    void Przychody();
+    void Oszczednosci();
+    void Przelewy();
+    void Osoby();
+    void KategorieWydatkow();
+    void KategoriePrzychodow();
+    void KategorieOszczednosci();
+    void ZleceniaStale(bool wydatki);
+    void HistoriaZlecen();
+    void StanyOszczednosci();
+    void Plany();
+    void Ograniczenia();
+    void Lokaty();
+    void Harmonogramy();
+
+    template <class T>
+    void Pomin(const T* r) {
+        fPominiete.insert(r);
+    }
+
+    TProjektDB& fDb;
+    TKolekcjeDanych& k;
+    TTabele fTabela;
+    QString fCaption;
+    TRaport fRaport;
+};
+
+void TBudowaZapisu::Buduj() {
+    switch (fTabela) {
+    case TTabele::Wydatki: Wydatki(); break;
+    case TTabele::Przychody: Przychody(); break;
+    case TTabele::Oszczednosci: Oszczednosci(); break;
+    case TTabele::Osoby: Osoby(); break;
+    case TTabele::Kategorie_Wydatki: KategorieWydatkow(); break;
+    case TTabele::Kategorie_Przychody: KategoriePrzychodow(); break;
+    case TTabele::Kategorie_Oszczednosci: KategorieOszczednosci(); break;
+    case TTabele::HistoriaPrzelewow: Przelewy(); break;
+    case TTabele::ZleceniaStaleWydatki: ZleceniaStale(true); break;
+    case TTabele::ZleceniaStalePrzychody: ZleceniaStale(false); break;
+    case TTabele::HistoriaZlecenStalychWydatki:
+    case TTabele::HistoriaZlecenStalychPrzychody: HistoriaZlecen(); break;
+    case TTabele::StanyOszczednosci: StanyOszczednosci(); break;
+    case TTabele::Plany: Plany(); break;
+    case TTabele::Ograniczenia: Ograniczenia(); break;
+    case TTabele::Lokaty: Lokaty(); break;
+    case TTabele::HarmonogramyLokatBankowych: Harmonogramy(); break;
+    case TTabele::Pusta:
+    case TTabele::PrzychodyIRozchody:
+    case TTabele::GrupyKategorii: break;
+    }
+}
+
+void TBudowaZapisu::Wydatki() {
+    const QString blad = QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QStringLiteral("Wydatki") +
+                         kNiezapisaneKategorie + QStringLiteral(" Upewnij się też, że lista osób jest zapisana.");
+    const auto& lista = k.Wydatki();
+    for (int i = lista.Count() - 1; i >= 0; --i) {
+        const TWydatek& w = *lista[i];
+        switch (w.Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+        case Dodano:
+            if (!Zapisany(k.PobierzKategorieWydatkowDlaId(w.IdKategoriaWydatki())) ||
+                !Zapisany(k.PobierzKategorieOszczednosciDlaId(w.IdKategoriaOszczednosci())) ||
+                !Zapisany(k.PobierzOsobeDlaId(w.IdOsoba()))) {
+                fRaport.Dodaj(blad);
+                Pomin(&w);
+                break;
+            }
+            if (w.Zmiany() == Zmieniono)
+                fPolecenia << QStringLiteral("UPDATE \"Wydatki\" SET \"IdKategoriaWydatki\"=") +
+                                  Liczba(w.IdKategoriaWydatki()) + QStringLiteral(",\"Ile\"=") + Kwota(w.Ile()) +
+                                  QStringLiteral(",\"IdKategoriaOszczednosci\"=") + Liczba(w.IdKategoriaOszczednosci()) +
+                                  QStringLiteral(",\"Data\"=") + Data(w.Data()) + QStringLiteral(",\"IdOsoba\"=") +
+                                  Liczba(w.IdOsoba()) + QStringLiteral(",\"Komentarz\"=") + Tekst(w.Komentarz()) +
+                                  QStringLiteral(",\"Zalacznik\"=") + Tekst(w.Zalacznik()) +
+                                  QStringLiteral(",\"ZlecenieStale\"=") + Flaga(w.ZlecenieStale()) +
+                                  QStringLiteral(" WHERE \"Id\"=") + Liczba(w.Id()) + QLatin1Char(';');
+            else
+                fPolecenia << QStringLiteral("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", "
+                                             "\"IdKategoriaOszczednosci\", \"Data\", \"IdOsoba\", \"Komentarz\", "
+                                             "\"ZlecenieStale\", \"Zalacznik\")") +
+                                  Wartosci({Liczba(w.IdKategoriaWydatki()), Kwota(w.Ile()),
+                                            Liczba(w.IdKategoriaOszczednosci()), Data(w.Data()), Liczba(w.IdOsoba()),
+                                            Tekst(w.Komentarz()), Flaga(w.ZlecenieStale()), Tekst(w.Zalacznik())});
+            break;
+        case Usunieto: fPolecenia << Usun("Wydatki", w.Id()); break;
+        }
+    }
+}
+
+void TBudowaZapisu::Przychody() {
+    const QString blad = QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QStringLiteral("Przychody") +
+                         kNiezapisaneKategorie + QStringLiteral(" Upewnij się też, że lista osób jest zapisana.");
+    const auto& lista = k.Przychody();
+    for (int i = lista.Count() - 1; i >= 0; --i) {
+        const TPrzychod& p = *lista[i];
+        switch (p.Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+        case Dodano:
+            if (!Zapisany(k.PobierzKategoriePrzychodowDlaId(p.IdKategoriaPrzychody())) ||
+                !Zapisany(k.PobierzKategorieOszczednosciDlaId(p.IdKategoriaOszczednosci())) ||
+                !Zapisany(k.PobierzOsobeDlaId(p.IdOsoba()))) {
+                fRaport.Dodaj(blad);
+                Pomin(&p);
+                break;
+            }
+            if (p.Zmiany() == Zmieniono)
+                fPolecenia << QStringLiteral("UPDATE \"Przychody\" SET \"IdKategoriaPrzychody\"=") +
+                                  Liczba(p.IdKategoriaPrzychody()) + QStringLiteral(",\"Ile\"=") + Kwota(p.Ile()) +
+                                  QStringLiteral(",\"IdKategoriaOszczednosci\"=") + Liczba(p.IdKategoriaOszczednosci()) +
+                                  QStringLiteral(",\"Data\"=") + Data(p.Data()) + QStringLiteral(",\"IdOsoba\"=") +
+                                  Liczba(p.IdOsoba()) + QStringLiteral(",\"Komentarz\"=") + Tekst(p.Komentarz()) +
+                                  QStringLiteral(",\"ZlecenieStale\"=") + Flaga(p.ZlecenieStale()) +
+                                  QStringLiteral(" WHERE \"Id\"=") + Liczba(p.Id()) + QLatin1Char(';');
+            else
+                fPolecenia << QStringLiteral("INSERT INTO \"Przychody\" (\"IdKategoriaPrzychody\", \"Ile\", "
+                                             "\"IdKategoriaOszczednosci\", \"Data\", \"IdOsoba\", \"Komentarz\", "
+                                             "\"ZlecenieStale\" )") +
+                                  Wartosci({Liczba(p.IdKategoriaPrzychody()), Kwota(p.Ile()),
+                                            Liczba(p.IdKategoriaOszczednosci()), Data(p.Data()), Liczba(p.IdOsoba()),
+                                            Tekst(p.Komentarz()), Flaga(p.ZlecenieStale())});
+            break;
+        case Usunieto: fPolecenia << Usun("Przychody", p.Id()); break;
+        }
+    }
+}
+
+void TBudowaZapisu::Oszczednosci() {
+    if (!k.KolekcjaZawieraOszczednosciZMozliwosciaZaplaty()) {
+        fRaport.Dodaj(QStringLiteral(
+            " • Nie udało się w pełni zapisać tabeli \"Oszczędności\". Tabela musi posiadać co najmniej jedną "
+            "oszczędność z możliwością zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ nie "
+            "będzie z czego odejmować wpisanej kwoty !"));
+        return;
+    }
+    const QString bladKategorii =
+        QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QStringLiteral("Oszczednosci") + kNiezapisaneKategorie;
+    const TPlikiDB& pliki = *fDb.PlikiDB();
+    auto wUzyciu = [&](const TOszczednosc& o) -> QString {
+        for (const auto& z : k.ZleceniaStaleWydatki())
+            if (z->IdOszczednosci() == o.Id()) return pliki.PobierzCaptionTabeli(ZleceniaStaleWydatki);
+        for (const auto& z : k.ZleceniaStalePrzychody())
+            if (z->IdOszczednosci() == o.Id()) return pliki.PobierzCaptionTabeli(ZleceniaStalePrzychody);
+        for (const auto& h : k.HistoriaZlecenStalych())
+            if (h->IdOszczednosci() == o.Id())
+                return pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
+                       pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
+        return QString();
+    };
+
+    const auto& lista = k.Oszczednosci();
+    for (int i = lista.Count() - 1; i >= 0; --i) {
+        const TOszczednosc& o = *lista[i];
+        switch (o.Zmiany()) {  // the deposits summary always answers BezZmian
+        case BezZmian: break;
+        case Zmieniono:
+        case Dodano:
+            if (!Zapisany(k.PobierzKategorieOszczednosciDlaId(o.IdKategoriaOszczednosci()))) {
+                fRaport.DodajPrzedNaglowkiem(bladKategorii);
+                Pomin(&o);
+                break;
+            }
+            if (o.Zmiany() == Zmieniono)
+                fPolecenia << QStringLiteral("UPDATE \"Oszczednosci\" SET \"IdKategoriaOszczednosci\"=") +
+                                  Liczba(o.IdKategoriaOszczednosci()) + QStringLiteral(",\"Ile\"=") + Kwota(o.Ile()) +
+                                  QStringLiteral(",\"Data\"=") + Data(o.Data()) + QStringLiteral(",\"TypOszczednosci\"=") +
+                                  Liczba(o.TypOszczednosci()) + QStringLiteral(",\"Komentarz\"=") + Tekst(o.Komentarz()) +
+                                  QStringLiteral(" WHERE \"Id\"=") + Liczba(o.Id()) + QLatin1Char(';');
+            else
+                fPolecenia << QStringLiteral("INSERT INTO \"Oszczednosci\" (\"IdKategoriaOszczednosci\", \"Ile\", "
+                                             "\"Data\", \"Komentarz\", \"TypOszczednosci\" )") +
+                                  Wartosci({Liczba(o.IdKategoriaOszczednosci()), Kwota(o.Ile()), Data(o.Data()),
+                                            Tekst(o.Komentarz()), Liczba(o.TypOszczednosci())});
+            break;
+        case Usunieto: {
+            const QString uzywa = wUzyciu(o);
+            if (!uzywa.isEmpty()) {
+                fRaport.Dodaj(QStringLiteral(" • Nie udało się usunąć oszczędności \"") +
+                              k.PobierzOpisKategoriiPoID(o.IdKategoriaOszczednosci(), Kategorie_Oszczednosci) +
+                              QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej "
+                                             "kategori oszczędnośąci z listy \"") +
+                              uzywa + QStringLiteral("\"."));
+                Pomin(&o);
+                break;
+            }
+            fPolecenia << Usun("Oszczednosci", o.Id());
+            break;
+        }
+        }
+    }
+    // Transfers between savings are written with the savings.
+    Przelewy();
+}
+
+void TBudowaZapisu::Przelewy() {
+    for (const auto& h : k.HistoriaPrzelewow()) {
+        switch (h->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"HistoriaPrzelewow\" SET \"Ile\"=") + Kwota(h->Ile()) +
+                              QStringLiteral(",\"IdKategoriaOszczednosciFrom\"=") + Liczba(h->IdKategoriaOszczednosciFROM()) +
+                              QStringLiteral(",\"IdKategoriaOszczednosciTo\"=") + Liczba(h->IdKategoriaOszczednosciTO()) +
+                              QStringLiteral(",\"Data\"=") + Data(h->Data()) + QStringLiteral(",\"Komentarz\"=") +
+                              Tekst(h->Komentarz()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(h->Id()) + QLatin1Char(';');
+            fPrzelewy = true;
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"HistoriaPrzelewow\" (\"Ile\", \"IdKategoriaOszczednosciFrom\", "
+                                         "\"IdKategoriaOszczednosciTo\", \"Data\", \"Komentarz\" )") +
+                              Wartosci({Kwota(h->Ile()), Liczba(h->IdKategoriaOszczednosciFROM()),
+                                        Liczba(h->IdKategoriaOszczednosciTO()), Data(h->Data()), Tekst(h->Komentarz())});
+            fPrzelewy = true;
+            break;
+        case Usunieto:
+            fPolecenia << Usun("HistoriaPrzelewow", h->Id());
+            fPrzelewy = true;
+            break;
+        }
+    }
+}
+
+void TBudowaZapisu::Osoby() {
+    const auto& lista = k.Osoby();
+    bool widoczna = false;
+    for (const auto& o : lista)
+        if (o->Zmiany() != Usunieto && !o->Usuniety()) widoczna = true;
+    if (!widoczna) {
+        fRaport.Dodaj(QStringLiteral(
+                          " • Nie udało się w pełni zapisać tabeli \"Osoby\". Tabela musi posiadać co najmniej jeden "
+                          "rekord i musi mieć on włączoną widoczność !") +
+                      QStringLiteral("Oznacza to, że w programie musi być zdefiniowana co najmniej jedna osoba, która "
+                                     "będzie miała włączoną widoczność czyli będzie mogła dodawać wydatki/przychody i "
+                                     "wykonywać zlecenia stałe. Można też zmienić osobie imię i/lub nazwisko."));
+        return;
+    }
+    fDb.ZapisOsob().clear();
+    const TPlikiDB& pliki = *fDb.PlikiDB();
+    auto pusteNazwisko = [](const TOsoba& o) {
+        return UsunZnakiSpecjalne(o.Imie()).trimmed().isEmpty() || UsunZnakiSpecjalne(o.Nazwisko()).trimmed().isEmpty();
+    };
+
+    for (int i = lista.Count() - 1; i >= 0; --i) {
+        const TOsoba& o = *lista[i];
+        const QString nazwa = OpisOsoby(o);
+        if ((o.Zmiany() == Zmieniono || o.Zmiany() == Dodano) && pusteNazwisko(o)) {
+            fRaport.Dodaj(o.Zmiany() == Zmieniono
+                              ? QStringLiteral(" • Nie udało się zapisać osoby \"") + nazwa +
+                                    QStringLiteral("\" - Imię i Nazwisko nie może być puste.")
+                              : QStringLiteral(" • Nie udało się dodać osoby \"") + nazwa +
+                                    QStringLiteral("\" do bazy - Imię i Nazwisko nie może być puste."));
+            // The visiting ends here: this person and those not yet visited keep their changes.
+            for (int j = i; j >= 0; --j)
+                if (lista[j]->Zmiany() != BezZmian) Pomin(lista[j]);
+            break;
+        }
+        switch (o.Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"Osoby\" SET \"Imie\"=") + Tekst(o.Imie()) +
+                              QStringLiteral(", \"Nazwisko\"=") + Tekst(o.Nazwisko()) + QStringLiteral(", \"Pseudonim\"=") +
+                              Tekst(o.Pseudonim()) + QStringLiteral(", \"Adres\"=") + Tekst(o.Adres()) +
+                              QStringLiteral(", \"Telefon\"=") + Tekst(o.Telefon()) + QStringLiteral(", \"Usuniety\"=") +
+                              Flaga(o.Usuniety()) + QStringLiteral(", \"Waga\"=") + Liczba(o.Waga()) +
+                              QStringLiteral(" WHERE \"Id\"=\"") + Liczba(o.Id()) + QStringLiteral("\";");
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"Osoby\" (\"Imie\", \"Nazwisko\", \"Pseudonim\", \"Adres\", "
+                                         "\"Telefon\", \"Waga\", \"Usuniety\")") +
+                              Wartosci({Tekst(o.Imie()), Tekst(o.Nazwisko()), Tekst(o.Pseudonim()), Tekst(o.Adres()),
+                                        Tekst(o.Telefon()), Liczba(o.Waga()), Flaga(o.Usuniety())});
+            fDb.ZapisOsob().insert(o.Id(), UsunZnakiSpecjalne(o.Imie()) + QLatin1Char(' ') +
+                                               UsunZnakiSpecjalne(o.Nazwisko()));
+            break;
+        case Usunieto: {
+            QString uzywa;
+            for (const auto& p : k.Przychody())
+                if (p->IdOsoba() == o.Id()) {
+                    uzywa = pliki.PobierzCaptionTabeli(TTabele::Przychody);
+                    break;
+                }
+            if (uzywa.isEmpty())
+                for (const auto& w : k.Wydatki())
+                    if (w->IdOsoba() == o.Id()) {
+                        uzywa = pliki.PobierzCaptionTabeli(TTabele::Wydatki);
+                        break;
+                    }
+            if (uzywa.isEmpty())
+                for (const auto& h : k.HistoriaZlecenStalych())
+                    if (h->IdOsoba() == o.Id()) {
+                        uzywa = pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
+                                pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
+                        break;
+                    }
+            if (!uzywa.isEmpty()) {
+                fRaport.Dodaj(QStringLiteral(" • Nie udało się usunąć \"") + nazwa +
+                              QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje używające "
+                                             "tej osoby z tabeli \"") +
+                              uzywa + QStringLiteral("\". Możesz też zmienić osobie \"") + nazwa +
+                              QStringLiteral("\" imię lub nazwisko na zakładce \"Osoby\"."));
+                Pomin(&o);
+                break;
+            }
+            fPolecenia << UsunWCudzyslowie("Osoby", o.Id());
+            break;
+        }
+        }
+    }
+}
+
+void TBudowaZapisu::KategorieWydatkow() {
+    const auto& lista = k.KategorieWydatki();
+    bool widoczna = false;
+    for (const auto& kat : lista)
+        if (kat->Zmiany() != Usunieto && !kat->Usuniety()) widoczna = true;
+    if (!widoczna) {
+        fRaport.Dodaj(TekstWidocznosci(fCaption));
+        return;
+    }
+    fDb.ZapisKategoriWydatkow().clear();
+    const QString captionWydatkow = fDb.PlikiDB()->PobierzCaptionTabeli(TTabele::Wydatki);
+    for (const auto& kat : lista) {
+        switch (kat->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"KategorieWydatkow\" SET \"Opis\"=") + Tekst(kat->Opis()) +
+                              QStringLiteral(", \"Usuniety\"=") + Flaga(kat->Usuniety()) + QStringLiteral(", \"Waga\"=") +
+                              Liczba(kat->Waga()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(kat->Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"KategorieWydatkow\" (\"Opis\", \"Usuniety\", \"Waga\")") +
+                              Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Liczba(kat->Waga())});
+            fDb.ZapisKategoriWydatkow().insert(kat->Id(), kat->Opis());
+            break;
+        case Usunieto: {
+            const int id = kat->Id();
+            QString srodek;
+            for (const auto& w : k.Wydatki())
+                if (w->IdKategoriaWydatki() == id) {
+                    srodek = SrodekTabeli(captionWydatkow);
+                    break;
+                }
+            if (srodek.isEmpty())
+                for (const auto& z : k.ZleceniaStaleWydatki())
+                    if (z->IdKategorii() == id) {
+                        srodek = SrodekListy(QStringLiteral("listy zleceń stałych wydatków"));
+                        break;
+                    }
+            if (srodek.isEmpty())
+                for (const auto& p : k.Plany())
+                    if (p->TypPlanu() == 0 && p->IdKategorii() == id) {
+                        srodek = SrodekListy(QStringLiteral("listy planowanych wydatków"));
+                        break;
+                    }
+            if (!srodek.isEmpty()) {
+                fRaport.Dodaj(TekstUzywanejKategorii(kat->Opis(), srodek, fCaption));
+                Pomin(kat.get());
+                break;
+            }
+            fPolecenia << Usun("KategorieWydatkow", id);
+            break;
+        }
+        }
+    }
+}
+
+void TBudowaZapisu::KategoriePrzychodow() {
+    const auto& lista = k.KategoriePrzychody();
+    bool widoczna = false;
+    for (const auto& kat : lista)
+        if (kat->Zmiany() != Usunieto && !kat->Usuniety()) widoczna = true;
+    if (!widoczna) {
+        fRaport.Dodaj(TekstWidocznosci(fCaption));
+        return;
+    }
+    fDb.ZapisKategoriPrzychodow().clear();
+    const QString captionPrzychodow = fDb.PlikiDB()->PobierzCaptionTabeli(TTabele::Przychody);
+    for (const auto& kat : lista) {
+        switch (kat->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"KategoriePrzychodow\" SET \"Opis\"=") + Tekst(kat->Opis()) +
+                              QStringLiteral(", \"Usuniety\"=") + Flaga(kat->Usuniety()) + QStringLiteral(", \"Waga\"=") +
+                              Liczba(kat->Waga()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(kat->Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"KategoriePrzychodow\" (\"Opis\", \"Usuniety\", \"Waga\")") +
+                              Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Liczba(kat->Waga())});
+            fDb.ZapisKategoriPrzychodow().insert(kat->Id(), kat->Opis());
+            break;
+        case Usunieto: {
+            const int id = kat->Id();
+            QString srodek;
+            for (const auto& p : k.Przychody())
+                if (p->IdKategoriaPrzychody() == id) {
+                    srodek = SrodekTabeli(captionPrzychodow);
+                    break;
+                }
+            if (srodek.isEmpty())
+                for (const auto& z : k.ZleceniaStalePrzychody())
+                    if (z->IdKategorii() == id) {
+                        srodek = SrodekListy(QStringLiteral("listy zleceń stałych przychodów"));
+                        break;
+                    }
+            if (srodek.isEmpty())
+                for (const auto& p : k.Plany())
+                    if (p->TypPlanu() == 1 && p->IdKategorii() == id) {
+                        srodek = SrodekListy(QStringLiteral("listy planowanych przychodów"));
+                        break;
+                    }
+            if (!srodek.isEmpty()) {
+                fRaport.Dodaj(TekstUzywanejKategorii(kat->Opis(), srodek, fCaption));
+                Pomin(kat.get());
+                break;
+            }
+            fPolecenia << Usun("KategoriePrzychodow", id);
+            break;
+        }
+        }
+    }
+}
+
+void TBudowaZapisu::KategorieOszczednosci() {
+    const auto& lista = k.KategorieOszczednosci();
+    bool placaca = false, widoczna = false, widocznaPlacaca = false;
+    for (const auto& kat : lista) {
+        if (kat->Zmiany() == Usunieto) continue;
+        if (kat->MoznaZaplacic()) placaca = true;
+        if (!kat->Usuniety()) {
+            widoczna = true;
+            if (kat->MoznaZaplacic()) widocznaPlacaca = true;
+        }
+    }
+    if (!placaca)
+        fRaport.Dodaj(QStringLiteral(
+            " • Nie udało się w pełni zapisać tabeli \"Kategorie oszczędności\". W programie musi być co najmniej "
+            "jedną oszczędność z możliwością zapłaty. Inaczej nie będzie można dodawać wydatków do programu ponieważ "
+            "nie będzie z czego odejmować wpisanej kwoty !"));
+    if (!widoczna) fRaport.Dodaj(TekstWidocznosci(fCaption));
+    if (!widocznaPlacaca)
+        fRaport.Dodaj(QStringLiteral(
+            " • Nie udało się w pełni zapisać tabeli \"Kategorie oszczędności\". Tabela musi posiadać co najmniej "
+            "jeden rekord lub co najmniej jedna z pozycji znajdujących się w tej tabeli musi mieć włączoną zarówno "
+            "Widoczność jak i Możliwość zapłaty !"));
+    if (!placaca || !widocznaPlacaca) return;
+
+    fDb.ZapisKategoriOszczednosci().clear();
+    const TPlikiDB& pliki = *fDb.PlikiDB();
+    for (const auto& kat : lista) {
+        switch (kat->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"KategorieOszczednosci\" SET \"Opis\"=") + Tekst(kat->Opis()) +
+                              QStringLiteral(", \"Usuniety\"=") + Flaga(kat->Usuniety()) +
+                              QStringLiteral(", \"MoznaZaplacic\"=") + Flaga(kat->MoznaZaplacic()) +
+                              QStringLiteral(", \"Dlug\"=") + Flaga(kat->CharakterDlugu()) + QStringLiteral(", \"Waga\"=") +
+                              Liczba(kat->Waga()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(kat->Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"KategorieOszczednosci\" (\"Opis\", \"Usuniety\", "
+                                         "\"MoznaZaplacic\", \"Dlug\", \"Waga\")") +
+                              Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Flaga(kat->MoznaZaplacic()),
+                                        Flaga(kat->CharakterDlugu()), Liczba(kat->Waga())});
+            fDb.ZapisKategoriOszczednosci().insert(kat->Id(), kat->Opis());
+            break;
+        case Usunieto: {
+            const int id = kat->Id();
+            QString uzywa;
+            for (const auto& o : k.Oszczednosci())
+                if (o->IdKategoriaOszczednosci() == id) {
+                    uzywa = pliki.PobierzCaptionTabeli(TTabele::Oszczednosci);
+                    break;
+                }
+            if (uzywa.isEmpty())
+                for (const auto& p : k.Przychody())
+                    if (p->IdKategoriaOszczednosci() == id) {
+                        uzywa = pliki.PobierzCaptionTabeli(TTabele::Przychody);
+                        break;
+                    }
+            if (uzywa.isEmpty())
+                for (const auto& w : k.Wydatki())
+                    if (w->IdKategoriaOszczednosci() == id) {
+                        uzywa = pliki.PobierzCaptionTabeli(TTabele::Wydatki);
+                        break;
+                    }
+            if (uzywa.isEmpty())
+                for (const auto& h : k.HistoriaPrzelewow())
+                    if (h->IdKategoriaOszczednosciFROM() == id || h->IdKategoriaOszczednosciTO() == id) {
+                        uzywa = pliki.PobierzCaptionTabeli(TTabele::HistoriaPrzelewow);
+                        break;
+                    }
+            if (!uzywa.isEmpty()) {
+                fRaport.Dodaj(TekstUzywanejKategorii(kat->Opis(), SrodekTabeli(uzywa), fCaption));
+                Pomin(kat.get());
+                break;
+            }
+            fPolecenia << UsunWCudzyslowie("KategorieOszczednosci", id);
+            break;
+        }
+        }
+    }
+}
+
+void TBudowaZapisu::ZleceniaStale(bool wydatki) {
+    const auto& lista = wydatki ? k.ZleceniaStaleWydatki() : k.ZleceniaStalePrzychody();
+    const QString historia = fDb.PlikiDB()->PobierzCaptionTabeli(wydatki ? HistoriaZlecenStalychWydatki
+                                                                         : HistoriaZlecenStalychPrzychody);
+    const QString poczatek = QStringLiteral(" • Nie udało się w pełni zapisać tabeli \"") + fCaption +
+                             QStringLiteral("\". Tabela ta korzysta z kategorii, które nie są zapisane w bazie lecz "
+                                            "dodane do danych tymczasowych. Zapisz najpierw wszystkie zmodyfikowane "
+                                            "kategorie");
+    for (int i = lista.Count() - 1; i >= 0; --i) {
+        const TZlecenieStale& z = *lista[i];
+        switch (z.Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+        case Dodano: {
+            const TOszczednosc* o = k.PobierzOszczednoscDlaId(z.IdOszczednosci());
+            if (!Zapisany(o) || !Zapisany(k.PobierzKategorieOszczednosciDlaId(o->IdKategoriaOszczednosci()))) {
+                fRaport.Dodaj(poczatek + QStringLiteral(" i/lub tabelę oszczędności."));
+                Pomin(&z);
+                break;
+            }
+            const bool kategoriaZapisana = wydatki ? Zapisany(k.PobierzKategorieWydatkowDlaId(z.IdKategorii()))
+                                                   : Zapisany(k.PobierzKategoriePrzychodowDlaId(z.IdKategorii()));
+            if (!kategoriaZapisana) {
+                fRaport.Dodaj(poczatek + QLatin1Char('.'));
+                Pomin(&z);
+                break;
+            }
+            if (z.Zmiany() == Zmieniono)
+                fPolecenia << QStringLiteral("UPDATE \"ZleceniaStale\" SET \"IdKategorii\"=") + Liczba(z.IdKategorii()) +
+                                  QStringLiteral(",\"IdOszczednosci\"=") + Liczba(z.IdOszczednosci()) +
+                                  QStringLiteral(",\"Nazwa\"=") + Tekst(z.Nazwa()) + QStringLiteral(",\"Kwota\"=") +
+                                  Kwota(z.Kwota()) + QStringLiteral(",\"Czestotliwosc\"=") + Liczba(z.Czestotliwosc()) +
+                                  QStringLiteral(",\"TypZleceniaStalego\"=") + Liczba(z.TypZleceniaStalego()) +
+                                  QStringLiteral(",\"Data\"=") + Data(z.Data()) + QStringLiteral(",\"Aktywne\"=") +
+                                  Flaga(z.Aktywne()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(z.Id()) + QLatin1Char(';');
+            else
+                fPolecenia << QStringLiteral("INSERT INTO \"ZleceniaStale\" (\"IdKategorii\", \"IdOszczednosci\", "
+                                             "\"Nazwa\", \"Kwota\", \"Czestotliwosc\", \"TypZleceniaStalego\", "
+                                             "\"Data\", \"Aktywne\" )") +
+                                  Wartosci({Liczba(z.IdKategorii()), Liczba(z.IdOszczednosci()), Tekst(z.Nazwa()),
+                                            Kwota(z.Kwota()), Liczba(z.Czestotliwosc()), Liczba(z.TypZleceniaStalego()),
+                                            Data(z.Data()), Flaga(z.Aktywne())});
+            break;
+        }
+        case Usunieto: {
+            bool uzywane = false;
+            for (const auto& h : k.HistoriaZlecenStalych())
+                if (h->IdZleceniaStalego() == z.Id()) {
+                    uzywane = true;
+                    break;
+                }
+            if (uzywane) {
+                fRaport.Dodaj(QStringLiteral(" • Nie udało się usunąć \"") + z.Nazwa() +
+                              QStringLiteral("\" - zlecenie stałe jest w użyciu, usuń najpierw wszystkie pozycje o "
+                                             "takiej nazwie z tabeli \"") +
+                              historia + QStringLiteral("\". Możesz też wyłączyć aktywność tego zlecenia stałego w "
+                                                        "tabeli \"") +
+                              historia + QStringLiteral("\", wówczas zlecenie stałe \"") + z.Nazwa() +
+                              QStringLiteral("\" będzie wyłączone, stanie się nieaktywne."));
+                Pomin(&z);
+                break;
+            }
+            fPolecenia << Usun("ZleceniaStale", z.Id());
+            break;
+        }
+        }
+    }
+}
+
+void TBudowaZapisu::HistoriaZlecen() {
+    const auto& lista = k.HistoriaZlecenStalych();
+    for (int i = lista.Count() - 1; i >= 0; --i) {
+        const TZlecenieStale& h = *lista[i];
+        switch (h.Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"HistoriaZlecenStalych\" SET \"IdKategorii\"=") + Liczba(h.IdKategorii()) +
+                              QStringLiteral(",\"IdZleceniaStalego\"=") + Liczba(h.IdZleceniaStalego()) +
+                              QStringLiteral(",\"IdOszczednosci\"=") + Liczba(h.IdOszczednosci()) +
+                              QStringLiteral(",\"Kwota\"=") + Kwota(h.Kwota()) + QStringLiteral(",\"Czestotliwosc\"=") +
+                              Liczba(h.Czestotliwosc()) + QStringLiteral(",\"TypZleceniaStalego\"=") +
+                              Liczba(h.TypZleceniaStalego()) + QStringLiteral(",\"Data\"=") + Data(h.Data()) +
+                              QStringLiteral(",\"Komentarz\"=") + Tekst(h.Komentarz()) + QStringLiteral(",\"IdOsoba\"=") +
+                              Liczba(h.IdOsoba()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(h.Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"HistoriaZlecenStalych\" (\"IdKategorii\", \"IdZleceniaStalego\", "
+                                         "\"IdOszczednosci\", \"Kwota\", \"Czestotliwosc\", \"TypZleceniaStalego\", "
+                                         "\"Data\", \"Komentarz\", \"IdOsoba\")") +
+                              Wartosci({Liczba(h.IdKategorii()), Liczba(h.IdZleceniaStalego()), Liczba(h.IdOszczednosci()),
+                                        Kwota(h.Kwota()), Liczba(h.Czestotliwosc()), Liczba(h.TypZleceniaStalego()),
+                                        Data(h.Data()), Tekst(h.Komentarz()), Liczba(h.IdOsoba())});
+            break;
+        case Usunieto: fPolecenia << Usun("HistoriaZlecenStalych", h.Id()); break;
+        }
+    }
+}
+
+void TBudowaZapisu::StanyOszczednosci() {
+    for (const auto& s : k.StanyOszczednosci())
+        if (s->Zmiany() == Usunieto) fPolecenia << Usun("StanOszczednosci", s->Id());
+}
+
+void TBudowaZapisu::Plany() {
+    for (const auto& p : k.Plany()) {
+        switch (p->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"Plany\" SET \"Nazwa\"=") + Tekst(p->Nazwa()) + QStringLiteral(",\"Kwota\"=") +
+                              Kwota(p->Kwota()) + QStringLiteral(",\"IdKategorii\"=") + Liczba(p->IdKategorii()) +
+                              QStringLiteral(",\"Wykonany\"=") + Flaga(p->Wykonany()) +
+                              QStringLiteral(",\"DodanyDoKolekcji\"=") + Flaga(p->DodanyDoKolekcji()) +
+                              QStringLiteral(",\"TypPlanu\"=") + Liczba(p->TypPlanu()) + QStringLiteral(",\"Data\"=") +
+                              Data(p->Data()) + QStringLiteral(",\"Komentarz\"=") + Tekst(p->Komentarz()) +
+                              QStringLiteral(" WHERE \"Id\"=") + Liczba(p->Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"Plany\" (\"Nazwa\", \"Kwota\", \"IdKategorii\", \"Wykonany\", "
+                                         "\"DodanyDoKolekcji\", \"TypPlanu\", \"Data\", \"Komentarz\" )") +
+                              Wartosci({Tekst(p->Nazwa()), Kwota(p->Kwota()), Liczba(p->IdKategorii()),
+                                        Flaga(p->Wykonany()), Flaga(p->DodanyDoKolekcji()), Liczba(p->TypPlanu()),
+                                        Data(p->Data()), Tekst(p->Komentarz())});
+            break;
+        case Usunieto: fPolecenia << Usun("Plany", p->Id()); break;
+        }
+    }
+}
+
+void TBudowaZapisu::Ograniczenia() {
+    for (const auto& o : k.Ograniczenia()) {
+        switch (o->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"Ograniczenia\" SET \"IdKategoriiWydatku\"=") +
+                              Liczba(o->IdKategoriiWydatku()) + QStringLiteral(",\"MaxMiesiac\"=") + Kwota(o->MaxMiesiac()) +
+                              QStringLiteral(",\"MaxRok\"=") + Kwota(o->MaxRok()) + QStringLiteral(",\"RokOgraniczenia\"=") +
+                              Liczba(o->RokOgraniczenia()) + QStringLiteral(",\"Data\"=") + Data(o->Data()) +
+                              QStringLiteral(" WHERE \"Id\"=") + Liczba(o->Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"Ograniczenia\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", "
+                                         "\"MaxRok\", \"RokOgraniczenia\", \"Data\")") +
+                              Wartosci({Liczba(o->IdKategoriiWydatku()), Kwota(o->MaxMiesiac()), Kwota(o->MaxRok()),
+                                        Liczba(o->RokOgraniczenia()), Data(o->Data())});
+            break;
+        case Usunieto: fPolecenia << Usun("Ograniczenia", o->Id()); break;
+        }
+    }
+}
+
+void TBudowaZapisu::Lokaty() {
+    for (const auto& l : k.Lokaty()) {
+        switch (l->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono:
+            fPolecenia << QStringLiteral("UPDATE \"Lokaty\" SET \"Nazwa\"=") + Tekst(l->Nazwa()) + QStringLiteral(",\"Kwota\"=") +
+                              Kwota(l->Kwota()) + QStringLiteral(",\"DataRozpoczecia\"=") + Data(l->DataRozpoczecia()) +
+                              QStringLiteral(",\"OkresLokaty\"=") + Liczba(l->OkresLokaty()) +
+                              QStringLiteral(",\"JednostkaLokaty\"=") + Liczba(l->JednostkaLokaty()) +
+                              QStringLiteral(",\"IdHarmonogramLokaty\"=") + Liczba(l->IdHarmonogramLokaty()) +
+                              QStringLiteral(",\"Aktywna\"=") + Flaga(l->Aktywna()) + QStringLiteral(" WHERE \"Id\"=") +
+                              Liczba(l->Id()) + QLatin1Char(';');
+            break;
+        case Dodano:
+            fPolecenia << QStringLiteral("INSERT INTO \"Lokaty\" (\"Nazwa\", \"Kwota\", \"DataRozpoczecia\", "
+                                         "\"OkresLokaty\", \"JednostkaLokaty\", \"IdHarmonogramLokaty\", \"Aktywna\")") +
+                              Wartosci({Tekst(l->Nazwa()), Kwota(l->Kwota()), Data(l->DataRozpoczecia()),
+                                        Liczba(l->OkresLokaty()), Liczba(l->JednostkaLokaty()),
+                                        Liczba(l->IdHarmonogramLokaty()), Flaga(l->Aktywna())});
+            break;
+        case Usunieto: fPolecenia << Usun("Lokaty", l->Id()); break;
+        }
+    }
+}
+
+void TBudowaZapisu::Harmonogramy() {
+    for (const auto& h : k.HarmonogramyLokatBankowych()) {
+        const QStringList kolumny = {
+            QStringLiteral("Bank"), QStringLiteral("Nazwa"), QStringLiteral("OkresDepozytu"),
+            QStringLiteral("JednostkaDepozytu"), QStringLiteral("OprocentowanieStaleWCalymOkresieLokaty"),
+            QStringLiteral("OprocentowanieWSkaliRoku"), QStringLiteral("Kapitalizacja"), QStringLiteral("KwotaMinimalna"),
+            QStringLiteral("KwotaMaksymalna"), QStringLiteral("WymaganeKontoOsobisteWTymBanku"),
+            QStringLiteral("MozliwoscWczesniejszegoZerwaniaLokaty"),
+            QStringLiteral("WarunkiWczesniejszegoZerwaniaLokaty"), QStringLiteral("PozostaleInformacje"),
+            QStringLiteral("HarmonogramDodanyPrzezUzytkownika"), QStringLiteral("DataDodania")};
+        auto wartosci = [&h]() -> QStringList {
+            return {Tekst(h->Bank()),
+                    Tekst(h->NazwaHarmonogramu()),
+                    Liczba(h->OkresDepozytu()),
+                    Liczba(h->JednostkaDepozytu()),
+                    Flaga(h->OprocentowanieStaleWCalymOkresieLokaty()),
+                    Rzeczywista(h->OprocentowanieWSkaliRoku()),
+                    Liczba(h->Kapitalizacja()),
+                    Kwota(h->KwotaMinimalna()),
+                    Kwota(h->KwotaMaksymalna()),
+                    Flaga(h->WymaganeKontoOsobisteWTymBanku()),
+                    Flaga(h->MozliwoscWczesniejszegoZerwaniaLokaty()),
+                    Tekst(h->WarunkiWczesniejszegoZerwaniaLokaty()),
+                    Tekst(h->PozostaleInformacje()),
+                    Flaga(h->HarmonogramDodanyPrzezUzytkownika()),
+                    Data(h->DataDodaniaModyfikacji())};
+        };
+        switch (h->Zmiany()) {
+        case BezZmian: break;
+        case Zmieniono: {
+            const QStringList w = wartosci();
+            QStringList pary;
+            for (int i = 0; i < kolumny.size(); ++i) pary << QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + w[i];
+            fPolecenia << QStringLiteral("UPDATE \"HarmonogramyLokat\" SET ") + pary.join(QLatin1Char(',')) +
+                              QStringLiteral(" WHERE \"Id\"=") + Liczba(h->Id()) + QLatin1Char(';');
+            break;
+        }
+        case Dodano: {
+            QStringList nazwy;
+            for (const QString& kol : kolumny) nazwy << QLatin1Char('"') + kol + QLatin1Char('"');
+            fPolecenia << QStringLiteral("INSERT INTO \"HarmonogramyLokat\" (") + nazwy.join(QStringLiteral(", ")) +
+                              QLatin1Char(')') + Wartosci(wartosci());
+            break;
+        }
+        case Usunieto: fPolecenia << Usun("HarmonogramyLokat", h->Id()); break;
+        }
+    }
+}
+
+// ---- bringing the written records to their saved state ----------------------------------------
+
+// Reloads a list from the file and puts back the records a check kept back: new ones with their
+// temporary ids, changed and deleted ones in place of the row the file still holds.  The list
+// keeps its unsaved flag for them.
+template <class T>
+void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const std::unordered_set<const void*>& pominiete,
+                       bool noweNaPoczatku) {
+    auto& v = lista.Elementy();
+    std::vector<std::unique_ptr<T>> wyjete;
+    std::vector<std::unique_ptr<T>> reszta;
+    reszta.reserve(v.size());
+    for (auto& r : v) (pominiete.count(r.get()) ? wyjete : reszta).push_back(std::move(r));
+    v = std::move(reszta);
+
+    auto odloz = [&]() {
+        std::vector<std::unique_ptr<T>> nowe;
+        QHash<int, int> indeksy;
+        for (int i = 0; i < lista.Count(); ++i) indeksy.insert(lista[i]->Id(), i);
+        for (auto& r : wyjete) {
+            if (r->Zmiany() == Dodano) {
+                nowe.push_back(std::move(r));
+                continue;
+            }
+            auto it = indeksy.constFind(r->Id());
+            if (it != indeksy.constEnd())
+                v[static_cast<std::size_t>(*it)] = std::move(r);
+            else
+                v.push_back(std::move(r));
+        }
+        if (noweNaPoczatku)
+            v.insert(v.begin(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
+        else
+            v.insert(v.end(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
+        db.Kolekcje()->SetZmienionoINiezapisano(tabela, true);
+    };
+
+    try {
+        db.OdswiezZawartoscKolekcji(tabela);
+    } catch (...) {
+        odloz();  // the changes the user made are never dropped
+        throw;
+    }
+    odloz();
+}
+
+}  // namespace
+
+QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
+    if (!fKolekcje || !fPlikiDB) return QStringList();
+    const QString caption = fPlikiDB->PobierzCaptionTabeli(tabela);
+    auto blad = [&caption](const QString& przyczyna) {
+        return EBladBazy(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + caption + QStringLiteral("\" !!!") +
+                         kCR + QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
+    };
+
+    TBudowaZapisu budowa(*this, tabela);
+    try {
+        budowa.Buduj();
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    } catch (const std::exception& e) {
+        throw blad(QString::fromUtf8(e.what()));
+    }
+
+    if (!budowa.fPolecenia.isEmpty()) {
+        // A failure rolls everything back; nothing in memory has changed yet.
+        try {
+            WykonajListePolecenBezKomunikatu(budowa.fPolecenia);
+        } catch (const EBladBazy& e) {
+            throw blad(e.Tekst());
+        }
+
+        // The statements are in the file: the records they wrote must not be written again.
+        try {
+            if (!budowa.fPominiete.empty()) {
+                TKolekcjeDanych& k = *fKolekcje;
+                const auto& p = budowa.fPominiete;
+                switch (tabela) {
+                case TTabele::Wydatki: PrzywrocPominiete(*this, k.Wydatki(), tabela, p, true); break;
+                case TTabele::Przychody: PrzywrocPominiete(*this, k.Przychody(), tabela, p, true); break;
+                case TTabele::Oszczednosci: PrzywrocPominiete(*this, k.Oszczednosci(), tabela, p, false); break;
+                case TTabele::Osoby: PrzywrocPominiete(*this, k.Osoby(), tabela, p, false); break;
+                case TTabele::Kategorie_Wydatki: PrzywrocPominiete(*this, k.KategorieWydatki(), tabela, p, false); break;
+                case TTabele::Kategorie_Przychody:
+                    PrzywrocPominiete(*this, k.KategoriePrzychody(), tabela, p, false);
+                    break;
+                case TTabele::Kategorie_Oszczednosci:
+                    PrzywrocPominiete(*this, k.KategorieOszczednosci(), tabela, p, false);
+                    break;
+                case TTabele::ZleceniaStaleWydatki:
+                    PrzywrocPominiete(*this, k.ZleceniaStaleWydatki(), tabela, p, false);
+                    break;
+                case TTabele::ZleceniaStalePrzychody:
+                    PrzywrocPominiete(*this, k.ZleceniaStalePrzychody(), tabela, p, false);
+                    break;
+                default: break;
+                }
+            }
+            // Transfers go with the savings and have no checks: all of them are written.
+            if (budowa.fPrzelewy && tabela == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
+        } catch (const EBladBazy& e) {
+            throw blad(e.Tekst());
+        }
+    }
+
+    switch (tabela) {
+    case TTabele::Wydatki:
+    case TTabele::Przychody:
+    case TTabele::Oszczednosci:
+    case TTabele::HistoriaPrzelewow:
+    case TTabele::ZleceniaStaleWydatki:
+    case TTabele::ZleceniaStalePrzychody: AktualizujStanOszczednosci(); break;
+    default: break;
+    }
+    return budowa.Raport();
+}

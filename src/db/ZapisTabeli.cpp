@@ -1,0 +1,318 @@
+// The save command of one table, the questions about unsaved tables, the id repair after new
+// persons and categories, the savings-state snapshots and the in-place changes of categories.
+
+#include "db/ProjektDB.h"
+
+#include "collections/KolekcjeDanych.h"
+#include "util/Dialogi.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+
+bool TabelaKategoriiLubOsob(TTabele t) {
+    return t == Osoby || t == Kategorie_Wydatki || t == Kategorie_Przychody || t == Kategorie_Oszczednosci;
+}
+
+template <class T>
+void OznaczZmieniony(T* r) {
+    if (r && r->Zmiany() != Dodano) r->SetZmiany(Zmieniono);
+}
+
+template <class T>
+T* Znajdz(const TLista<T>& lista, int id) {
+    for (const auto& r : lista)
+        if (r->Id() == id) return r.get();
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- status of the lists -----------------------------------------------------------------------
+
+bool TProjektDB::TabelaZapisana(TTabele tabela) const {
+    if (!fKolekcje) return false;
+    switch (tabela) {
+    case Pusta:
+    case PrzychodyIRozchody:
+    case GrupyKategorii: return false;
+    default: return !fKolekcje->ZmienionoINiezapisano(tabela);
+    }
+}
+
+bool TProjektDB::GetTabeleZKategoriamiZapisane() const {
+    if (!fKolekcje) return true;
+    const TKolekcjeDanych& k = *fKolekcje;
+    return !k.ZmienionoINiezapisanoKategorieWydatki() && !k.ZmienionoINiezapisanoKategoriePrzychody() &&
+           !k.ZmienionoINiezapisanoKategorieOszczednosci() && !k.ZmienionoINiezapisanoOsoby();
+}
+
+bool TProjektDB::GetTabeleZapisane() const {
+    if (!fKolekcje) return true;
+    const TKolekcjeDanych& k = *fKolekcje;
+    return GetTabeleZKategoriamiZapisane() && !k.ZmienionoINiezapisanoWydatki() && !k.ZmienionoINiezapisanoPrzychody() &&
+           !k.ZmienionoINiezapisanoOszczednosci() && !k.ZmienionoINiezapisanoHistoriePrzelewow() &&
+           !k.ZmienionoINiezapisanoZleceniaStaleWydatki() && !k.ZmienionoINiezapisanoZleceniaStalePrzychody() &&
+           !k.ZmienionoINiezapisanoHistorieZlecenStalych();
+}
+
+QString TProjektDB::GetEtykietyNiezapisanychTabel() const {
+    QStringList etykiety;
+    if (fKolekcje && fPlikiDB) {
+        const TKolekcjeDanych& k = *fKolekcje;
+        const TPlikiDB& p = *fPlikiDB;
+        auto dodaj = [&](bool niezapisana, TTabele t) {
+            if (niezapisana) etykiety << p.PobierzCaptionTabeli(t);
+        };
+        dodaj(k.ZmienionoINiezapisanoWydatki(), Wydatki);
+        dodaj(k.ZmienionoINiezapisanoPrzychody(), Przychody);
+        dodaj(k.ZmienionoINiezapisanoOszczednosci(), Oszczednosci);
+        dodaj(k.ZmienionoINiezapisanoKategorieWydatki(), Kategorie_Wydatki);
+        dodaj(k.ZmienionoINiezapisanoKategoriePrzychody(), Kategorie_Przychody);
+        dodaj(k.ZmienionoINiezapisanoKategorieOszczednosci(), Kategorie_Oszczednosci);
+        dodaj(k.ZmienionoINiezapisanoOsoby(), Osoby);
+        dodaj(k.ZmienionoINiezapisanoHistoriePrzelewow(), HistoriaPrzelewow);
+        dodaj(k.ZmienionoINiezapisanoStanyOszczednosci(), StanyOszczednosci);
+        dodaj(k.ZmienionoINiezapisanoHistorieZlecenStalych(), HistoriaZlecenStalychWydatki);
+        dodaj(k.ZmienionoINiezapisanoHistorieZlecenStalych(), HistoriaZlecenStalychPrzychody);
+        dodaj(k.ZmienionoINiezapisanoZleceniaStaleWydatki(), ZleceniaStaleWydatki);
+        dodaj(k.ZmienionoINiezapisanoZleceniaStalePrzychody(), ZleceniaStalePrzychody);
+        dodaj(k.ZmienionoINiezapisanoPlany(), Plany);
+        dodaj(k.ZmienionoINiezapisanoOgraniczenia(), Ograniczenia);
+        dodaj(k.ZmienionoINiezapisanoLokaty(), Lokaty);
+    }
+    if (etykiety.isEmpty()) return QStringLiteral("(wszystkie tabele zapisane)");
+    return etykiety.join(QStringLiteral(", "));
+}
+
+// ---- the save command ----------------------------------------------------------------------------
+
+TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
+    TWynikZapisuTabeli wynik;
+    if (!fKolekcje || !fPlikiDB || tabela == Pusta || tabela == PrzychodyIRozchody) {
+        wynik.Przerwano = true;
+        return wynik;
+    }
+    TKolekcjeDanych& k = *fKolekcje;
+
+    if (tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody) {
+        if (!GetTabeleZKategoriamiZapisane()) {
+            PokazBlad(QStringLiteral("Nie można zapisać listy zleceń stałych !!!") + kCR +
+                      QStringLiteral("Najpierw upewnij się, że wszystkie kategorie są zapisane po czym spróbuj ponownie."));
+            wynik.Przerwano = true;
+            return wynik;
+        }
+        if (k.Osoby().Pusta())
+            PokazBlad(QStringLiteral("Lista zleceń stałych zostanie zapisana jednak zlecenia nie będą się wykonywać !!!") +
+                      kCR +
+                      QStringLiteral("Aby zlecenia wykonywały się, w programie muszą być zdefiniowane jakieś osoby, które "
+                                     "te zlecenia będą wykonywać. Przejdź na zakładkę Osoby i dodaj co najmniej jedną "
+                                     "osobę."));
+    }
+    if (!TabelaKategoriiLubOsob(tabela) && !GetTabeleZKategoriamiZapisane()) {
+        const QString pytanie =
+            QStringLiteral("Jedna z następujących tabel: ") + fPlikiDB->PobierzCaptionTabeli(Kategorie_Wydatki) +
+            QStringLiteral(", ") + fPlikiDB->PobierzCaptionTabeli(Kategorie_Przychody) + QStringLiteral(", ") +
+            fPlikiDB->PobierzCaptionTabeli(Kategorie_Oszczednosci) + QStringLiteral(" lub ") +
+            fPlikiDB->PobierzCaptionTabeli(Osoby) + QLatin1Char(' ') +
+            QStringLiteral("nie została zapisana. Może to mieć decydujący wpływ na powodzenie zapisu aktualnej tabeli.") +
+            QStringLiteral("\r\r") +
+            QStringLiteral("Zaleca się przerwanie zapisu aktualnie wyświetlanej tabeli i wcześniejszy zapis "
+                           "wymienionych wcześniej tabel (lub tylko tych, których zawartość została zmieniona)") +
+            QStringLiteral("\r\r") + QStringLiteral("Czy chcesz anulować zapis aktualnie wyświetlanej tabeli ???");
+        if (ZapytajTakNie(pytanie, Tytuly::Uwaga)) {
+            wynik.Przerwano = true;
+            return wynik;
+        }
+    }
+
+    try {
+        wynik.Raport = ZapiszZawartoscKolekcjiDoBazy(tabela);
+        if (!wynik.Raport.isEmpty()) {
+            QString tekst = QStringLiteral("Raport z przebiegu zapisu danych do bazy:\r\r");
+            for (const QString& linia : wynik.Raport) tekst += linia + QStringLiteral("\r\n");
+            tekst += kCR + QStringLiteral("Zapis danych NIE do końca zakończony - przeczytaj uważnie powyższe komunikaty.");
+            Dialogi().Pokaz(TKomunikat{tekst, Tytuly::Informacja, TIkona::Ostrzezenie, pOk, pOk});
+        } else {
+            k.SetZmienionoINiezapisano(tabela, false);
+            if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);
+        }
+        WczytajDaneZTabelDoKolekcji(Pusta);
+        if (TabelaKategoriiLubOsob(tabela)) PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(tabela);
+        wynik.Zapisano = wynik.Raport.isEmpty();
+    } catch (const std::exception& e) {
+        const EBladBazy* bladBazy = dynamic_cast<const EBladBazy*>(&e);
+        wynik.Blad = true;
+        wynik.TekstBledu = bladBazy ? bladBazy->Tekst() : QString::fromUtf8(e.what());
+        PokazBlad(QStringLiteral("Nie udało się zapisać danych do bazy !!!") + kCR +
+                  QStringLiteral("Upewnij się że program znajduje się w lokalizacji, w której zapis jest możliwy lub że "
+                                 "masz wystarczająco dużo miejsca na dysku do utworzenia bazy.") +
+                  QStringLiteral("\r\r") + QStringLiteral("Sprawdź też czy masz do tego odpowiednie uprawnienia.") +
+                  QStringLiteral("\r\r") + QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + wynik.TekstBledu);
+    }
+    return wynik;
+}
+
+// ---- id repair -------------------------------------------------------------------------------------
+
+void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele tabela) {
+    if (!fKolekcje || !TabelaKategoriiLubOsob(tabela)) return;
+    TKolekcjeDanych& k = *fKolekcje;
+
+    // Only the map of the table just saved: a temporary id of an earlier save may since have
+    // become the real id of another row.
+    const QMap<int, QString>* mapa = nullptr;
+    switch (tabela) {
+    case Osoby: mapa = &fZapisOsob; break;
+    case Kategorie_Wydatki: mapa = &fZapisKategoriWydatkow; break;
+    case Kategorie_Przychody: mapa = &fZapisKategoriPrzychodow; break;
+    case Kategorie_Oszczednosci: mapa = &fZapisKategoriOszczednosci; break;
+    default: return;
+    }
+    if (mapa->isEmpty()) return;
+    auto nowe = [&](int id) {
+        auto it = mapa->constFind(id);
+        if (it == mapa->constEnd()) return id;
+        int n = k.PobierzIDKategoriiPoOpisie(*it, tabela);
+        return n == -1 ? id : n;
+    };
+
+    for (auto& w : k.Wydatki()) {
+        if (w->Zmiany() == BezZmian) continue;
+        if (tabela == Kategorie_Wydatki) w->SetIdKategoriaWydatki(nowe(w->IdKategoriaWydatki()));
+        if (tabela == Kategorie_Oszczednosci) w->SetIdKategoriaOszczednosci(nowe(w->IdKategoriaOszczednosci()));
+        if (tabela == Osoby) w->SetIdOsoba(nowe(w->IdOsoba()));
+    }
+    for (auto& p : k.Przychody()) {
+        if (p->Zmiany() == BezZmian) continue;
+        if (tabela == Kategorie_Przychody) p->SetIdKategoriaPrzychody(nowe(p->IdKategoriaPrzychody()));
+        if (tabela == Kategorie_Oszczednosci) p->SetIdKategoriaOszczednosci(nowe(p->IdKategoriaOszczednosci()));
+        if (tabela == Osoby) p->SetIdOsoba(nowe(p->IdOsoba()));
+    }
+    if (tabela == Kategorie_Oszczednosci)
+        for (auto& o : k.Oszczednosci())
+            if (o->Zmiany() != BezZmian) o->SetIdKategoriaOszczednosci(nowe(o->IdKategoriaOszczednosci()));
+    if (tabela == Kategorie_Wydatki)
+        for (auto& z : k.ZleceniaStaleWydatki())
+            if (z->Zmiany() != BezZmian) z->SetIdKategorii(nowe(z->IdKategorii()));
+    if (tabela == Kategorie_Przychody)
+        for (auto& z : k.ZleceniaStalePrzychody())
+            if (z->Zmiany() != BezZmian) z->SetIdKategorii(nowe(z->IdKategorii()));
+}
+
+// ---- savings-state snapshots --------------------------------------------------------------------
+
+void TProjektDB::AktualizujStanOszczednosci() {
+    if (!fKolekcje || !fDataBase || !fDataBase->Otwarte()) return;
+    TKolekcjeDanych& k = *fKolekcje;
+
+    // The sums are read from the file, so the choice looks at what the file holds: a SUM over no
+    // rows would write NULL into a NOT NULL column.
+    bool oszczednosci = false, lokaty = false;
+    try {
+        oszczednosci = fDataBase->Liczba(QStringLiteral("SELECT COUNT(*) FROM Oszczednosci;")) > 0;
+        lokaty = fDataBase->Liczba(QStringLiteral("SELECT COUNT(*) FROM Lokaty WHERE Aktywna = 1;")) > 0;
+    } catch (const EBladBazy&) {
+    }
+    QString polecenie;
+    if (oszczednosci && lokaty)
+        polecenie = QStringLiteral(
+            "INSERT INTO StanOszczednosci (Stan) VALUES (((SELECT SUM(Oszczednosci.Ile) FROM Oszczednosci) + (SELECT "
+            "SUM(Lokaty.Kwota) FROM Lokaty WHERE Aktywna = 1)));");
+    else if (oszczednosci)
+        polecenie = QStringLiteral("INSERT INTO StanOszczednosci (Stan) VALUES ((SELECT SUM(Oszczednosci.Ile) FROM Oszczednosci));");
+    else if (lokaty)
+        polecenie = QStringLiteral(
+            "INSERT INTO StanOszczednosci (Stan) VALUES ((SELECT SUM(Lokaty.Kwota) FROM Lokaty WHERE Aktywna = 1));");
+    else
+        polecenie = QStringLiteral("INSERT INTO StanOszczednosci (Stan) VALUES (0);");
+    if (!WykonajJednoPolecenie(polecenie)) return;
+
+    try {
+        WczytajDaneZTabeliDoKolekcji(StanyOszczednosci);
+        // Of a run of equal consecutive totals only the latest stays.
+        QStringList usun;
+        bool jestWzorzec = false;
+        long long wzorzec = 0;
+        const auto& stany = k.StanyOszczednosci();
+        for (int i = stany.Count() - 1; i >= 0; --i) {
+            const long long grosze = std::llround(Zaokraglij(stany[i]->Stan()) * 100.0);
+            if (!jestWzorzec || std::llabs(grosze - wzorzec) > 1) {
+                wzorzec = grosze;
+                jestWzorzec = true;
+            } else {
+                usun << QStringLiteral("DELETE FROM \"StanOszczednosci\" WHERE \"Id\"=") + QString::number(stany[i]->Id()) +
+                            QLatin1Char(';');
+            }
+        }
+        if (!usun.isEmpty()) WykonajListePolecenBezKomunikatu(usun);
+    } catch (const EBladBazy&) {
+        // Thinning is housekeeping; its failure leaves a few repeated totals.
+    }
+    try {
+        WczytajDaneZTabeliDoKolekcji(StanyOszczednosci);
+    } catch (const EBladBazy&) {
+    }
+}
+
+// ---- in-place changes of categories ---------------------------------------------------------
+
+void TProjektDB::ZmienOpisKategorii(int id, TTabele tabela, const QString& opis) {
+    if (!fKolekcje) return;
+    TKolekcjeDanych& k = *fKolekcje;
+    auto zmien = [&](auto* r) {
+        if (!r) return;
+        r->SetOpis(opis);
+        OznaczZmieniony(r);
+    };
+    switch (tabela) {
+    case Kategorie_Wydatki: zmien(Znajdz(k.KategorieWydatki(), id)); break;
+    case Kategorie_Przychody: zmien(Znajdz(k.KategoriePrzychody(), id)); break;
+    case Kategorie_Oszczednosci: zmien(Znajdz(k.KategorieOszczednosci(), id)); break;
+    default: break;
+    }
+}
+
+void TProjektDB::ZmienWidocznoscKategorii(int id, TTabele tabela, bool wartosc) {
+    if (!fKolekcje) return;
+    TKolekcjeDanych& k = *fKolekcje;
+    auto ukryj = [&](auto* r) {
+        if (!r) return;
+        r->SetUsuniety(wartosc);
+        OznaczZmieniony(r);
+    };
+    auto aktywuj = [&](TZlecenieStale* z) {
+        if (!z) return;
+        z->SetAktywne(wartosc);
+        OznaczZmieniony(z);
+    };
+    switch (tabela) {
+    case Osoby: ukryj(Znajdz(k.Osoby(), id)); break;
+    case Kategorie_Wydatki: ukryj(Znajdz(k.KategorieWydatki(), id)); break;
+    case Kategorie_Przychody: ukryj(Znajdz(k.KategoriePrzychody(), id)); break;
+    case Kategorie_Oszczednosci: ukryj(Znajdz(k.KategorieOszczednosci(), id)); break;
+    case ZleceniaStaleWydatki: aktywuj(Znajdz(k.ZleceniaStaleWydatki(), id)); break;
+    case ZleceniaStalePrzychody: aktywuj(Znajdz(k.ZleceniaStalePrzychody(), id)); break;
+    default: break;
+    }
+}
+
+void TProjektDB::ZmienMozliwoscZaplatyKategorii(int id, TTabele tabela, bool wartosc) {
+    if (!fKolekcje || tabela != Kategorie_Oszczednosci) return;
+    if (TKategoriaOszczednosci* r = Znajdz(fKolekcje->KategorieOszczednosci(), id)) {
+        r->SetMoznaZaplacic(wartosc);
+        OznaczZmieniony(r);
+    }
+}
+
+void TProjektDB::ZmienCharakterDluguKategoriiOszczednosci(int id, bool wartosc) {
+    if (!fKolekcje) return;
+    if (TKategoriaOszczednosci* r = Znajdz(fKolekcje->KategorieOszczednosci(), id)) {
+        r->SetCharakterDlugu(wartosc);
+        OznaczZmieniony(r);
+    }
+}
