@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -215,6 +217,8 @@ struct PrzypadekSortowania {
     bool wydatki;  // otherwise incomes
     std::vector<int> oczekiwane;
 };
+void PrintTo(const PrzypadekSortowania& p, std::ostream* os) { *os << p.nazwa; }
+
 
 class SortowanieDat : public ::testing::TestWithParam<PrzypadekSortowania> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QDateTime>
 
 namespace {
@@ -49,6 +51,8 @@ struct PrzypadekZnaku {
     double kwota;
     double po;
 };
+void PrintTo(const PrzypadekZnaku& p, std::ostream* os) { *os << p.nazwa; }
+
 
 class RegulaZnaku : public ::testing::TestWithParam<PrzypadekZnaku> {
 protected:
