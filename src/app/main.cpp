@@ -1,30 +1,26 @@
+// Kasomir: the start-up checks, then the main window until it closes.
+
+#include "app/Start.h"
+#include "app/UnitOknoGlowne.h"
 #include "ui/DialogiQt.h"
-#include "util/FunkcjeWspolne.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QMainWindow>
-#include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kasomir"));
-    QApplication::setApplicationVersion(QStringLiteral(KASOMIR_VERSION));
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    QTranslator qtPl;
-    if (qtPl.load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtPl);
-
+    QApplication aplikacja(argc, argv);
+    UstawAplikacje(aplikacja);
     TDialogiQt dialogi;
     UstawDialogi(&dialogi);
 
-    QMainWindow okno;
-    okno.setWindowTitle(QStringLiteral("Kasomir"));
-    okno.resize(1182, 666);
-    okno.show();
-    int wynik = app.exec();
+    int wynik = 0;
+    TSekwencjaStartowa start;
+    if (start.Uruchom() == TWynikStartu::Uruchom) {
+        TFormGlowny okno;
+        if (okno.Uruchomiony()) {
+            okno.show();
+            wynik = aplikacja.exec();
+        }
+    }
     UstawDialogi(nullptr);
     return wynik;
 }

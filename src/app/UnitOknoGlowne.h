@@ -1,0 +1,3 @@
+#pragma once
+// The main window of the program.
+#include "ui/OknoGlowne.h"
