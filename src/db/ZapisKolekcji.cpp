@@ -165,8 +165,13 @@ void TBudowaZapisu::Buduj() {
     case TTabele::StanyOszczednosci: StanyOszczednosci(); break;
     case TTabele::Plany: Plany(); break;
     case TTabele::Ograniczenia: Ograniczenia(); break;
-    case TTabele::Lokaty: Lokaty(); break;
-    case TTabele::HarmonogramyLokatBankowych: Harmonogramy(); break;
+    case TTabele::Lokaty:
+    case TTabele::HarmonogramyLokatBankowych:
+        // Deposits and offers share one unsaved flag and are reloaded together, so they are
+        // written together: saving one never drops the unsaved changes of the other.
+        Harmonogramy();
+        Lokaty();
+        break;
     case TTabele::Pusta:
     case TTabele::PrzychodyIRozchody:
     case TTabele::GrupyKategorii: break;

@@ -379,6 +379,25 @@ TEST_F(Zapis, DeletedSavingsStatesAreRemoved) {
     EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM StanOszczednosci")), 0);
 }
 
+TEST_F(Zapis, DepositsAndOffersShareTheirFlagAndAreWrittenTogether) {
+    auto* h = K().HarmonogramyLokatBankowych().Dodaj();
+    h->SetId(1003);
+    h->SetBank(QStringLiteral("Bank C"));
+    h->SetNazwaHarmonogramu(QStringLiteral("Nowa"));
+    h->SetZmiany(Dodano);
+    auto* l = Rekord(K().Lokaty(), 2);
+    l->SetKwota(450.0);
+    l->SetZmiany(Zmieniono);
+    K().SetZmienionoINiezapisanoLokaty(true);
+
+    ASSERT_TRUE(db->ZapiszTabele(Lokaty).Zapisano);
+    EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM HarmonogramyLokat WHERE Nazwa='Nowa'")), 1);
+    EXPECT_EQ(Wartosc(QStringLiteral("SELECT Kwota FROM Lokaty WHERE Id=2")), QStringLiteral("450.0"));
+    EXPECT_TRUE(WszystkieBezZmian(K().HarmonogramyLokatBankowych()));
+    db->ZapiszTabele(HarmonogramyLokatBankowych);
+    EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM HarmonogramyLokat WHERE Nazwa='Nowa'")), 1);
+}
+
 // ---- status of unsaved tables ----------------------------------------------------------------
 
 TEST_F(Zapis, LabelsOfUnsavedTablesInTheirOrder) {
