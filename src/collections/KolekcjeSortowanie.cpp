@@ -19,18 +19,14 @@
 namespace kolekcje {
 
 bool TMiesiacDaty::Ustaw(TDateTime d) {
+    if (!d.JestPoprawna()) return false;
     std::int64_t dzien = NumerDnia(d);
     if (dzien == fDzien) return fPoprawna;
     fDzien = dzien;
-    fPoprawna = d.JestPoprawna();
-    if (fPoprawna) {
-        QDate q = QDate::fromJulianDay(dzien + 2415019);
-        fRok = q.year();
-        fMiesiac = q.month();
-    } else {
-        fRok = 0;
-        fMiesiac = 0;
-    }
+    const QDate q = QDate::fromJulianDay(dzien + 2415019);
+    fPoprawna = q.isValid() && q.year() >= 1;
+    fRok = fPoprawna ? q.year() : 0;
+    fMiesiac = fPoprawna ? q.month() : 0;
     return fPoprawna;
 }
 
