@@ -252,7 +252,7 @@ void TPolaczenie::Otworz(const QString& plik) {
     Zamknij();
     QByteArray nazwa = plik.toUtf8();
     sqlite3* db = nullptr;
-    int kod = sqlite3_open_v2(nazwa.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+    int kod = sqlite3_open_v2(nazwa.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                               nullptr);
     if (kod != SQLITE_OK) {
         QString komunikat = db ? QString::fromUtf8(sqlite3_errmsg(db))

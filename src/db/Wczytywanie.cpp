@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <type_traits>
+#include <vector>
 #include <strings.h>
 
 namespace {
@@ -176,6 +178,31 @@ bool LokataTrwa(const TLokata& l, TDateTime teraz) {
     return dni >= 1;
 }
 
+// Newest first, equal moments by the higher id.  Sorting small keys instead of the records keeps
+// a million rows well under a second; rows usually lie oldest first, so after reversing them the
+// check alone is enough.
+template <class T>
+void PosortujOdNajnowszych(TLista<T>& lista) {
+    auto& elementy = lista.Elementy();
+    std::reverse(elementy.begin(), elementy.end());
+    struct TKlucz {
+        double data;
+        int id;
+        std::uint32_t indeks;
+    };
+    std::vector<TKlucz> klucze;
+    klucze.reserve(elementy.size());
+    for (std::size_t i = 0; i < elementy.size(); ++i)
+        klucze.push_back({elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(i)});
+    auto wczesniej = [](const TKlucz& a, const TKlucz& b) { return a.data != b.data ? a.data > b.data : a.id > b.id; };
+    if (std::is_sorted(klucze.begin(), klucze.end(), wczesniej)) return;
+    std::sort(klucze.begin(), klucze.end(), wczesniej);
+    std::remove_reference_t<decltype(elementy)> posortowane;
+    posortowane.reserve(elementy.size());
+    for (const TKlucz& k : klucze) posortowane.push_back(std::move(elementy[k.indeks]));
+    elementy.swap(posortowane);
+}
+
 long long IloscWierszy(TPolaczenie& baza, const QString& tabela) {
     return baza.Liczba(QStringLiteral("SELECT count(*) FROM \"") + tabela + QStringLiteral("\";"));
 }
@@ -247,7 +274,9 @@ void TProjektDB::WczytajTabele(TTabele tabela) {
 // ---- one loader per list ------------------------------------------------------------------------
 
 void TProjektDB::WczytajWydatki() {
-    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Wydatki), fPlikiDB->TabNameWydatki());
+    // Read in storage order and sorted here: far cheaper than SQLite's sort of a large table.
+    TCzytnik c(*fDataBase, QStringLiteral("SELECT * FROM \"") + fPlikiDB->TabNameWydatki() + QStringLiteral("\";"),
+               fPlikiDB->TabNameWydatki());
     const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaWydatki"), kIle = c.Kolumna("Ile"),
               kOsz = c.Kolumna("IdKategoriaOszczednosci"), kData = c.Kolumna("Data"), kOsoba = c.Kolumna("IdOsoba"),
               kKom = c.Kolumna("Komentarz"), kZl = c.Kolumna("ZlecenieStale"), kZal = c.Kolumna("Zalacznik");
@@ -257,17 +286,14 @@ void TProjektDB::WczytajWydatki() {
     while (c.Krok())
         lista.Dodaj(c.Int(kId), c.Int(kKat), c.Real(kIle), c.Int(kOsz), c.Data(kData), c.Int(kOsoba), c.Tekst(kKom),
                     BezZmian, c.Tekst(kZal), c.Flaga(kZl));
-    // The query gives the oldest first; the list holds the newest first (equal dates: higher id).
-    std::reverse(lista.begin(), lista.end());
-    lista.Sort([](const TWydatek& a, const TWydatek& b) {
-        int r = TDateTime::Porownaj(a.Data(), b.Data());
-        return r != 0 ? r > 0 : a.Id() > b.Id();
-    });
+    PosortujOdNajnowszych(lista);
     fKolekcje->SetZmienionoINiezapisanoWydatki(false);
 }
 
 void TProjektDB::WczytajPrzychody() {
-    TCzytnik c(*fDataBase, ZapytanieDlaTabeli(Przychody), fPlikiDB->TabNamePrzychody());
+    // Read in storage order and sorted here: far cheaper than SQLite's sort of a large table.
+    TCzytnik c(*fDataBase, QStringLiteral("SELECT * FROM \"") + fPlikiDB->TabNamePrzychody() + QStringLiteral("\";"),
+               fPlikiDB->TabNamePrzychody());
     const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaPrzychody"), kIle = c.Kolumna("Ile"),
               kOsz = c.Kolumna("IdKategoriaOszczednosci"), kData = c.Kolumna("Data"), kOsoba = c.Kolumna("IdOsoba"),
               kKom = c.Kolumna("Komentarz"), kZl = c.Kolumna("ZlecenieStale");
@@ -277,11 +303,7 @@ void TProjektDB::WczytajPrzychody() {
     while (c.Krok())
         lista.Dodaj(c.Int(kId), c.Int(kKat), c.Real(kIle), c.Int(kOsz), c.Data(kData), c.Int(kOsoba), c.Tekst(kKom),
                     BezZmian, c.Flaga(kZl));
-    std::reverse(lista.begin(), lista.end());
-    lista.Sort([](const TPrzychod& a, const TPrzychod& b) {
-        int r = TDateTime::Porownaj(a.Data(), b.Data());
-        return r != 0 ? r > 0 : a.Id() > b.Id();
-    });
+    PosortujOdNajnowszych(lista);
     fKolekcje->SetZmienionoINiezapisanoPrzychody(false);
 }
 

@@ -1,0 +1,140 @@
+// kasomir-cli: the data file from the command line, for scripts, benchmarks and tests.
+//
+//   kasomir-cli init FILE                              open or create FILE as the program does
+//   kasomir-cli info FILE                              one line per table: "caption: row count"
+//   kasomir-cli generate FILE --expenses N [--seed S]  a realistic household in a new FILE
+//
+// Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
+// Messages the database layer would show in a box go to the error stream as well.
+
+#include "cli/Generator.h"
+#include "collections/KolekcjeDanych.h"
+#include "db/PlikiDB.h"
+#include "db/ProjektDB.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kBlad = 1;
+constexpr int kZleUzycie = 2;
+
+void Wypisz(std::FILE* strumien, const QString& tekst) {
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fputs(t.toUtf8().constData(), strumien);
+    std::fputc('\n', strumien);
+}
+
+int Uzycie() {
+    Wypisz(stderr, QStringLiteral(
+                       "Użycie:\n"
+                       "  kasomir-cli init PLIK\n"
+                       "  kasomir-cli info PLIK\n"
+                       "  kasomir-cli generate PLIK --expenses N [--seed S]"));
+    return kZleUzycie;
+}
+
+std::unique_ptr<TProjektDB> Otworz(const QString& plik) {
+    return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()));
+}
+
+int Init(const QString& plik) {
+    Otworz(plik);
+    return kOk;
+}
+
+int Info(const QString& plik) {
+    if (!QFileInfo::exists(plik)) {
+        Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
+        return kBlad;
+    }
+    auto db = Otworz(plik);
+    const TPlikiDB& pliki = *db->PlikiDB();
+    for (TTabele t : TPlikiDB::UzywaneTabele()) {
+        QString sql = QStringLiteral("SELECT count(*) FROM \"") + pliki.PobierzNazweTabeli(t) + QLatin1Char('"');
+        if (t == ZleceniaStaleWydatki || t == HistoriaZlecenStalychWydatki)
+            sql += QStringLiteral(" WHERE \"TypZleceniaStalego\" = 0");
+        else if (t == ZleceniaStalePrzychody || t == HistoriaZlecenStalychPrzychody)
+            sql += QStringLiteral(" WHERE \"TypZleceniaStalego\" = 1");
+        Wypisz(stdout, pliki.PobierzCaptionTabeli(t) + QStringLiteral(": ") +
+                           QString::number(db->DataBase().Liczba(sql)));
+    }
+    return kOk;
+}
+
+int Generate(const QStringList& argumenty) {
+    if (argumenty.isEmpty()) return Uzycie();
+    const QString plik = argumenty[0];
+    TUstawieniaGeneratora ust;
+    bool maWydatki = false;
+    for (int i = 1; i < argumenty.size(); ++i) {
+        const QString& a = argumenty[i];
+        if (i + 1 >= argumenty.size()) return Uzycie();
+        bool ok = false;
+        if (a == QLatin1String("--expenses")) {
+            ust.wydatki = argumenty[++i].toLongLong(&ok);
+            if (!ok || ust.wydatki < 0 || ust.wydatki > 100000000) return Uzycie();
+            maWydatki = true;
+        } else if (a == QLatin1String("--seed")) {
+            ust.ziarno = argumenty[++i].toUInt(&ok);
+            if (!ok) return Uzycie();
+        } else {
+            return Uzycie();
+        }
+    }
+    if (!maWydatki) return Uzycie();
+    if (QFileInfo::exists(plik)) {
+        Wypisz(stderr, QStringLiteral("Plik \"") + plik +
+                           QStringLiteral("\" już istnieje; dane przykładowe zapisuje się tylko do nowego pliku."));
+        return kBlad;
+    }
+    auto db = Otworz(plik);
+    TPodsumowanieGeneratora wynik;
+    try {
+        wynik = WygenerujGospodarstwo(*db, ust);
+    } catch (...) {
+        // The file was made here: nothing half-written stays behind.
+        db.reset();
+        QFile::remove(QFileInfo(plik).absoluteFilePath());
+        throw;
+    }
+    Wypisz(stdout, QStringLiteral("Zapisano %1 wydatków i %2 przychodów do pliku %3")
+                       .arg(wynik.wydatki)
+                       .arg(wynik.przychody)
+                       .arg(plik));
+    return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication aplikacja(argc, argv);
+    QStringList argumenty = QCoreApplication::arguments();
+    argumenty.removeFirst();
+    if (argumenty.size() < 2) return Uzycie();
+    const QString polecenie = argumenty.takeFirst();
+    try {
+        if (polecenie == QLatin1String("init") && argumenty.size() == 1) return Init(argumenty[0]);
+        if (polecenie == QLatin1String("info") && argumenty.size() == 1) return Info(argumenty[0]);
+        if (polecenie == QLatin1String("generate")) return Generate(argumenty);
+        return Uzycie();
+    } catch (const EBladBazy& e) {
+        Wypisz(stderr, e.Tekst());
+    } catch (const EBladKolekcji& e) {
+        Wypisz(stderr, e.Tekst());
+    } catch (const std::exception& e) {
+        Wypisz(stderr, QString::fromUtf8(e.what()));
+    }
+    return kBlad;
+}
