@@ -1,0 +1,198 @@
+// Measures loading, saving and the aggregate queries of one data file against what plain SQLite
+// does with the same data.  Prints one table row per measurement: median of the program, median
+// of the baseline, and their ratio.
+//
+//   kasomir-bench FILE [--repeat N]     time measurements
+//   kasomir-bench --memory FILE         peak resident memory after loading (own process)
+
+#include "collections/KolekcjeDanych.h"
+#include "db/PlikiDB.h"
+#include "db/ProjektDB.h"
+#include "db/ZapisKolekcji.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Zegarek = std::chrono::steady_clock;
+
+double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// Median time in milliseconds of `powtorzen` runs of `f`; `przygotuj` runs untimed before each.
+double Zmierz(int powtorzen, const std::function<void()>& f,
+              const std::function<void()>& przygotuj = nullptr) {
+    std::vector<double> czasy;
+    for (int i = 0; i < powtorzen; ++i) {
+        if (przygotuj) przygotuj();
+        auto t0 = Zegarek::now();
+        f();
+        czasy.push_back(std::chrono::duration<double, std::milli>(Zegarek::now() - t0).count());
+    }
+    return Mediana(czasy);
+}
+
+sqlite3* OtworzSurowo(const QString& plik) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot open %s\n", qUtf8Printable(plik));
+        std::exit(2);
+    }
+    return db;
+}
+
+void Wykonaj(sqlite3* db, const char* sql) {
+    char* blad = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &blad) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sql, blad);
+        sqlite3_free(blad);
+        std::exit(2);
+    }
+}
+
+// Steps every row of the program's tables and reads every column as text: what loading cannot
+// do faster than.
+long long SurowyOdczytWszystkichTabel(const QString& plik) {
+    static const char* kTabele[] = {"KategorieOszczednosci", "KategoriePrzychodow", "KategorieWydatkow",
+                                    "Wydatki", "Przychody", "Oszczednosci", "Osoby", "HistoriaPrzelewow",
+                                    "StanOszczednosci", "ZleceniaStale", "HistoriaZlecenStalych", "Plany",
+                                    "Ograniczenia", "Lokaty", "HarmonogramyLokat"};
+    sqlite3* db = OtworzSurowo(plik);
+    long long bajty = 0;
+    for (const char* t : kTabele) {
+        char sql[128];
+        std::snprintf(sql, sizeof sql, "SELECT * FROM \"%s\" ORDER BY \"Id\";", t);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) continue;
+        int kolumn = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int k = 0; k < kolumn; ++k) {
+                sqlite3_column_text(st, k);
+                bajty += sqlite3_column_bytes(st, k);
+            }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return bajty;
+}
+
+std::unique_ptr<TProjektDB> Wczytaj(const QString& plik) {
+    return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(plik));
+}
+
+long SzczytPamieciKB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& linia : f.readAll().split('\n'))
+        if (linia.startsWith("VmHWM:")) return linia.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+void Wiersz(const char* nazwa, double program, double baza) {
+    std::printf("| %-44s | %10.2f ms | %10.2f ms | %6.2fx |\n", nazwa, program, baza,
+                baza > 0 ? program / baza : 0.0);
+}
+
+int Pamiec(const QString& plik) {
+    auto baza = Wczytaj(plik);
+    std::printf("%ld\n", SzczytPamieciKB());
+    return 0;
+}
+
+int Czasy(const QString& zrodlo, int powtorzen) {
+    // Work on a copy so the generated file stays as it was.
+    QTemporaryDir tmp;
+    const QString plik = tmp.filePath(QStringLiteral("bench.dat"));
+    QFile::copy(zrodlo, plik);
+
+    // Warm the page cache and let the schema step make its one-time changes.
+    Wczytaj(plik);
+    SurowyOdczytWszystkichTabel(plik);
+
+    std::unique_ptr<TProjektDB> baza;
+    double tWczytanie = Zmierz(powtorzen, [&] { baza = Wczytaj(plik); }, [&] { baza.reset(); });
+    double tSurowo = Zmierz(powtorzen, [&] { SurowyOdczytWszystkichTabel(plik); });
+    Wiersz("open and load the whole file", tWczytanie, tSurowo);
+
+    // Save of one changed expense: statements, transaction, snapshot, reload.
+    auto& wydatki = baza->Kolekcje()->Wydatki();
+    if (wydatki.Count() == 0) {
+        std::fprintf(stderr, "the file holds no expenses\n");
+        return 2;
+    }
+    int licznik = 0;
+    double tZapis = Zmierz(std::max(powtorzen, 5), [&] {
+        TWynikZapisuTabeli w = baza->ZapiszTabele(Wydatki);
+        if (!w.Zapisano) std::fprintf(stderr, "save failed\n");
+    }, [&] {
+        TWydatek* w = baza->Kolekcje()->Wydatki()[0];
+        w->SetIle(Zaokraglij(w->Ile() + 0.01 * (++licznik % 7 + 1)));
+        w->SetZmiany(Zmieniono);
+        baza->Kolekcje()->SetZmienionoINiezapisanoWydatki(true);
+    });
+    const int idWydatku = baza->Kolekcje()->Wydatki()[0]->Id();
+    baza.reset();
+    sqlite3* db = OtworzSurowo(plik);
+    double tUpdate = Zmierz(std::max(powtorzen, 5), [&] {
+        char sql[160];
+        std::snprintf(sql, sizeof sql, "UPDATE \"Wydatki\" SET \"Ile\"=%.2f WHERE \"Id\"=%d;",
+                      1.0 + (++licznik % 7), idWydatku);
+        Wykonaj(db, "BEGIN TRANSACTION;");
+        Wykonaj(db, sql);
+        Wykonaj(db, "COMMIT;");
+    });
+    Wiersz("save one changed expense (with reload)", tZapis, tUpdate);
+
+    // Aggregate queries over the loaded lists against their SQL equivalents.
+    baza = Wczytaj(plik);
+    TKolekcjeDanych* k = baza->Kolekcje();
+    auto sqlZapytanie = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) sqlite3_column_text(st, 0);
+        sqlite3_finalize(st);
+    };
+    int n = std::max(powtorzen, 7);
+    Wiersz("month list of expenses", Zmierz(n, [&] { k->PobierzNazwyMiesiecyZKolekcji(Wydatki); }),
+           Zmierz(n, [&] { sqlZapytanie("SELECT substr(\"Data\",1,7) AS m FROM \"Wydatki\" GROUP BY m ORDER BY m;"); }));
+    Wiersz("year list of expenses", Zmierz(n, [&] { k->PobierzLataZKolekcji(Wydatki); }),
+           Zmierz(n, [&] { sqlZapytanie("SELECT substr(\"Data\",1,4) AS r FROM \"Wydatki\" GROUP BY r ORDER BY r;"); }));
+    Wiersz("sum of all expenses", Zmierz(n, [&] { k->ObliczLacznaSumeWKolekcjiDanych(Wydatki); }),
+           Zmierz(n, [&] { sqlZapytanie("SELECT SUM(\"Ile\") FROM \"Wydatki\";"); }));
+    sqlite3_close(db);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    UstawFormatyProgramu();
+    QStringList a = app.arguments();
+    if (a.size() >= 3 && a[1] == QLatin1String("--memory")) return Pamiec(a[2]);
+    if (a.size() < 2) {
+        std::fprintf(stderr, "usage: kasomir-bench FILE [--repeat N] | --memory FILE\n");
+        return 2;
+    }
+    int powtorzen = 5;
+    int i = a.indexOf(QStringLiteral("--repeat"));
+    if (i > 0 && i + 1 < a.size()) powtorzen = std::max(1, a[i + 1].toInt());
+    return Czasy(a[1], powtorzen);
+}
