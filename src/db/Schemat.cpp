@@ -448,9 +448,13 @@ static void PrzeniesTabele(TPolaczenie& baza, const QString& tabela, const QStri
     baza.Wykonaj(QStringLiteral("INSERT INTO main.\"") + tabela + QStringLiteral("\" (") +
                  cele.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + zrodla.join(QStringLiteral(", ")) +
                  QStringLiteral(" FROM temp.\"") + kopia + QStringLiteral("\" AS s ORDER BY s.\"Id\";"));
-    if (sekwencja > 0)
-        baza.Wykonaj(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ") + QString::number(sekwencja) +
-                     QStringLiteral(") WHERE name = '") + tabela + QStringLiteral("';"));
+    if (sekwencja > 0) {
+        // Ids the old table had already given out (rows deleted since) are not given out again.
+        baza.Wykonaj(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = '") + tabela + QStringLiteral("';"));
+        baza.Wykonaj(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES ('") + tabela +
+                     QStringLiteral("', max(") + QString::number(sekwencja) +
+                     QStringLiteral(", COALESCE((SELECT max(\"Id\") FROM main.\"") + tabela + QStringLiteral("\"), 0)));"));
+    }
     baza.Wykonaj(QStringLiteral("DROP TABLE temp.\"") + kopia + QStringLiteral("\";"));
     transakcja.Zatwierdz();
 }

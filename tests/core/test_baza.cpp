@@ -373,7 +373,8 @@ TEST_F(StaryPlik, StareUkladyTabelZachowujaWiersze) {
             "CREATE TABLE Lokaty (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE, Nazwa TEXT NOT NULL, Kwota "
             "REAL NOT NULL, DataRozpoczecia DATETIME NOT NULL, IloscMiesiecy INTEGER NOT NULL);"
             "INSERT INTO Lokaty VALUES (2, 'Lokata roczna', 10000, '2011-01-15', 12), (8, 'Krótka', 500, "
-            "'2011-06-01 12:30', 3);"));
+            "'2011-06-01 12:30', 3);"
+            "UPDATE sqlite_sequence SET seq = 30 WHERE name = 'Lokaty';"));
     }
     const QByteArray przed = ZawartoscPliku(Sciezka());
     auto db = Otworz();
@@ -397,6 +398,9 @@ TEST_F(StaryPlik, StareUkladyTabelZachowujaWiersze) {
               (QStringList{"2|Lokata roczna|10000.0|2011-01-15|12|2|-1|0", "8|Krótka|500.0|2011-06-01 12:30|3|2|-1|0"}));
     // New rows do not take ids the old table had already used.
     EXPECT_EQ(b.Liczba(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='ZleceniaStale'")), 40);
+    EXPECT_EQ(b.Wiersze(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='Lokaty'")), QStringList{"30"});
+    EXPECT_EQ(b.Wiersze(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name='HistoriaZlecenStalych'")),
+              QStringList{"2"});
     EXPECT_TRUE(b.Wiersze(QStringLiteral("SELECT name FROM sqlite_temp_master")).isEmpty());
 
     // The collections hold them.
