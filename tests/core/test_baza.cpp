@@ -206,6 +206,15 @@ TEST_F(OtwieranieBazy, FolderTylkoDoOdczytu) {
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(OtwieranieBazy, PlikProbnyNazywaSieJakDaneZCzasem) {
+    // A folder standing where the probe file goes (16 September 2014, 08:05) makes the probe fail.
+    ASSERT_TRUE(QDir().mkpath(Sciezka(QStringLiteral("DataFile.dattest2014.09.16.08.05.txt"))));
+    EXPECT_TRUE(BladOtwarcia(Sciezka()).startsWith(QStringLiteral("Nie można utworzyć i pracować na bazie danych, "
+                                                                  "lokalizacja w której znajdują się pliki z danymi "
+                                                                  "jest tylko-do-odczytu")));
+    EXPECT_FALSE(QFileInfo::exists(Sciezka()));
+}
+
 TEST_F(OtwieranieBazy, FolderKtoregoNieMoznaUtworzyc) {
     const QString rodzic = fFolder.filePath(QStringLiteral("zablokowany"));
     ASSERT_TRUE(QDir().mkpath(rodzic));
