@@ -560,7 +560,9 @@ bool TGrid::EditCell(int k, int w) {
     if (!fModel->CanEditCell(k, w)) return false;
     SetCurrent(k, w);
     const int mr = fModel->ModelRow(w);
-    return mr >= 0 && fWidok->Edytuj(fModel->index(mr, k));
+    if (mr < 0) return false;
+    fWidok->Edytuj(fModel->index(mr, k));
+    return IsEditing();
 }
 
 void TGrid::FinishEdit() { fWidok->ZakonczEdycje(); }

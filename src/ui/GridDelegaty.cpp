@@ -4,6 +4,7 @@
 #include "ui/GridFormat.h"
 #include "ui/GridModel.h"
 #include "ui/GridZnaczniki.h"
+#include "util/DataICzas.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -274,7 +275,7 @@ void TGridDelegat::setEditorData(QWidget* edytor, const QModelIndex& indeks) con
                 dt = QDateTime(QDate(1899, 12, 30).addDays(ms / 86400000), QTime::fromMSecsSinceStartOfDay(int(ms % 86400000)));
             }
         }
-        de->setDateTime(dt.isValid() ? dt : QDateTime(QDate::currentDate(), QTime(0, 0)));
+        de->setDateTime(dt.isValid() ? dt : Zegar::Teraz());
     } else if (auto* sb = qobject_cast<QSpinBox*>(edytor)) {
         int v = 0;
         GridFormat::CzytajCalkowita(tekst, v);
