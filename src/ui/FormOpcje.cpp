@@ -18,10 +18,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTabWidget>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -65,13 +65,25 @@ QLabel* Opis(const QString& tekst) {
     return l;
 }
 
+QString TekstLinku(const QString& tekst, const QString& adres, bool aktywny) {
+    return QStringLiteral("<a href=\"%1\" style=\"color: %3;\">%2</a>")
+        .arg(adres, tekst.toHtmlEscaped(), aktywny ? QStringLiteral("#1a4fb0") : QStringLiteral("#a0a8b2"));
+}
+
 QLabel* Link(const QString& tekst, const QString& adres) {
-    auto* l = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(adres, tekst.toHtmlEscaped()));
+    auto* l = new QLabel(TekstLinku(tekst, adres, true));
+    l->setProperty("tekstLinku", tekst);
+    l->setProperty("adresLinku", adres);
     l->setTextFormat(Qt::RichText);
     l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     l->setOpenExternalLinks(false);
     QObject::connect(l, &QLabel::linkActivated, l, [](const QString& a) { OtworzAdresWWW(a); });
     return l;
+}
+
+void WlaczLink(QLabel* l, bool wlacz) {
+    l->setEnabled(wlacz);
+    l->setText(TekstLinku(l->property("tekstLinku").toString(), l->property("adresLinku").toString(), wlacz));
 }
 
 void UstawMaske(QLineEdit* e, bool jawnie) {
@@ -93,17 +105,40 @@ TFormOpcje::TFormOpcje(QWidget* rodzic) : QDialog(rodzic) {
         "QLabel { color: white; font-weight: bold; font-size: 13pt; padding: 6px 4px;"
         " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2d64b3, stop:1 #8fb4e6); }"));
 
-    pgcntrl_Opcje = new QTabWidget(this);
+    pgcntrl_Opcje = new QStackedWidget(this);
     pgcntrl_Opcje->setObjectName(QStringLiteral("pgcntrl_Opcje"));
-    pgcntrl_Opcje->addTab(ZbudujStroneOknaGlownego(), QStringLiteral("Ustawienia okna głównego"));
-    pgcntrl_Opcje->addTab(ZbudujStronePlikuDanych(), QStringLiteral("Ustawienia pliku z danymi"));
-    pgcntrl_Opcje->addTab(ZbudujStroneBezpieczenstwa(), QStringLiteral("Bezpieczeństwo"));
-    pgcntrl_Opcje->addTab(ZbudujStroneWyswietlania(), QStringLiteral("Wyświetlanie danych"));
-    pgcntrl_Opcje->addTab(ZbudujStroneKomunikatow(), QStringLiteral("Komunikaty"));
-    pgcntrl_Opcje->addTab(ZbudujStroneZalacznikow(), QStringLiteral("Załączniki"));
-    pgcntrl_Opcje->addTab(ZbudujStroneAutozapisu(), QStringLiteral("Autozapis"));
-    pgcntrl_Opcje->addTab(ZbudujStroneModulow(), QStringLiteral("Moduły"));
-    pgcntrl_Opcje->setUsesScrollButtons(true);
+    lb_Strony = new QListWidget(this);
+    lb_Strony->setObjectName(QStringLiteral("lb_Strony"));
+    lb_Strony->setIconSize(QSize(24, 24));
+    lb_Strony->setSpacing(1);
+    lb_Strony->setStyleSheet(QStringLiteral(
+        "QListWidget { background: #f3f6fb; border: 1px solid #c9d5e5; }"
+        "QListWidget::item { padding: 4px 6px; color: #1f3354; }"
+        "QListWidget::item:selected { background: #d6e4f7; border: 1px solid #9bb9e3; color: #10284d; }"));
+    const std::pair<QWidget*, std::pair<const char*, const char*>> strony[] = {
+        {ZbudujStroneOknaGlownego(), {"Ustawienia okna głównego", "ustawienia"}},
+        {ZbudujStronePlikuDanych(), {"Ustawienia pliku z danymi", "dane"}},
+        {ZbudujStroneBezpieczenstwa(), {"Bezpieczeństwo", "klodka"}},
+        {ZbudujStroneWyswietlania(), {"Wyświetlanie danych", "widok"}},
+        {ZbudujStroneKomunikatow(), {"Komunikaty", "komentarz"}},
+        {ZbudujStroneZalacznikow(), {"Załączniki", "zalacznik"}},
+        {ZbudujStroneAutozapisu(), {"Autozapis", "zapisz"}},
+        {ZbudujStroneModulow(), {"Moduły", "moduly"}},
+    };
+    for (const auto& [strona, opis] : strony) {
+        pgcntrl_Opcje->addWidget(strona);
+        new QListWidgetItem(Ikony::Ikona(QString::fromUtf8(opis.second)), QString::fromUtf8(opis.first), lb_Strony);
+    }
+    lb_Strony->setFixedWidth(lb_Strony->sizeHintForColumn(0) + 2 * lb_Strony->frameWidth() + 8);
+    lbl_TytulStrony = new QLabel(this);
+    lbl_TytulStrony->setObjectName(QStringLiteral("lbl_TytulStrony"));
+    lbl_TytulStrony->setStyleSheet(QStringLiteral(
+        "QLabel { font-weight: bold; color: #1d3f73; padding: 2px 0px 4px 2px; border-bottom: 1px solid #c9d5e5; }"));
+    connect(lb_Strony, &QListWidget::currentRowChanged, this, [this](int wiersz) {
+        if (wiersz < 0) return;
+        pgcntrl_Opcje->setCurrentIndex(wiersz);
+    });
+    connect(pgcntrl_Opcje, &QStackedWidget::currentChanged, this, &TFormOpcje::PokazStrone);
 
     auto* stopka = new QLabel(QStringLiteral("UWAGA. Po zmianie powyższych opcji zaleca się ponownie uruchomić program."), this);
     stopka->setObjectName(QStringLiteral("lbl_Stopka"));
@@ -128,16 +163,24 @@ TFormOpcje::TFormOpcje(QWidget* rodzic) : QDialog(rodzic) {
     auto* uklad = new QVBoxLayout(this);
     uklad->setContentsMargins(0, 0, 0, 8);
     uklad->addWidget(naglowek);
+    auto* strona = new QVBoxLayout;
+    strona->setSpacing(2);
+    strona->addWidget(lbl_TytulStrony);
+    strona->addWidget(pgcntrl_Opcje, 1);
+    auto* tresc = new QHBoxLayout;
+    tresc->addWidget(lb_Strony);
+    tresc->addLayout(strona, 1);
     auto* srodek = new QVBoxLayout;
-    srodek->setContentsMargins(8, 4, 8, 0);
-    srodek->addWidget(pgcntrl_Opcje, 1);
+    srodek->setContentsMargins(8, 6, 8, 0);
+    srodek->addLayout(tresc, 1);
+    srodek->addSpacing(4);
     srodek->addLayout(dol);
     uklad->addLayout(srodek, 1);
 
     ZmianaHasla();
     ZmianaKopii();
     ZmianaAutozapisuTabeli();
-    resize(640, 440);
+    resize(860, 480);
     UstawTrybOpcji();
 }
 
@@ -428,11 +471,17 @@ QWidget* TFormOpcje::ZbudujStroneModulow() {
 
 // ---- modes --------------------------------------------------------------------------------------
 
-bool TFormOpcje::TrybPierwszegoUruchomienia() const { return pgcntrl_Opcje->tabBar()->isHidden(); }
+bool TFormOpcje::TrybPierwszegoUruchomienia() const { return lb_Strony->isHidden(); }
+
+void TFormOpcje::PokazStrone(int strona) {
+    pgcntrl_Opcje->setCurrentIndex(strona);
+    if (lb_Strony->currentRow() != strona) lb_Strony->setCurrentRow(strona);
+    if (QListWidgetItem* p = lb_Strony->item(strona)) lbl_TytulStrony->setText(p->text());
+}
 
 void TFormOpcje::UstawTrybOpcji() {
-    pgcntrl_Opcje->tabBar()->setVisible(true);
-    pgcntrl_Opcje->setCurrentIndex(sOknoGlowne);
+    lb_Strony->setVisible(true);
+    PokazStrone(sOknoGlowne);
     cb_SprawdzajPolozenie->setVisible(true);
     lbl_Informacja->setVisible(false);
     fTrybFolderu = false;
@@ -443,8 +492,9 @@ void TFormOpcje::UstawTrybOpcji() {
 }
 
 void TFormOpcje::UstawTrybPierwszegoUruchomienia() {
-    pgcntrl_Opcje->setCurrentIndex(sPlikDanych);
-    pgcntrl_Opcje->tabBar()->setVisible(false);
+    PokazStrone(sPlikDanych);
+    lb_Strony->setVisible(false);
+    resize(640, 420);
     cb_SprawdzajPolozenie->setVisible(false);
     cb_ZabezpieczHaslem->setChecked(false);
     lbl_Informacja->setVisible(true);
@@ -561,7 +611,7 @@ void TFormOpcje::WypelnijModuly(const QList<TOpisModulu>& moduly) {
         p->setForeground(3, QColor(0x1a, 0x4f, 0xb0));
     }
     lv_Moduly->expandAll();
-    for (int k = 0; k < 3; ++k) lv_Moduly->resizeColumnToContents(k);
+    for (int k = 0; k < 4; ++k) lv_Moduly->resizeColumnToContents(k);
 }
 
 // ---- handlers -----------------------------------------------------------------------------------
@@ -570,9 +620,9 @@ void TFormOpcje::ZmianaHasla() {
     const bool haslo = cb_ZabezpieczHaslem->isChecked();
     const bool znaki = cb_PokazZnaki->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(e_Haslo), static_cast<QWidget*>(lbl_Haslo),
-                       static_cast<QWidget*>(cb_PokazZnaki), static_cast<QWidget*>(lbl_WielkoscLiter),
-                       static_cast<QWidget*>(lnk_SilaHasla)})
+                       static_cast<QWidget*>(cb_PokazZnaki), static_cast<QWidget*>(lbl_WielkoscLiter)})
         w->setEnabled(haslo);
+    WlaczLink(lnk_SilaHasla, haslo);
     e_PotwierdzHaslo->setEnabled(haslo && !znaki);
     lbl_Potwierdz->setEnabled(haslo && !znaki);
     UstawMaske(e_Haslo, haslo && znaki);

@@ -12,9 +12,10 @@ class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
+class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TEdytorSciezki;
@@ -57,6 +58,8 @@ public:
     void UstawTrybPliku(const QString& plik);
     bool TrybFolderu() const { return fTrybFolderu; }
     bool TrybPierwszegoUruchomienia() const;
+    // Makes a page the current one.
+    void PokazStrone(int strona);
 
     // ---- data ----------------------------------------------------------------------------------
     // Fills every control from the settings (the data-file editor gets DBPath).
@@ -75,7 +78,10 @@ public:
     void accept() override;
 
     // ---- controls ------------------------------------------------------------------------------
-    QTabWidget* pgcntrl_Opcje;
+    // The list of pages at the left (the page "tabs") and the pages themselves.
+    QListWidget* lb_Strony;
+    QLabel* lbl_TytulStrony;
+    QStackedWidget* pgcntrl_Opcje;
     QPushButton* btn_OK;
     QPushButton* btn_Anuluj;
     // Main window page.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -54,7 +55,7 @@ TWstazka QTabBar::tab:hover:!selected:!first {
 TWstazka QToolButton {
     border: 1px solid transparent;
     border-radius: 3px;
-    padding: 1px 3px 1px 3px;
+    padding: 1px 2px 1px 2px;
     color: #1b2a40;
     background: transparent;
 }
@@ -67,7 +68,6 @@ TWstazka QToolButton:pressed, TWstazka QToolButton:checked {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd77a, stop:1 #ffbf3f);
 }
 TWstazka QToolButton:disabled { color: #9aa4b1; }
-TWstazka QToolButton[popupMode="1"] { padding-right: 13px; }
 TWstazka QToolButton::menu-button {
     border: none;
     width: 12px;
@@ -76,6 +76,10 @@ TWstazka QToolButton::menu-button:hover { border-left: 1px solid #e0b24a; }
 TWstazka QLabel#podpisGrupy { color: #51617a; padding-top: 1px; }
 TWstazka QFrame#separatorGrupy { color: #c3cfdf; }
 TWstazka QScrollArea, TWstazka QScrollArea > QWidget > QWidget { background: transparent; }
+TWstazka QScrollBar:horizontal { height: 8px; background: transparent; margin: 0px; }
+TWstazka QScrollBar::handle:horizontal { background: #b6c4d6; border-radius: 3px; min-width: 40px; }
+TWstazka QScrollBar::add-line:horizontal, TWstazka QScrollBar::sub-line:horizontal { width: 0px; }
+TWstazka QScrollBar::add-page:horizontal, TWstazka QScrollBar::sub-page:horizontal { background: transparent; }
 )";
 
 constexpr int kWysokoscMalego = 22;
@@ -107,8 +111,8 @@ int TWstazka::DodajStrone(const QString& nazwa, const QString& tytul) {
     przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* strona = new QWidget;
     auto* uklad = new QHBoxLayout(strona);
-    uklad->setContentsMargins(4, 3, 4, 1);
-    uklad->setSpacing(2);
+    uklad->setContentsMargins(1, 3, 1, 1);
+    uklad->setSpacing(1);
     uklad->addStretch(1);
     przewijanie->setWidget(strona);
     fNazwyStron.append(nazwa);
@@ -124,11 +128,11 @@ QWidget* TWstazka::DodajGrupe(int strona, const QString& nazwa, const QString& t
     auto* grupa = new QWidget;
     grupa->setObjectName(nazwa);
     auto* uklad = new QVBoxLayout(grupa);
-    uklad->setContentsMargins(2, 0, 2, 0);
+    uklad->setContentsMargins(1, 0, 1, 0);
     uklad->setSpacing(0);
     auto* siatka = new QGridLayout;
     siatka->setContentsMargins(0, 0, 0, 0);
-    siatka->setHorizontalSpacing(1);
+    siatka->setHorizontalSpacing(0);
     siatka->setVerticalSpacing(0);
     uklad->addLayout(siatka);
     uklad->addStretch(1);
@@ -141,6 +145,7 @@ QWidget* TWstazka::DodajGrupe(int strona, const QString& nazwa, const QString& t
     separator->setObjectName(QStringLiteral("separatorGrupy"));
     separator->setFrameShape(QFrame::VLine);
     separator->setFrameShadow(QFrame::Plain);
+    separator->setFixedWidth(3);
     // The separator follows the group's visibility.
     grupa->setProperty("separator", QVariant::fromValue<QObject*>(separator));
 
@@ -186,8 +191,30 @@ QToolButton* TWstazka::DodajPrzycisk(QWidget* grupa, const QString& nazwa, const
         }
         g.siatka->addWidget(p, g.wMalejKolumnie++, g.kolumna, Qt::AlignLeft | Qt::AlignTop);
     }
+    // A caption is never cut short: a page too wide for the window scrolls instead.
+    p->ensurePolished();
+    p->setMinimumWidth(qMax(p->minimumWidth(), p->sizeHint().width()));
     fPrzyciski.insert(nazwa, p);
     return p;
+}
+
+void TWstazka::DopasujWysokosc() {
+    // The last group of a page needs no line after it.
+    for (QWidget* grupa : fGrupy) {
+        auto* uklad = grupa->parentWidget() ? qobject_cast<QHBoxLayout*>(grupa->parentWidget()->layout()) : nullptr;
+        if (!uklad) continue;
+        const int i = uklad->indexOf(grupa);
+        if (i >= 0 && i + 2 == uklad->count() - 1)
+            if (QWidget* separator = uklad->itemAt(i + 1)->widget()) separator->setVisible(false);
+    }
+    int wysokosc = 0;
+    for (int i = 0; i < fZakladki->count(); ++i)
+        if (auto* przewijanie = qobject_cast<QScrollArea*>(fZakladki->widget(i)))
+            wysokosc = qMax(wysokosc, przewijanie->widget()->sizeHint().height());
+    // Room for the thin scroll bar that appears when the window is narrower than a page.
+    for (int i = 0; i < fZakladki->count(); ++i)
+        if (auto* przewijanie = qobject_cast<QScrollArea*>(fZakladki->widget(i)))
+            przewijanie->setFixedHeight(wysokosc + przewijanie->horizontalScrollBar()->sizeHint().height());
 }
 
 QMenu* TWstazka::DodajMenu(const QString& nazwa) {
@@ -210,6 +237,11 @@ QAction* TWstazka::DodajPozycje(QMenu* menu, const QString& nazwa, const QString
 void TWstazka::DolaczMenu(QToolButton* przycisk, QMenu* menu) {
     przycisk->setMenu(menu);
     przycisk->setPopupMode(QToolButton::MenuButtonPopup);
+    // The style sheet gives buttons with a menu more room on the right.
+    przycisk->style()->unpolish(przycisk);
+    przycisk->style()->polish(przycisk);
+    przycisk->setMinimumWidth(0);
+    przycisk->setMinimumWidth(qMax(52, przycisk->sizeHint().width()));
 }
 
 QToolButton* TWstazka::Przycisk(const QString& nazwa) const { return fPrzyciski.value(nazwa, nullptr); }

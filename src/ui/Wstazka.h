@@ -46,6 +46,8 @@ public:
     QAction* DodajPozycje(QMenu* menu, const QString& nazwa, const QString& tytul, bool wlaczona = false);
     // The button keeps its own click and gets an arrow that opens the menu.
     void DolaczMenu(QToolButton* przycisk, QMenu* menu);
+    // Gives every page the height of the tallest one (call once the pages are built).
+    void DopasujWysokosc();
 
     // ---- lookup (nullptr when the name is unknown) ----------------------------------------------
     QToolButton* Przycisk(const QString& nazwa) const;

@@ -231,10 +231,6 @@ void StronaWydatki(TBudowa& b) {
     p = b.Duzy(QStringLiteral("btn_Wydatki_ZleceniaStale"), QStringLiteral("Zlecenia stałe"),
                QStringLiteral("Kliknij aby zarządzać zleceniami stałymi"), QStringLiteral("zlecenia"));
     b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("popmenu_ZleceniaStale")));
-    p = b.Duzy(QStringLiteral("btn_Wydatki_RealizacjaBudzetu"), QStringLiteral("Realizacja budżetu"),
-               QStringLiteral("Kliknij, aby wyświetlić progres realizacji budżetu na aktualny rok"),
-               QStringLiteral("budzet"));
-    b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("pmenu_RealizacjaBudzetu")));
     b.Maly(QStringLiteral("btn_Wydatki_Raport"), QStringLiteral("Raport"),
            QStringLiteral("Kliknij, aby wygenerować raport tylko dla widocznych wierszy tabeli Wydatki.\n"
                           "Widoczne wiersze można zawęzić filtrami w nagłówkach kolumn."),
@@ -243,6 +239,10 @@ void StronaWydatki(TBudowa& b) {
            QStringLiteral("Kliknij, aby otworzyć załącznik zaznaczonego wydatku"), QStringLiteral("zalacznik"));
     b.Maly(QStringLiteral("btn_Wydatki_Kompresuj"), QStringLiteral("Kompresuj"),
            QStringLiteral("Kliknij, aby skompresować dane w tabeli Wydatki"), QStringLiteral("kompresuj"));
+    p = b.Maly(QStringLiteral("btn_Wydatki_RealizacjaBudzetu"), QStringLiteral("Realizacja budżetu"),
+               QStringLiteral("Kliknij, aby wyświetlić progres realizacji budżetu na aktualny rok"),
+               QStringLiteral("budzet"));
+    b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("pmenu_RealizacjaBudzetu")));
     p = b.Maly(QStringLiteral("btn_Import_Wydatki"), QStringLiteral("Import"),
                QStringLiteral("Kliknij, aby zaimportować dane z pliku CSV do aktualnie wyświetlanej tabeli"),
                QStringLiteral("import"));
@@ -346,17 +346,17 @@ void StronaAnaliza(TBudowa& b) {
     b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("pm_AnalizaOszczednosci")));
 
     b.Grupa(s, QStringLiteral("grp_Analiza_Zbiorcza"), QStringLiteral("Analiza zbiorcza"));
-    b.Duzy(QStringLiteral("btn_Analiza_Sumy"), QStringLiteral("Sumy"),
+    b.Maly(QStringLiteral("btn_Analiza_Sumy"), QStringLiteral("Sumy"),
            QStringLiteral("Kliknij, aby zobaczyć łączne sumy wydatków, przychodów i oszczędności"),
            QStringLiteral("tabela"));
-    b.Duzy(QStringLiteral("btn_Analiza_Srednie"), QStringLiteral("Średnie"),
-           QStringLiteral("Kliknij, aby zobaczyć średnie wydatki i przychody na dzień, tydzień, miesiąc i rok"),
-           QStringLiteral("wykres"));
     b.Maly(QStringLiteral("btn_Analiza_IlosciRekordow"), QStringLiteral("Ilości rekordów"),
            QStringLiteral("Kliknij, aby zobaczyć ilości rekordów we wszystkich tabelach"), QStringLiteral("tabela"));
     b.Maly(QStringLiteral("btn_Analiza_WydatkiVsPrzychody"), QStringLiteral("Wydatki vs. Przychody"),
            QStringLiteral("Kliknij, aby porównać wydatki z przychodami w kolejnych miesiącach"),
            QStringLiteral("budzet"));
+    b.Maly(QStringLiteral("btn_Analiza_Srednie"), QStringLiteral("Średnie"),
+           QStringLiteral("Kliknij, aby zobaczyć średnie wydatki i przychody na dzień, tydzień, miesiąc i rok"),
+           QStringLiteral("wykres"));
     b.Maly(QStringLiteral("btn_Analiza_WskaznikPozomuOszczedzania"), QStringLiteral("Wskaźnik poziomu oszczędzania"),
            QStringLiteral("Kliknij, aby zobaczyć wykres wskaźnika poziomu oszczędzania"),
            QStringLiteral("wykres_liniowy"));
@@ -427,12 +427,13 @@ void StronaZestawienia(TBudowa& b) {
            QStringLiteral("ksiazka"));
     b.Grupa(s, QStringLiteral("grp_Zestawienia_Produkty"), QStringLiteral("Produkty finansowe"));
     const std::pair<const char*, const char*> produkty[] = {
-        {"btn_Zestawienia_KartyKredytowe", "Zestawienie najlepszych kart kredytowych"},
+        // Ordered so that the columns come out as narrow as they can.
         {"btn_Zestawienia_KredytySamochodowe", "Zestawienie najlepszych kredytów samochodowych"},
-        {"btn_Zestawienia_KredytyHipoteczne", "Zestawienie najlepszych kredytów hipotecznych"},
         {"btn_Zestawienia_KredytyGotowkowe", "Zestawienie najlepszych kredytów gotówkowych"},
-        {"btn_Zestawienia_LokatyBankowe", "Zestawienie najlepszych lokat bankowych"},
         {"btn_Zestawienia_KontaOszczednosciowe", "Zestawienie najlepszych kont oszczędnościowych"},
+        {"btn_Zestawienia_KredytyHipoteczne", "Zestawienie najlepszych kredytów hipotecznych"},
+        {"btn_Zestawienia_KartyKredytowe", "Zestawienie najlepszych kart kredytowych"},
+        {"btn_Zestawienia_LokatyBankowe", "Zestawienie najlepszych lokat bankowych"},
         {"btn_Zestawienia_KontaOsobiste", "Zestawienie najlepszych kont osobistych"},
     };
     for (const auto& [nazwa, tytul] : produkty)
@@ -518,4 +519,5 @@ void ZbudujWstazkeGlowna(TWstazka& wstazka) {
     StronaNarzedzia(b);
     StronaZestawienia(b);
     StronaBazaDanych(b);
+    wstazka.DopasujWysokosc();
 }
