@@ -7,6 +7,9 @@
 #include "ui/GridZnaczniki.h"
 
 #include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QSignalBlocker>
+#include <QUrl>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,18 +47,29 @@ void TGridWidok::keyPressEvent(QKeyEvent* e) {
 void TGridWidok::mousePressEvent(QMouseEvent* e) {
     const QModelIndex i = indexAt(e->position().toPoint());
     const THookiGridu& h = fGrid->Hooki();
-    if (h.PoNacisnieciuMyszy)
+    if (h.PoNacisnieciuMyszy &&
         h.PoNacisnieciuMyszy(i.isValid() ? i.column() : -1, i.isValid() ? fGrid->fModel->RealRow(i.row()) : -1,
-                             e->button());
+                             e->button())) {
+        e->accept();
+        return;
+    }
     QTableView::mousePressEvent(e);
 }
 
 void TGridWidok::mouseReleaseEvent(QMouseEvent* e) {
     QTableView::mouseReleaseEvent(e);
     const QModelIndex i = indexAt(e->position().toPoint());
+    if (e->button() != Qt::LeftButton || !i.isValid()) return;
+    const int kol = i.column();
+    const int wiersz = fGrid->fModel->RealRow(i.row());
     const THookiGridu& h = fGrid->Hooki();
-    if (e->button() == Qt::LeftButton && i.isValid() && h.PoKliknieciuKomorki)
-        h.PoKliknieciuKomorki(i.column(), fGrid->fModel->RealRow(i.row()));
+    if (h.PoKliknieciuKomorki) h.PoKliknieciuKomorki(kol, wiersz);
+    // The hook may have rebuilt the grid: read the cell again.
+    if (wiersz < 0 || wiersz >= fGrid->fModel->RowCount() || kol >= fGrid->fModel->ColCount()) return;
+    const QString adres = GridZnaczniki::Odnosnik(fGrid->fModel->DisplayText(kol, wiersz));
+    if (adres.isEmpty()) return;
+    if (h.PoKliknieciuOdnosnika) h.PoKliknieciuOdnosnika(kol, wiersz, adres);
+    else QDesktopServices::openUrl(QUrl(adres));
 }
 
 void TGridWidok::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -213,6 +227,7 @@ void TGrid::Wyczysc() {
     fEdycjaKliknieciem = false;
     SetEditing(false);
     SetSelectionColor(kDomyslnyKolorZaznaczenia);
+    fPokazujZaznaczenie = true;
     fSortowanieKliknieciem = true;
     fRozciaganie = TRozciaganie::Brak;
     fKolumnaRozciagana = -1;
@@ -369,6 +384,53 @@ void TGrid::AutoSizeColumn(int k) {
     fBlokadaRozciagania = false;
 }
 
+int TGrid::TextWidth(const QString& tekst, bool pogrubiony) const {
+    QFont f(fWidok->font());
+    if (pogrubiony) f.setBold(true);
+    return GridZnaczniki::Rozmiar(GridZnaczniki::Parsuj(tekst), f).width();
+}
+
+void TGrid::AutoSizeRow(int w) {
+    if (w < 0 || w >= fModel->RowCount()) return;
+    const QFont czcionka = fWidok->font();
+    const int domyslna = DefaultRowHeight();
+    int h = domyslna;
+    for (int c : fModel->VisibleColumns()) {
+        const TWygladPelny a = fModel->Appearance(c, w);
+        if (a.grafika) {
+            h = std::max(h, a.grafika->Rozmiar().height());
+            continue;
+        }
+        if (a.tekst.isEmpty()) continue;
+        QFont f(czcionka);
+        if (a.pogrubienie) f.setBold(true);
+        h = std::max(h, GridZnaczniki::Rozmiar(GridZnaczniki::Parsuj(a.tekst), f).height() + 6);
+    }
+    fModel->SetRowHeight(w, h == domyslna ? 0 : h);
+}
+
+void TGrid::AutoSizeRows() {
+    {
+        // One application of the heights at the end, not one per row.
+        const QSignalBlocker blokada(fModel);
+        const std::vector<int> kolumny = fModel->VisibleColumns();
+        for (int mr = 0; mr < fModel->rowCount(); ++mr) {
+            const int r = fModel->RealRow(mr);
+            bool zwykly = true;
+            for (int c : kolumny) {
+                const QString t = fModel->Cells(c, r);
+                if (t.contains(u'\n') || t.contains(u'<') || fModel->CellGraphic(c, r)) {
+                    zwykly = false;
+                    break;
+                }
+            }
+            if (zwykly) fModel->SetRowHeight(r, 0);
+            else AutoSizeRow(r);
+        }
+    }
+    ZastosujScalenia();
+}
+
 void TGrid::AutoSizeColumns() {
     for (int c = 0; c < fModel->ColCount(); ++c)
         if (!fModel->IsHiddenColumn(c)) AutoSizeColumn(c);
@@ -443,6 +505,11 @@ void TGrid::SetRowSelect(bool wiersze) {
 
 void TGrid::SetSelectionColor(const QColor& k) {
     fKolorZaznaczenia = k;
+    fWidok->viewport()->update();
+}
+
+void TGrid::SetShowSelection(bool pokazuj) {
+    fPokazujZaznaczenie = pokazuj;
     fWidok->viewport()->update();
 }
 

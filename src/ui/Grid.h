@@ -153,6 +153,12 @@ public:
     // Sizes the columns to their content, measured on a sample of the rows shown.
     void AutoSizeColumns();
     void AutoSizeColumn(int k);
+    // Row height fitted to the row's content (several lines, larger fonts, graphics).
+    void AutoSizeRow(int w);
+    // The same for every row shown; rows of plain one-line text keep the default height.
+    void AutoSizeRows();
+    // Width a text (mark-up allowed) takes in the grid's font.
+    int TextWidth(const QString& tekst, bool pogrubiony = false) const;
     // Stretching to the grid's width (Kolumna: the column `k` takes the rest).
     void SetStretch(TRozciaganie r, int k = -1);
     TRozciaganie Stretch() const { return fRozciaganie; }
@@ -171,6 +177,9 @@ public:
     bool RowSelect() const { return fZaznaczanieWierszy; }
     void SetSelectionColor(const QColor& k);
     QColor SelectionColor() const { return fKolorZaznaczenia; }
+    // Whether the selection and the focus frame are drawn at all.
+    void SetShowSelection(bool pokazuj);
+    bool ShowSelection() const { return fPokazujZaznaczenie; }
     // A click on a cell starts its editor at once.
     void SetEditOnClick(bool t);
 
@@ -205,6 +214,9 @@ public:
 
     // ---- what is shown, selection --------------------------------------------------------
     std::vector<int> VisibleDataRows() const { return fModel->VisibleDataRows(); }
+    // Title row, body rows shown and footer, top to bottom (what an export writes).
+    std::vector<int> ShownRows() const { return fModel->ShownRows(); }
+    TWygladPelny Appearance(int k, int w) const { return fModel->Appearance(k, w); }
     std::vector<int> VisibleColumns() const { return fModel->VisibleColumns(); }
     QString DisplayText(int k, int w) const { return fModel->DisplayText(k, w); }
     QString PlainText(int k, int w) const { return fModel->PlainText(k, w); }
@@ -256,6 +268,7 @@ private:
 
     bool fZaznaczanieWierszy = true;
     bool fEdycjaKliknieciem = false;
+    bool fPokazujZaznaczenie = true;
     bool fPrzywracanie = false;
     bool fBlokadaRozciagania = false;
     bool fSortowanieKliknieciem = true;

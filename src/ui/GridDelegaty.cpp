@@ -129,7 +129,7 @@ void TGridDelegat::paint(QPainter* p, const QStyleOptionViewItem& opcja, const Q
     const int wiersz = fModel->RealRow(indeks.row());
     if (wiersz < 0) return;
     const TWygladPelny a = fModel->Appearance(kol, wiersz);
-    const bool zaznaczona = opcja.state & QStyle::State_Selected;
+    const bool zaznaczona = fGrid->ShowSelection() && (opcja.state & QStyle::State_Selected);
     p->save();
     const THookiGridu& h = fModel->Hooki();
     if (h.RysujKomorke) {
@@ -142,7 +142,7 @@ void TGridDelegat::paint(QPainter* p, const QStyleOptionViewItem& opcja, const Q
         }
     }
     RysujKomorke(*p, opcja.rect, a, opcja.font, opcja.palette, zaznaczona, fGrid->SelectionColor(), kol == 0);
-    if ((opcja.state & QStyle::State_HasFocus) && !a.stala) {
+    if (fGrid->ShowSelection() && (opcja.state & QStyle::State_HasFocus) && !a.stala) {
         p->setPen(QPen(QColor(0x40, 0x40, 0x40), 1, Qt::DotLine));
         p->setBrush(Qt::NoBrush);
         p->drawRect(opcja.rect.adjusted(0, 0, -1, -1));

@@ -35,6 +35,12 @@ void TGridModel::SetRowCount(int ile) {
     ile = std::max(ile, 1);
     const int stara = RowCount();
     if (ile == stara) return;
+    if (fStopka && FooterRow() > 0 && ile >= 2) {
+        // The footer stays the last row: body rows come and go before it.
+        if (ile > stara) InsertRows(FooterRow(), ile - stara);
+        else RemoveRows(ile - 1, stara - ile);
+        return;
+    }
     auto zmienRozmiar = [&]() {
         if (ile > stara) {
             fWiersze.reserve(size_t(ile));
@@ -1031,7 +1037,7 @@ bool TGridModel::MaJakisHook() const {
     return h.MoznaEdytowac || h.Edytor || h.SprawdzKomorke || h.PoEdycjiKomorki || h.PoKliknieciuPolaWyboru ||
            h.PoKliknieciuNaglowka || h.PoKliknieciuPrzyciskuNaglowka || h.MenuKontekstowe ||
            h.PoZaznaczeniuKomorki || h.PoZmianieZaznaczenia || h.PoKliknieciuKomorki || h.PoDwukliku ||
-           h.PoNacisnieciuMyszy || h.PoNacisnieciuKlawisza || h.KolorKomorki || h.FormatLiczby ||
+           h.PoNacisnieciuMyszy || h.PoKliknieciuOdnosnika || h.PoNacisnieciuKlawisza || h.KolorKomorki || h.FormatLiczby ||
            h.WyrownanieKomorki || h.TekstWyswietlany || h.PodpowiedzKomorki || h.StylSortowania ||
            h.PorownajKomorki || h.RysujKomorke || h.PoZmianieWidokuWierszy;
 }

@@ -231,7 +231,10 @@ public:
     QString PlainText(int kol, int wiersz) const;
     TWygladPelny Appearance(int kol, int wiersz) const;
     QString Hint(int kol, int wiersz) const;
-    // The cells as shown: title row, body rows shown, footer; columns not hidden.
+    // Rows as shown, top to bottom: the title row, the body rows shown, the footer.
+    std::vector<int> ShownRows() const;
+    // The cells as shown: ShownRows() × VisibleColumns(); check boxes as "TAK"/"NIE",
+    // progress bars as their per cent when the cell has no text.
     std::vector<std::vector<QString>> ShownMatrix(bool bezZnacznikow = true) const;
 
     // ---- search --------------------------------------------------------------------------

@@ -542,12 +542,17 @@ std::vector<int> TGridModel::VisibleColumns() const {
     return w;
 }
 
-std::vector<std::vector<QString>> TGridModel::ShownMatrix(bool bezZnacznikow) const {
+std::vector<int> TGridModel::ShownRows() const {
     std::vector<int> wiersze{0};
     const int koniec = KoniecCiala();
     for (int r = 1; r < koniec; ++r)
         if (fWiersze[size_t(r)].Widoczny()) wiersze.push_back(r);
     if (FooterRow() > 0) wiersze.push_back(FooterRow());
+    return wiersze;
+}
+
+std::vector<std::vector<QString>> TGridModel::ShownMatrix(bool bezZnacznikow) const {
+    const std::vector<int> wiersze = ShownRows();
     const std::vector<int> kolumny = VisibleColumns();
     std::vector<std::vector<QString>> wynik;
     wynik.reserve(wiersze.size());

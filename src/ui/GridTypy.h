@@ -110,8 +110,11 @@ struct THookiGridu {
     std::function<void()> PoZmianieZaznaczenia;
     std::function<void(int kol, int wiersz)> PoKliknieciuKomorki;
     std::function<void(int kol, int wiersz)> PoDwukliku;
-    // A mouse button went down over a cell (before the grid reacts).
-    std::function<void(int kol, int wiersz, Qt::MouseButton przycisk)> PoNacisnieciuMyszy;
+    // A mouse button went down over a cell, before the grid reacts; true = the grid ignores it
+    // (e.g. a right press that should keep the selection).
+    std::function<bool(int kol, int wiersz, Qt::MouseButton przycisk)> PoNacisnieciuMyszy;
+    // A click on a cell holding a link (<a href>); empty = the link opens in the browser.
+    std::function<void(int kol, int wiersz, const QString& adres)> PoKliknieciuOdnosnika;
     // A key press; true = handled, the grid does nothing more with it.
     std::function<bool(QKeyEvent* zdarzenie)> PoNacisnieciuKlawisza;
     // Colours of a data cell.

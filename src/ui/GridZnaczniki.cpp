@@ -357,6 +357,19 @@ Qt::Alignment Wyrownanie(const QString& tekst) {
     return {};
 }
 
+QString Odnosnik(const QString& tekst) {
+    qsizetype i = tekst.indexOf(u'<');
+    while (i >= 0) {
+        const TRozpoznany z = CzytajZnacznik(tekst, int(i), true);
+        if (z.rodzaj == TZnacznik::A && !z.zamykajacy) {
+            const QString adres = Atrybut(z, u"href");
+            if (!adres.isEmpty()) return adres;
+        }
+        i = tekst.indexOf(u'<', i + 1);
+    }
+    return {};
+}
+
 QSize Rozmiar(const TTekst& t, const QFont& czcionka) {
     const auto linie = Linie(t, czcionka);
     int w = 0, h = 0;

@@ -39,6 +39,8 @@ bool MaZnaczniki(QStringView tekst);
 TTekst Parsuj(const QString& tekst);
 // The text without mark-up; <br> becomes a line break, entities are decoded.
 QString BezZnacznikow(const QString& tekst);
+// The address of the first <a href> of the text, empty when there is none.
+QString Odnosnik(const QString& tekst);
 // Alignment of <p align>, 0 when there is none.
 Qt::Alignment Wyrownanie(const QString& tekst);
 // Width and height the text needs with the given font.

@@ -643,7 +643,8 @@ void TestGrid::wyczyscHookiNieZostawiaZadnego() {
     h.PoZmianieZaznaczenia = [] {};
     h.PoKliknieciuKomorki = [](int, int) {};
     h.PoDwukliku = [](int, int) {};
-    h.PoNacisnieciuMyszy = [](int, int, Qt::MouseButton) {};
+    h.PoNacisnieciuMyszy = [](int, int, Qt::MouseButton) { return false; };
+    h.PoKliknieciuOdnosnika = [](int, int, const QString&) {};
     h.PoNacisnieciuKlawisza = [](QKeyEvent*) { return false; };
     h.KolorKomorki = [](int, int, TWygladKomorki&) {};
     h.FormatLiczby = [](int, int) { return QString(); };
@@ -665,7 +666,8 @@ void TestGrid::wyczyscHookiNieZostawiaZadnego() {
     QVERIFY(!p.MoznaEdytowac && !p.Edytor && !p.SprawdzKomorke && !p.PoEdycjiKomorki && !p.PoKliknieciuPolaWyboru);
     QVERIFY(!p.PoKliknieciuNaglowka && !p.PoKliknieciuPrzyciskuNaglowka && !p.MenuKontekstowe);
     QVERIFY(!p.PoZaznaczeniuKomorki && !p.PoZmianieZaznaczenia && !p.PoKliknieciuKomorki && !p.PoDwukliku);
-    QVERIFY(!p.PoNacisnieciuMyszy && !p.PoNacisnieciuKlawisza && !p.KolorKomorki && !p.FormatLiczby);
+    QVERIFY(!p.PoNacisnieciuMyszy && !p.PoKliknieciuOdnosnika && !p.PoNacisnieciuKlawisza && !p.KolorKomorki);
+    QVERIFY(!p.FormatLiczby);
     QVERIFY(!p.WyrownanieKomorki && !p.TekstWyswietlany && !p.PodpowiedzKomorki && !p.StylSortowania);
     QVERIFY(!p.PorownajKomorki && !p.RysujKomorke && !p.PoZmianieWidokuWierszy);
 }

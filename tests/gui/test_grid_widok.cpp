@@ -64,6 +64,8 @@ private Q_SLOTS:
     void listaFiltruWNaglowku();
     void oknoSzukania();
     void zaznaczenieIHakZaznaczenia();
+    void hakiMyszyIPodpowiedzi();
+    void wysokosciWierszy();
     void szerokosciPrzetrwajaSortowanie();
     void autoRozmiarIRozciaganie();
     void stopkaPodTabela();
@@ -338,6 +340,64 @@ void TestGridWidok::zaznaczenieIHakZaznaczenia() {
     QVERIFY(g->CellRectGlobal(2, 5).isValid());
     g->HideRow(5);
     QVERIFY(!g->CellRectGlobal(2, 5).isValid());
+}
+
+void TestGridWidok::hakiMyszyIPodpowiedzi() {
+    QWidget* vp = g->Widok()->viewport();
+    QVector<QString> zdarzenia;
+    g->Hooki().PoDwukliku = [&](int k, int w) { zdarzenia.append(QStringLiteral("dwuklik %1,%2").arg(k).arg(w)); };
+    g->Hooki().PoKliknieciuKomorki = [&](int k, int w) { zdarzenia.append(QStringLiteral("klik %1,%2").arg(k).arg(w)); };
+    g->Hooki().MenuKontekstowe = [&](int k, int w, QPoint) { zdarzenia.append(QStringLiteral("menu %1,%2").arg(k).arg(w)); };
+    // A right press the hook takes leaves the selection where it was.
+    g->Hooki().PoNacisnieciuMyszy = [&](int, int, Qt::MouseButton b) { return b == Qt::RightButton; };
+    g->SetCurrent(2, 1);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, SrodekKomorki(*g, 3, 4));
+    QCOMPARE(zdarzenia.last(), QStringLiteral("klik 3,4"));
+    QTest::mouseDClick(vp, Qt::LeftButton, {}, SrodekKomorki(*g, 3, 4));
+    QVERIFY(zdarzenia.contains(QStringLiteral("dwuklik 3,4")));
+    QTest::mousePress(vp, Qt::RightButton, {}, SrodekKomorki(*g, 3, 2));
+    QTest::mouseRelease(vp, Qt::RightButton, {}, SrodekKomorki(*g, 3, 2));
+    QCOMPARE(g->Row(), 4);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, SrodekKomorki(*g, 5, 5), vp->mapToGlobal(SrodekKomorki(*g, 5, 5)));
+    QCoreApplication::sendEvent(vp, &menu);
+    QCOMPARE(zdarzenia.last(), QStringLiteral("menu 5,5"));
+    // Hints: the hook first, then the cell's own hint.
+    g->SetCellHint(2, 1, QStringLiteral("własna podpowiedź"));
+    const QModelIndex i = g->Model().index(0, 2);
+    QCOMPARE(g->Model().data(i, Qt::ToolTipRole).toString(), QStringLiteral("własna podpowiedź"));
+    g->Hooki().PodpowiedzKomorki = [](int k, int) { return k == 2 ? QStringLiteral("Aktualny stan") : QString(); };
+    QCOMPARE(g->Model().data(i, Qt::ToolTipRole).toString(), QStringLiteral("Aktualny stan"));
+    QVERIFY(!g->Model().data(g->Model().index(0, 3), Qt::ToolTipRole).isValid());
+    // A link in a cell goes to its hook instead of the browser.
+    QString adres;
+    g->Hooki().PoKliknieciuOdnosnika = [&](int, int, const QString& a) { adres = a; };
+    g->SetCells(6 - 1, 3, QStringLiteral("Zestawienie <a href=\"https://example.org/lokaty\"><b>lokat</b></a> >>"));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, SrodekKomorki(*g, 5, 3));
+    QCOMPARE(adres, QStringLiteral("https://example.org/lokaty"));
+}
+
+void TestGridWidok::wysokosciWierszy() {
+    const int domyslna = g->DefaultRowHeight();
+    g->SetCells(6 - 1, 2, QStringLiteral("Od: 2014-09-01<br>Do: 2014-09-30"));
+    g->AutoSizeRows();
+    QVERIFY(g->Widok()->rowHeight(g->Model().ModelRow(2)) > domyslna);
+    QCOMPARE(g->Widok()->rowHeight(g->Model().ModelRow(1)), domyslna);
+    // The footer stays last when the row count changes.
+    g->SetRowCount(g->RowCount() + 1);
+    g->SetFooterCalc(2, TObliczenieStopki::Ilosc);
+    g->SetFooter(true);
+    g->SetRowCount(g->RowCount() + 2);
+    QCOMPARE(g->FooterRow(), 8);
+    QCOMPARE(g->Cells(2, 8), QStringLiteral("7"));
+    g->SetRowCount(4);
+    QCOMPARE(g->FooterRow(), 3);
+    QCOMPARE(g->Cells(2, 3), QStringLiteral("2"));
+    QCOMPARE(g->ShownRows(), (std::vector<int>{0, 1, 2, 3}));
+    QVERIFY(g->TextWidth(QStringLiteral("<b>Kwota</b>"), false) > g->TextWidth(QStringLiteral("Kwota")));
+    g->SetShowSelection(false);
+    QVERIFY(!g->ShowSelection());
+    g->Wyczysc();
+    QVERIFY(g->ShowSelection());
 }
 
 void TestGridWidok::szerokosciPrzetrwajaSortowanie() {
