@@ -8,6 +8,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormOProgramie.h"
+#include "ui/Grid.h"
 #include "ui/FormOpcje.h"
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
@@ -23,10 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -353,7 +352,8 @@ void TFormGlowny::FormDestroy() noexcept {
 }
 
 void TFormGlowny::WyczyscGrid() {
-    if (auto* model = qobject_cast<QStandardItemModel*>(grid_Glowny->model())) model->clear();
+    grid_Glowny->WyczyscHooki();
+    grid_Glowny->Wyczysc();
 }
 
 // ---- status bar ---------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // status bar.
 
 #include "app/StaleProgramu.h"
+#include "ui/Grid.h"
 #include "ui/IkonyWstazki.h"
 #include "ui/OknoGlowne.h"
 #include "ui/PasekStanu.h"
@@ -10,14 +11,11 @@
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
-#include <QStandardItemModel>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -128,12 +126,9 @@ void TFormGlowny::ZbudujUklad() {
     auto* ukladTabeli = new QVBoxLayout(tab_Tabela);
     ukladTabeli->setContentsMargins(0, 0, 0, 0);
     ukladTabeli->setSpacing(0);
-    grid_Glowny = new QTableView(tab_Tabela);
+    grid_Glowny = new TGrid(tab_Tabela);
     grid_Glowny->setObjectName(QStringLiteral("grid_Glowny"));
-    grid_Glowny->setModel(new QStandardItemModel(0, 0, grid_Glowny));
     grid_Glowny->setFrameShape(QFrame::NoFrame);
-    grid_Glowny->setAlternatingRowColors(true);
-    grid_Glowny->horizontalHeader()->setHighlightSections(false);
     ukladTabeli->addWidget(grid_Glowny, 1);
 
     auto* pasekZakladek = new QHBoxLayout;
