@@ -23,10 +23,12 @@ TF_About::TF_About(QWidget* rodzic) : QDialog(rodzic, Qt::Dialog | Qt::Customize
     tytul->setStyleSheet(QStringLiteral("color: #1d3f73;"));
     auto* wersja = new QLabel(QStringLiteral("Wersja ") + WersjaProgramu(), this);
     wersja->setObjectName(QStringLiteral("lbl_Wersja"));
-    auto* opis = new QLabel(QStringLiteral("Program do prowadzenia domowego budżetu: wydatki, przychody i oszczędności,\n"
-                                           "zlecenia stałe, planowane płatności, ograniczenia wydatków, lokaty,\n"
-                                           "analizy, wykresy, import i eksport danych."),
+    auto* opis = new QLabel(QStringLiteral("Program do prowadzenia domowego budżetu: wydatki, przychody i oszczędności, "
+                                           "zlecenia stałe, planowane płatności, ograniczenia wydatków, lokaty, analizy, "
+                                           "wykresy, import i eksport danych."),
                             this);
+    opis->setWordWrap(true);
+    opis->setFixedWidth(380);
     opis->setStyleSheet(QStringLiteral("color: #44536a;"));
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setDefault(true);
