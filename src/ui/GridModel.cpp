@@ -1013,7 +1013,9 @@ TWygladPelny TGridModel::Appearance(int kol, int wiersz) const {
         w.pogrubienie = k.pogrubienie;
     }
     Qt::Alignment a = fHooki.WyrownanieKomorki ? fHooki.WyrownanieKomorki(kol, wiersz) : Qt::Alignment();
-    if (!(a & Qt::AlignHorizontal_Mask)) {
+    if (!(a & Qt::AlignHorizontal_Mask) && wr.rodzaj == TRodzajWiersza::NaglowekGrupy) {
+        a |= Qt::AlignLeft;  // a group's title reads from the left whatever its column holds
+    } else if (!(a & Qt::AlignHorizontal_Mask)) {
         Qt::Alignment k = fKolumny[size_t(kol)].wyrownanie;
         if (!(k & Qt::AlignHorizontal_Mask)) {
             if (kol == 0 && fNumerowanie && wiersz > 0) k = Qt::AlignHCenter;

@@ -210,6 +210,8 @@ public:
     std::pair<int, int> GroupRange(int wiersz) const;
 
     // ---- footer --------------------------------------------------------------------------
+    // The last row becomes the footer: its cells hold the calculation of their column over the
+    // data rows shown (a progress bar without a number counts with its per cent).
     void SetFooter(bool wlaczona);
     bool Footer() const { return fStopka; }
     int FooterRow() const;  // -1 without a footer
@@ -334,6 +336,7 @@ private:
     void PrzeliczStopkeWewn();
     void ZapewnijNumery() const;
     TStylSortowania StylAutomatyczny(int kol) const;
+    bool WartoscLiczbowa(int kol, int wiersz, double& v) const;
     QString TekstSortowania(int kol, int wiersz) const;
     void KoniecZmianWidoku();
 

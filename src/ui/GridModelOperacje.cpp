@@ -31,6 +31,16 @@ QCollator& Kolator(bool wielkoscLiter) {
 
 }  // namespace
 
+bool TGridModel::WartoscLiczbowa(int kol, int wiersz, double& v) const {
+    if (GridFormat::CzytajLiczbe(GridZnaczniki::BezZnacznikow(fWiersze[size_t(wiersz)].k[size_t(kol)]), v))
+        return true;
+    // A bar without a number of its own counts with its per cent.
+    const TAtrybuty* a = Atrybuty(kol, wiersz);
+    if (!a || !a->pasek) return false;
+    v = a->maks != 0 ? a->wartosc / a->maks * 100.0 : 0.0;
+    return true;
+}
+
 // ---- sorting --------------------------------------------------------------------------------
 
 QString TGridModel::TekstSortowania(int kol, int wiersz) const {
@@ -441,7 +451,7 @@ void TGridModel::PrzeliczPodsumowania() {
         } else if (w.rodzaj == TRodzajWiersza::Dane) {
             for (size_t i = 0; i < kolumny.size(); ++i) {
                 double v = 0;
-                if (GridFormat::CzytajLiczbe(GridZnaczniki::BezZnacznikow(w.k[size_t(kolumny[i])]), v)) sumy[i] += v;
+                if (WartoscLiczbowa(kolumny[i], r, v)) sumy[i] += v;
             }
         } else {
             for (size_t i = 0; i < kolumny.size(); ++i)
@@ -492,8 +502,7 @@ void TGridModel::PrzeliczStopkeWewn() {
             int ile = 0;
             for (int r : wiersze) {
                 double v = 0;
-                if (!GridFormat::CzytajLiczbe(GridZnaczniki::BezZnacznikow(fWiersze[size_t(r)].k[size_t(c)]), v))
-                    continue;
+                if (!WartoscLiczbowa(c, r, v)) continue;
                 suma += v;
                 mini = ile == 0 ? v : std::min(mini, v);
                 maks = ile == 0 ? v : std::max(maks, v);

@@ -3,6 +3,7 @@
 
 #include "GridTestowy.h"
 #include "ui/Grid.h"
+#include "ui/GridFormat.h"
 #include "ui/GridNaglowek.h"
 #include "ui/GridStopka.h"
 #include "ui/GridSzukaj.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -36,6 +38,13 @@ TEdytorKomorki Edytor(TRodzajEdytora r, int maks = 0, QStringList elementy = {})
     e.minimum = 0;
     e.maksimum = 10;
     return e;
+}
+
+// Pictures go to KASOMIR_GRID_ZRZUTY when it names a folder, else to a temporary folder.
+QString SciezkaObrazu(const QString& nazwa) {
+    static QTemporaryDir tymczasowy;
+    const QString folder = qEnvironmentVariable("KASOMIR_GRID_ZRZUTY");
+    return (folder.isEmpty() ? tymczasowy.path() : folder) + QLatin1Char('/') + nazwa;
 }
 
 QPoint SrodekKomorki(TGrid& g, int k, int w) {
@@ -71,6 +80,7 @@ private Q_SLOTS:
     void stopkaPodTabela();
     void duzaSiatka();
     void obrazSiatki();
+    void obrazAnalizy();
 
 private:
     std::unique_ptr<TGrid> g;
@@ -472,7 +482,7 @@ void TestGridWidok::duzaSiatka() {
 }
 
 void TestGridWidok::obrazSiatki() {
-    // A picture of a filled grid; KASOMIR_GRID_ZRZUT names a file to keep it.
+    // A picture of a filled expense-like grid.
     g->Wyczysc();
     const QStringList kategorie{"Jedzenie", "Żłobek", "Paliwo – stacja", "Łódź: bilety", "Ćwiczenia", "Środki czystości"};
     const QStringList osoby{"Jan Kowalski", "Zofia Wójcik", "Łukasz Żak"};
@@ -525,10 +535,77 @@ void TestGridWidok::obrazSiatki() {
     QVERIFY(pierwsza.endsWith(QStringLiteral("zł")));
     QVERIFY(g->ColWidths(2) >= QFontMetrics(g->Widok()->font()).horizontalAdvance(pierwsza));
     QVERIFY(g->Model().Appearance(2, 1).wyrownanie & Qt::AlignRight);
-    const QByteArray plik = qgetenv("KASOMIR_GRID_ZRZUT");
-    QTemporaryDir katalog;
-    const QString sciezka = plik.isEmpty() ? katalog.filePath(QStringLiteral("grid.png")) : QString::fromLocal8Bit(plik);
-    QVERIFY(obraz.save(sciezka));
+    QVERIFY(obraz.save(SciezkaObrazu(QStringLiteral("grid.png"))));
+}
+
+void TestGridWidok::obrazAnalizy() {
+    // An analysis-like grid: mark-up titles, bars, groups with summaries, merged rows, a graphic.
+    struct TKolko : IGrafikaKomorki {
+        void Rysuj(QPainter& p, const QRect& r, bool) override {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(0x57, 0xFF, 0x65));
+            p.drawPie(r.adjusted(4, 4, -4, -4), 0, 270 * 16);
+        }
+        QSize Rozmiar() const override { return {80, 80}; }
+    };
+    g->Wyczysc();
+    const QStringList miesiace{"styczeń 2014", "luty 2014", "marzec 2014", "styczeń 2015", "luty 2015"};
+    g->BeginUpdate();
+    g->SetColCount(5);
+    g->SetRowCount(int(miesiace.size()) + 1);
+    g->SetRow(0, {"<b>Miesiąc</b>", "<p align=\"right\"><b>Kwota</b></p>",
+                  "<p align=\"left\"><b>Wydatki w danym m-cu do m-ca z największymi wydatkami</b></p>",
+                  "<p align=\"left\"><b>Udział</b></p>", "<b>Rok</b>"});
+    const double kwoty[] = {1520.5, 980, 2210.25, 1750, 640.4};
+    for (int i = 0; i < miesiace.size(); ++i) {
+        const int r = i + 1;
+        g->SetCells(0, r, miesiace[i]);
+        g->SetFloats(1, r, kwoty[i]);
+        g->AddProgress(2, r, kwoty[i] / 2210.25 * 100, 100, QColor(0xFF, 0xFF, 0x00));
+        g->AddProgress(3, r, kwoty[i] / 7101.15 * 100, 100, QColor(0x00, 0x80, 0x00));
+        g->SetCells(4, r, QStringLiteral("Rok ") + miesiace[i].right(4));
+    }
+    g->EndUpdate();
+    g->SetFixedCols(1);
+    g->SetColumnFormat(1, QStringLiteral("%.2m"));
+    g->SetSortStyle(4, TStylSortowania::Tekst);
+    g->SortByColumn(4, false);
+    g->SetGroupSum(1, true);
+    g->Group(4, true);
+    // A merged note and a graphic after the groups.
+    const int uwaga = g->AddRow();
+    g->SetCells(0, uwaga, QStringLiteral("<font color=\"clMaroon\">Uwaga:</font> <i>dane przykładowe</i>"));
+    g->MergeCells(0, uwaga, 5, 1);
+    const int wykres = g->AddRow();
+    g->SetCellGraphic(2, wykres, std::make_shared<TKolko>());
+    g->SetRowHeight(wykres, 80);
+    g->SetRowCount(g->RowCount() + 1);
+    g->SetFooterCalc(0, TObliczenieStopki::Ilosc);
+    g->SetFooterCalc(1, TObliczenieStopki::Suma);
+    g->SetFooterCalc(2, TObliczenieStopki::Srednia);
+    g->SetFooter(true);
+    g->Hooki().TekstWyswietlany = [this](int k, int w, QString& t) {
+        if (g->RowKind(w) == TRodzajWiersza::PodsumowanieGrupy) {
+            if (k == 0) t = QStringLiteral("Podsumowanie");
+            if (k == 1) t = QStringLiteral("Suma na rok: ") + t;
+        }
+        if (w == g->FooterRow() && k == 0) t = QStringLiteral("L.p. ") + t;
+        if (w == g->FooterRow() && k == 2) t = QStringLiteral("Średnia: ") + GridFormat::FormatujWartosc("%.2f%%", g->Floats(2, w));
+    };
+    QCOMPARE(int(g->Model().Appearance(1, 1).wyrownanie & Qt::AlignHorizontal_Mask), int(Qt::AlignLeft));
+    g->AutoSizeColumns();
+    g->SetColWidths(2, 300);
+    g->SetShowSelection(false);
+    g->resize(1000, 420);
+    QCoreApplication::processEvents();
+    const QImage obraz = g->grab().toImage();
+    QVERIFY(!obraz.isNull());
+    QCOMPARE(g->Cells(1, g->FooterRow()), GridFormat::NajkrotszyTekst(1520.5 + 980 + 2210.25 + 1750 + 640.4));
+    // The bar column averages the bars' per cents.
+    double srednia = 0;
+    for (double k : kwoty) srednia += k / 2210.25 * 100 / 5;
+    QVERIFY(qAbs(g->Floats(2, g->FooterRow()) - srednia) < 1e-9);
+    QVERIFY(obraz.save(SciezkaObrazu(QStringLiteral("grid_analiza.png"))));
 }
 
 QTEST_MAIN(TestGridWidok)
