@@ -219,6 +219,7 @@ void TGrid::Wyczysc() {
         // Throw the open edit away: the grid is about to be refilled.
         fWidok->ZamknijEdytorBezZapisu();
     }
+    for (TGridListaFiltru* lista : findChildren<TGridListaFiltru*>()) lista->close();
     fModel->Wyczysc();
     fNaglowek->UstawPrzyciski(false);
     fNaglowek->UstawPrzyciskiFiltrow(false);
