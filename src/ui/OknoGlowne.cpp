@@ -261,6 +261,8 @@ void TFormGlowny::WlaczTimerZlecenStalych(bool wlacz) {
         tmr_ZleceniaStale->stop();
         return;
     }
+    // The check first runs once the window has been shown.
+    if (!fPokazano) return;
     if (!fDB || fDB->WyswietlanaTabela() == Pusta) return;
     if (!StronaDanych(ribbonGlowny->AktywnaStrona())) return;
     tmr_ZleceniaStale->start();

@@ -52,8 +52,8 @@ public:
     static void ZarejestrujProgram(const QString& klucz, const QString& sciezkaProgramu);
 
     // ---- life-cycle operations -----------------------------------------------------------------
-    // Pauses (false) or resumes (true) the standing-order check; resuming does nothing while no
-    // database is open or the grid shows no table.
+    // Pauses (false) or resumes (true) the standing-order check; resuming does nothing before the
+    // window was first shown, while no database is open or while the grid shows no table.
     void WlaczTimerZlecenStalych(bool wlacz);
     // Applies the settings to the window (start page, views, window placement).
     void UstawStartowyWidok();

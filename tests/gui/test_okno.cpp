@@ -451,13 +451,18 @@ private Q_SLOTS:
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         QTimer* t = okno.TimerZlecenStalych();
+        okno.DB()->SetWyswietlanaTabela(Wydatki);
+        okno.WlaczTimerZlecenStalych(true);
+        QVERIFY2(!t->isActive(), "never before the window is first shown");
+        okno.show();
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 5000);
+        okno.WlaczTimerZlecenStalych(false);
+        QVERIFY(!t->isActive());
+        okno.DB()->SetWyswietlanaTabela(Pusta);
         okno.WlaczTimerZlecenStalych(true);
         QVERIFY2(!t->isActive(), "no table is shown");
         okno.DB()->SetWyswietlanaTabela(Wydatki);
-        okno.WlaczTimerZlecenStalych(true);
-        QVERIFY(t->isActive());
-        okno.WlaczTimerZlecenStalych(false);
-        QVERIFY(!t->isActive());
         // Pages without tables pause it; the data pages resume it.
         okno.Wstazka()->UstawAktywnaStrone(StronyWstazki::Analiza);
         QVERIFY(!t->isActive());
@@ -494,29 +499,44 @@ private Q_SLOTS:
     }
 
     void ostrzezeniaOPolozeniu() {
-        PrzygotujMagazyn(true);
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("Path"), QCoreApplication::applicationFilePath());
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("FirstRun"), QStringLiteral("2020-01-01 00:00:00"));
-        // The data file beside the test program: the folder warning must come.
-        const QString plik = QCoreApplication::applicationDirPath() + QStringLiteral("/test_okno_dane/DataFile.dat");
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), plik);
+        PrzygotujMagazyn();
         TDialogiTestowe dialogi;
-        {
-            TFormGlowny okno;
-            QVERIFY(okno.Uruchomiony());
-        }
-        QDir(QFileInfo(plik).absolutePath()).removeRecursively();
-        const int ileSystemowych = NaDyskuSystemowym(plik) ? 1 : 0;
+        TFormGlowny okno;
+        QVERIFY(dialogi.Pusto());
+        // Only the paths are looked at: a data file beside the program is never made here.
+        okno.Opcje()->SetDBPath(QCoreApplication::applicationDirPath() + QStringLiteral("/Data/DataFile.dat"));
+        okno.SprawdzPolozenieDanych();
+        QVERIFY2(dialogi.Pusto(), "the option is off");
+        okno.Opcje()->SetSprawdzajPolozenieBazyDanych(true);
+        okno.SprawdzPolozenieDanych();
+        const int ileSystemowych = NaDyskuSystemowym(okno.Opcje()->DBPath()) ? 1 : 0;
         QCOMPARE(dialogi.IleUwag(), 1 + ileSystemowych);
         const QString ostatnia =
             QStringLiteral("\r\nNie wiesz gdzie znajdują się Twoje dane i jak je przenieść, kliknij na zakładce Kasomir -> "
                            "Gdzie są moje dane");
+        if (ileSystemowych)
+            QCOMPARE(dialogi.Komunikaty().front().tekst(),
+                     QStringLiteral("Dane programu \"Kasomir\" znajdują się na tym samym dysku/partycji co system "
+                                    "operacyjny.\r\nJest to niedozwolone, ponieważ przy awarii systemu dane mogą zostać "
+                                    "utracone.\r\nAby nie oglądać ponownie tego komunikatu przenieś plik z danymi na inny "
+                                    "dysk/partycję.") +
+                         ostatnia);
         QCOMPARE(dialogi.Ostatni().tekst,
                  QStringLiteral("Dane programu \"Kasomir\" znajdują się w tym samym folderze (lub podfolderze) co program.\r\n"
                                 "Jest to niedozwolone, ponieważ podczas ręcznej aktualizacji programu dane mogą zostać "
                                 "utracone.\r\nAby nie oglądać ponownie tego komunikatu przenieś plik z danymi w inne "
                                 "miejsce, najlepiej na inny dysk/partycję.") +
                      ostatnia);
+    }
+
+    // The warnings are skipped only when this copy was registered before and FirstRun was missing.
+    void pierwszeUruchomienieBezOstrzezen() {
+        PrzygotujMagazyn(true);
+        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("Path"), QCoreApplication::applicationFilePath());
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        QVERIFY(okno.Opcje()->PierwszeUruchomienieProgramu());
+        QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
     }
 
     // ---- window placement -----------------------------------------------------------------------
