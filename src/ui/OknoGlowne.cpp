@@ -13,6 +13,7 @@
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
 #include "ui/PolozenieOkna.h"
+#include "ui/Widoki.h"
 #include "ui/Wstazka.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -104,7 +105,9 @@ bool WFolderzeProgramu(const QString& plikDanych, const QString& folderProgramu)
 TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     ZbudujUklad();
     fPolozenie = new TPolozenieOkna(this, KLUCZ_PROGRAMU, QStringLiteral("FormGlowny"));
+    fWidoki = std::make_unique<TWidoki>(*this);
     PodlaczPrzyciski();
+    fWidoki->PodlaczPrzyciski();
     FormCreate();
 }
 
@@ -354,9 +357,15 @@ void TFormGlowny::FormDestroy() noexcept {
 }
 
 void TFormGlowny::WyczyscGrid() {
+    if (fWidoki) {
+        fWidoki->WyczyscGrid();
+        return;
+    }
     grid_Glowny->WyczyscHooki();
     grid_Glowny->Wyczysc();
 }
+
+void TFormGlowny::PokazTabele(TTabele tabela) { fWidoki->PokazTabele(tabela); }
 
 // ---- status bar ---------------------------------------------------------------------------------
 

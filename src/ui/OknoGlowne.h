@@ -27,6 +27,7 @@ class TPasekStanu;
 class TPolozenieOkna;
 class TProjektDB;
 class TWstazka;
+class TWidoki;
 
 // The program-wide reference to the database object (nullptr while there is none).
 TProjektDB* BazaProgramu();
@@ -65,6 +66,8 @@ public:
     void ribbonGlownyChange(int strona);
     // Refreshes the status bar (without a database: the "no data" text) and fits its panels.
     void OdswiezPasekStanu();
+    // Shows a table in the grid (the ribbon's table buttons; Widoki.h).
+    void PokazTabele(TTabele tabela);
 
     // ---- parts of the window -------------------------------------------------------------------
     TOpcje* Opcje() const { return opcje.get(); }
@@ -74,6 +77,8 @@ public:
     QToolButton* Przycisk(const QString& nazwa) const;
     QTimer* TimerZlecenStalych() const { return tmr_ZleceniaStale; }
     QTimer* TimerZaleglosci() const { return tmr_SprawdzCzySaZaleglosci; }
+    // The views of the grid: fills, guard, per-table behaviour.
+    TWidoki* Widoki() const { return fWidoki.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
 
     // The settings key and root of the store.
@@ -131,6 +136,7 @@ private:
     void ZapiszTabele(TTabele tabela) override;
 
     std::unique_ptr<TProjektDB> fDB;
+    std::unique_ptr<TWidoki> fWidoki;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
