@@ -2,7 +2,8 @@
 // does with the same data.  Prints one table row per measurement: median of the program, median
 // of the baseline, and their ratio.
 //
-//   kasomir-bench FILE [--repeat N]     time measurements
+//   kasomir-bench FILE [--repeat N] [--only load|save|queries]
+//                                       time measurements (all three groups unless --only)
 //   kasomir-bench --memory FILE         peak resident memory after loading (own process)
 
 #include "collections/KolekcjeDanych.h"
@@ -116,24 +117,20 @@ int Pamiec(const QString& plik) {
     return 0;
 }
 
-int Czasy(const QString& zrodlo, int powtorzen) {
-    // Work on a copy so the generated file stays as it was.
-    QTemporaryDir tmp;
-    const QString plik = tmp.filePath(QStringLiteral("bench.dat"));
-    QFile::copy(zrodlo, plik);
-
-    // Warm the page cache and let the schema step make its one-time changes.
-    Wczytaj(plik);
-    SurowyOdczytWszystkichTabel(plik);
-
+// Open and load against stepping every row in plain SQLite.
+void MierzWczytanie(const QString& plik, int powtorzen) {
     std::unique_ptr<TProjektDB> baza;
     double tWczytanie = Zmierz(powtorzen, [&] { baza = Wczytaj(plik); }, [&] { baza.reset(); });
+    baza.reset();
     double tSurowo = Zmierz(powtorzen, [&] { SurowyOdczytWszystkichTabel(plik); });
     Wiersz("open and load the whole file", tWczytanie, tSurowo);
+}
 
-    // Save of one changed expense: statements, transaction, snapshot, reload.
-    auto& wydatki = baza->Kolekcje()->Wydatki();
-    if (wydatki.Count() == 0) {
+// Save of one changed expense (statements, transaction, snapshot, reload) against one UPDATE of
+// that row in its own transaction.
+int MierzZapis(const QString& plik, int powtorzen) {
+    auto baza = Wczytaj(plik);
+    if (baza->Kolekcje()->Wydatki().Count() == 0) {
         std::fprintf(stderr, "the file holds no expenses\n");
         return 2;
     }
@@ -158,10 +155,15 @@ int Czasy(const QString& zrodlo, int powtorzen) {
         Wykonaj(db, sql);
         Wykonaj(db, "COMMIT;");
     });
+    sqlite3_close(db);
     Wiersz("save one changed expense (with reload)", tZapis, tUpdate);
+    return 0;
+}
 
-    // Aggregate queries over the loaded lists against their SQL equivalents.
-    baza = Wczytaj(plik);
+// Aggregate queries over the loaded lists against their SQL equivalents.
+void MierzZapytania(const QString& plik, int powtorzen) {
+    auto baza = Wczytaj(plik);
+    sqlite3* db = OtworzSurowo(plik);
     TKolekcjeDanych* k = baza->Kolekcje();
     auto sqlZapytanie = [&](const char* sql) {
         sqlite3_stmt* st = nullptr;
@@ -177,6 +179,23 @@ int Czasy(const QString& zrodlo, int powtorzen) {
     Wiersz("sum of all expenses", Zmierz(n, [&] { k->ObliczLacznaSumeWKolekcjiDanych(Wydatki); }),
            Zmierz(n, [&] { sqlZapytanie("SELECT SUM(\"Ile\") FROM \"Wydatki\";"); }));
     sqlite3_close(db);
+}
+
+// `tylko` is empty for every group, else "load", "save" or "queries".
+int Czasy(const QString& zrodlo, int powtorzen, const QString& tylko) {
+    auto mierzyc = [&tylko](const char* grupa) { return tylko.isEmpty() || tylko == QLatin1String(grupa); };
+    // Work on a copy so the generated file stays as it was.
+    QTemporaryDir tmp;
+    const QString plik = tmp.filePath(QStringLiteral("bench.dat"));
+    QFile::copy(zrodlo, plik);
+
+    // Warm the page cache and let the schema step make its one-time changes.
+    Wczytaj(plik);
+    SurowyOdczytWszystkichTabel(plik);
+
+    if (mierzyc("load")) MierzWczytanie(plik, powtorzen);
+    if (mierzyc("save") && MierzZapis(plik, powtorzen) != 0) return 2;
+    if (mierzyc("queries")) MierzZapytania(plik, powtorzen);
     return 0;
 }
 
@@ -188,11 +207,19 @@ int main(int argc, char* argv[]) {
     QStringList a = app.arguments();
     if (a.size() >= 3 && a[1] == QLatin1String("--memory")) return Pamiec(a[2]);
     if (a.size() < 2) {
-        std::fprintf(stderr, "usage: kasomir-bench FILE [--repeat N] | --memory FILE\n");
+        std::fprintf(stderr, "usage: kasomir-bench FILE [--repeat N] [--only load|save|queries] | --memory FILE\n");
         return 2;
     }
     int powtorzen = 5;
     int i = a.indexOf(QStringLiteral("--repeat"));
     if (i > 0 && i + 1 < a.size()) powtorzen = std::max(1, a[i + 1].toInt());
-    return Czasy(a[1], powtorzen);
+    QString tylko;
+    int j = a.indexOf(QStringLiteral("--only"));
+    if (j > 0 && j + 1 < a.size()) tylko = a[j + 1];
+    if (!tylko.isEmpty() && tylko != QLatin1String("load") && tylko != QLatin1String("save") &&
+        tylko != QLatin1String("queries")) {
+        std::fprintf(stderr, "--only takes load, save or queries\n");
+        return 2;
+    }
+    return Czasy(a[1], powtorzen, tylko);
 }

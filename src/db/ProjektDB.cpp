@@ -1,6 +1,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "db/Przeladowanie.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -64,6 +65,7 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB) {
     fKolekcje = std::make_unique<TKolekcjeDanych>();
     // The analysis engine on fKolekcje is created here.
     fDataBase = std::make_unique<TPolaczenie>();
+    fPrzeladowanie = std::make_unique<TStanPrzeladowania>();
     ZresetujKolekcje();
     fPlikiDB = std::move(plikiDB);
     OtworzBaze(fPlikiDB.get());
@@ -166,11 +168,57 @@ void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
 
 // ---- statements ---------------------------------------------------------------------------------
 
-void TProjektDB::WykonajListePolecenBezKomunikatu(const QStringList& polecenia) {
+void TProjektDB::WykonajPolecenia(const QStringList& polecenia, const TOpisyPolecen* opisy) {
     if (!fDataBase->Otwarte()) throw EBladBazy(QStringLiteral("Baza danych nie jest otwarta."));
-    TTransakcja transakcja(*fDataBase);  // raises "Transaction already open" inside another one
-    for (const QString& p : polecenia) fDataBase->Wykonaj(p);
-    transakcja.Zatwierdz();
+    fPrzeladowanie->Sprawdz(*fDataBase);
+    std::vector<std::pair<TTabele, int>> zapisane;
+    bool opisane = opisy != nullptr;
+    try {
+        TTransakcja transakcja(*fDataBase);  // raises "Transaction already open" inside another one
+        for (int i = 0; i < polecenia.size(); ++i) {
+            fDataBase->Wykonaj(polecenia[i]);
+            if (!opisy || static_cast<std::size_t>(i) >= opisy->size()) continue;
+            const TOpisPolecenia& o = (*opisy)[static_cast<std::size_t>(i)];
+            switch (o.rodzaj) {
+            case TOpisPolecenia::Brak: break;
+            case TOpisPolecenia::Dodanie:
+                if (fDataBase->ZmienioneWiersze() == 1)
+                    zapisane.emplace_back(o.tabela, static_cast<int>(fDataBase->OstatnieId()));
+                else
+                    opisane = false;
+                break;
+            case TOpisPolecenia::Zmiana:
+            case TOpisPolecenia::Usuniecie: zapisane.emplace_back(o.tabela, o.id); break;
+            }
+        }
+        transakcja.Zatwierdz();
+    } catch (...) {
+        fPrzeladowanie->UniewaznijWszystko();
+        fPrzeladowanie->Zapamietaj(*fDataBase);
+        throw;
+    }
+    if (opisane)
+        fPrzeladowanie->PoZapisie(zapisane, polecenia, *opisy);
+    else
+        fPrzeladowanie->UniewaznijWszystko();
+    fPrzeladowanie->Zapamietaj(*fDataBase);
+}
+
+void TProjektDB::WykonajListePolecenBezKomunikatu(const QStringList& polecenia) { WykonajPolecenia(polecenia, nullptr); }
+
+void TProjektDB::WykonajZapisBezKomunikatu(const QStringList& polecenia, const TOpisyPolecen& opisy) {
+    WykonajPolecenia(polecenia, &opisy);
+}
+
+bool TProjektDB::WykonajZapis(const QStringList& polecenia, const TOpisyPolecen& opisy) {
+    if (!fDataBase->Otwarte() || fDataBase->WTransakcji()) return false;
+    try {
+        WykonajZapisBezKomunikatu(polecenia, opisy);
+        return true;
+    } catch (const EBladBazy& e) {
+        PokazBlad(e.Tekst());
+        return false;
+    }
 }
 
 bool TProjektDB::WykonajListePolecen(QStringList polecenia, bool wyczyscParametry) {
@@ -284,6 +332,7 @@ std::optional<QStringList> TProjektDB::PobierzZawartoscKolumny(TTabele tabela, c
 
 void TProjektDB::ZresetujKolekcje() {
     fWyswietlanaTabela = Pusta;
+    if (fPrzeladowanie) fPrzeladowanie->UniewaznijWszystko();
     if (fKolekcje) fKolekcje->Clear();
     fZapisKategoriWydatkow.clear();
     fZapisKategoriPrzychodow.clear();

@@ -15,8 +15,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TKolekcjeDanych;
+class TStanPrzeladowania;
+struct TOpisPolecenia;
 
 class TProjektDB {
 public:
@@ -146,6 +149,13 @@ private:
     void PrzeniesLokatyZeStaregoUkladu();
     void UtworzDomyslneListyKategorii();
 
+    // Statement lists: every list runs through here.  `opisy` (statement lists of the savers)
+    // names the rows of expenses and incomes each statement writes, so that the reload after a
+    // save reads only those again; without it every list is reread whole at its next reload.
+    void WykonajPolecenia(const QStringList& polecenia, const std::vector<TOpisPolecenia>* opisy);
+    bool WykonajZapis(const QStringList& polecenia, const std::vector<TOpisPolecenia>& opisy);
+    void WykonajZapisBezKomunikatu(const QStringList& polecenia, const std::vector<TOpisPolecenia>& opisy);
+
     // Loaders, one per list.
     void WczytajTabele(TTabele tabela);
     void WczytajWydatki();
@@ -181,4 +191,6 @@ private:
     QMap<QString, QPair<bool, bool>> fDomyslneKategorieOszczednosci;
 
     QString fKopiaPrzedAktualizacja;
+    // Snapshots of the large lists for reloads that read only what changed (Przeladowanie.h).
+    std::unique_ptr<TStanPrzeladowania> fPrzeladowanie;
 };

@@ -321,6 +321,10 @@ bool TPolaczenie::WTransakcji() const { return fDb && !sqlite3_get_autocommit(fD
 
 long long TPolaczenie::OstatnieId() const { return fDb ? sqlite3_last_insert_rowid(fDb) : -1; }
 
+long long TPolaczenie::ZmienioneWiersze() const { return fDb ? sqlite3_changes64(fDb) : 0; }
+
+long long TPolaczenie::ZmienioneWierszeRazem() const { return fDb ? sqlite3_total_changes64(fDb) : 0; }
+
 // ---- TTransakcja --------------------------------------------------------------------------------
 
 TTransakcja::TTransakcja(TPolaczenie& baza) : fBaza(baza) { fBaza.RozpocznijTransakcje(); }

@@ -157,6 +157,10 @@ public:
     bool WTransakcji() const;
 
     long long OstatnieId() const;
+    // Rows changed by the last INSERT, UPDATE or DELETE, and by all of them since the file was
+    // opened (counted on this connection only).
+    long long ZmienioneWiersze() const;
+    long long ZmienioneWierszeRazem() const;
     sqlite3* Uchwyt() const { return fDb; }
 
     // The error text of a failed call: the context, the code and its name, the statement and

@@ -7,6 +7,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "db/Przeladowanie.h"
 
 #include <QHash>
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <vector>
 #include <strings.h>
@@ -42,6 +44,8 @@ public:
     }
 
     bool Krok() { return fPolecenie.Krok(); }
+    void Powiaz(int nr, long long wartosc) { fPolecenie.Powiaz(nr, wartosc); }
+    void Resetuj() { fPolecenie.Resetuj(); }
 
     int Int(int k) const { return static_cast<int>(Int64(k)); }
 
@@ -153,6 +157,65 @@ private:
     QString fTabela;
 };
 
+long long IloscWierszy(TPolaczenie& baza, const QString& tabela) {
+    return baza.Liczba(QStringLiteral("SELECT count(*) FROM \"") + tabela + QStringLiteral("\";"));
+}
+
+// The columns of expenses and incomes, and the record of the current row.
+struct TKolumnyWydatkow {
+    int id, kat, ile, osz, data, osoba, kom, zl, zal;
+    explicit TKolumnyWydatkow(const TCzytnik& c)
+        : id(c.Kolumna("Id")), kat(c.Kolumna("IdKategoriaWydatki")), ile(c.Kolumna("Ile")),
+          osz(c.Kolumna("IdKategoriaOszczednosci")), data(c.Kolumna("Data")), osoba(c.Kolumna("IdOsoba")),
+          kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")), zal(c.Kolumna("Zalacznik")) {}
+    std::unique_ptr<TWydatek> Rekord(const TCzytnik& c) const {
+        return std::make_unique<TWydatek>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
+                                          c.Tekst(kom), BezZmian, c.Tekst(zal), c.Flaga(zl));
+    }
+};
+
+struct TKolumnyPrzychodow {
+    int id, kat, ile, osz, data, osoba, kom, zl;
+    explicit TKolumnyPrzychodow(const TCzytnik& c)
+        : id(c.Kolumna("Id")), kat(c.Kolumna("IdKategoriaPrzychody")), ile(c.Kolumna("Ile")),
+          osz(c.Kolumna("IdKategoriaOszczednosci")), data(c.Kolumna("Data")), osoba(c.Kolumna("IdOsoba")),
+          kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")) {}
+    std::unique_ptr<TPrzychod> Rekord(const TCzytnik& c) const {
+        return std::make_unique<TPrzychod>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
+                                           c.Tekst(kom), BezZmian, c.Flaga(zl));
+    }
+};
+
+// Reloads expenses or incomes from their snapshot, reading only the rows that need it.  False,
+// with the snapshot dropped, when the whole table has to be read instead.
+template <class TKolumny, class T>
+bool OdswiezCzesciowo(TPolaczenie& baza, TStanPrzeladowania& stan, TTabele tabela, const QString& nazwa,
+                      TLista<T>& lista) {
+    TMigawkaListy& m = *stan.Migawka(tabela);
+    stan.Sprawdz(baza);
+    if (m.wazna && stan.MoznaCzesciowo()) {
+        try {
+            std::optional<TCzytnik> c;  // prepared when the first row is wanted
+            std::optional<TKolumny> k;
+            auto czytaj = [&](int id, std::vector<std::unique_ptr<T>>& wynik) {
+                if (!c) {
+                    c.emplace(baza, QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" WHERE \"Id\"=?1;"),
+                              nazwa);
+                    k.emplace(*c);
+                }
+                c->Resetuj();
+                c->Powiaz(1, id);
+                if (c->Krok()) wynik.push_back(k->Rekord(*c));
+            };
+            if (przeladowanie::OdswiezZMigawki(lista, m, czytaj)) return true;
+        } catch (const EBladBazy&) {
+            // Read as a whole below: the loader reports what does not read.
+        }
+    }
+    m.Uniewaznij();
+    return false;
+}
+
 // Days of a deposit term unit for the end date.
 TDateTime KoniecLokaty(const TLokata& l) {
     const TDateTime start = l.DataRozpoczecia();
@@ -180,32 +243,59 @@ bool LokataTrwa(const TLokata& l, TDateTime teraz) {
 
 // Newest first, equal moments by the higher id.  Sorting small keys instead of the records keeps
 // a million rows well under a second; rows usually lie oldest first, so after reversing them the
-// check alone is enough.
+// check alone is enough.  Returns, for every place in the sorted list, the place the record had
+// among the rows as they were read.
 template <class T>
-void PosortujOdNajnowszych(TLista<T>& lista) {
+std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
     auto& elementy = lista.Elementy();
+    const std::size_t n = elementy.size();
     std::reverse(elementy.begin(), elementy.end());
     struct TKlucz {
         double data;
         int id;
-        std::uint32_t indeks;
+        std::uint32_t wczytany;  // place among the rows as read
     };
     std::vector<TKlucz> klucze;
-    klucze.reserve(elementy.size());
-    for (std::size_t i = 0; i < elementy.size(); ++i)
-        klucze.push_back({elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(i)});
+    klucze.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        klucze.push_back({elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(n - 1 - i)});
     auto wczesniej = [](const TKlucz& a, const TKlucz& b) { return a.data != b.data ? a.data > b.data : a.id > b.id; };
-    if (std::is_sorted(klucze.begin(), klucze.end(), wczesniej)) return;
-    std::sort(klucze.begin(), klucze.end(), wczesniej);
-    std::remove_reference_t<decltype(elementy)> posortowane;
-    posortowane.reserve(elementy.size());
-    for (const TKlucz& k : klucze) posortowane.push_back(std::move(elementy[k.indeks]));
-    elementy.swap(posortowane);
+    if (!std::is_sorted(klucze.begin(), klucze.end(), wczesniej)) {
+        std::sort(klucze.begin(), klucze.end(), wczesniej);
+        std::remove_reference_t<decltype(elementy)> posortowane;
+        posortowane.reserve(n);
+        for (const TKlucz& k : klucze) posortowane.push_back(std::move(elementy[n - 1 - k.wczytany]));
+        elementy.swap(posortowane);
+    }
+    std::vector<std::uint32_t> miejsce(n);
+    for (std::size_t k = 0; k < n; ++k) miejsce[k] = klucze[k].wczytany;
+    return miejsce;
 }
 
-long long IloscWierszy(TPolaczenie& baza, const QString& tabela) {
-    return baza.Liczba(QStringLiteral("SELECT count(*) FROM \"") + tabela + QStringLiteral("\";"));
+// Reads a whole table of expenses or incomes, newest first, and takes the snapshot of the list.
+template <class TKolumny, class T>
+void WczytajCalosc(TPolaczenie& baza, const QString& nazwa, TLista<T>& lista, TMigawkaListy& m) {
+    m.Uniewaznij();
+    // Read in storage order and sorted here: far cheaper than SQLite's sort of a large table.
+    TCzytnik c(baza, QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\";"), nazwa);
+    const TKolumny k(c);
+    lista.Clear();
+    const auto ile = static_cast<std::size_t>(std::max(0LL, IloscWierszy(baza, nazwa)));
+    lista.Reserve(static_cast<int>(ile));
+    std::vector<const T*> wczytane;
+    std::vector<std::uint64_t> skroty;
+    wczytane.reserve(ile);
+    skroty.reserve(ile);
+    while (c.Krok()) {
+        // The digest is taken while the record is at hand.
+        const T* r = lista.Add(k.Rekord(c));
+        wczytane.push_back(r);
+        skroty.push_back(SkrotRekordu(*r));
+    }
+    const std::vector<std::uint32_t> miejsce = PosortujOdNajnowszych(lista);
+    przeladowanie::ZbudujMigawke(lista, wczytane, skroty, miejsce, m);
 }
+
 
 }  // namespace
 
@@ -274,36 +364,18 @@ void TProjektDB::WczytajTabele(TTabele tabela) {
 // ---- one loader per list ------------------------------------------------------------------------
 
 void TProjektDB::WczytajWydatki() {
-    // Read in storage order and sorted here: far cheaper than SQLite's sort of a large table.
-    TCzytnik c(*fDataBase, QStringLiteral("SELECT * FROM \"") + fPlikiDB->TabNameWydatki() + QStringLiteral("\";"),
-               fPlikiDB->TabNameWydatki());
-    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaWydatki"), kIle = c.Kolumna("Ile"),
-              kOsz = c.Kolumna("IdKategoriaOszczednosci"), kData = c.Kolumna("Data"), kOsoba = c.Kolumna("IdOsoba"),
-              kKom = c.Kolumna("Komentarz"), kZl = c.Kolumna("ZlecenieStale"), kZal = c.Kolumna("Zalacznik");
+    const QString nazwa = fPlikiDB->TabNameWydatki();
     auto& lista = fKolekcje->Wydatki();
-    lista.Clear();
-    lista.Reserve(static_cast<int>(IloscWierszy(*fDataBase, fPlikiDB->TabNameWydatki())));
-    while (c.Krok())
-        lista.Dodaj(c.Int(kId), c.Int(kKat), c.Real(kIle), c.Int(kOsz), c.Data(kData), c.Int(kOsoba), c.Tekst(kKom),
-                    BezZmian, c.Tekst(kZal), c.Flaga(kZl));
-    PosortujOdNajnowszych(lista);
+    if (!OdswiezCzesciowo<TKolumnyWydatkow>(*fDataBase, *fPrzeladowanie, Wydatki, nazwa, lista))
+        WczytajCalosc<TKolumnyWydatkow>(*fDataBase, nazwa, lista, *fPrzeladowanie->Migawka(Wydatki));
     fKolekcje->SetZmienionoINiezapisanoWydatki(false);
 }
 
 void TProjektDB::WczytajPrzychody() {
-    // Read in storage order and sorted here: far cheaper than SQLite's sort of a large table.
-    TCzytnik c(*fDataBase, QStringLiteral("SELECT * FROM \"") + fPlikiDB->TabNamePrzychody() + QStringLiteral("\";"),
-               fPlikiDB->TabNamePrzychody());
-    const int kId = c.Kolumna("Id"), kKat = c.Kolumna("IdKategoriaPrzychody"), kIle = c.Kolumna("Ile"),
-              kOsz = c.Kolumna("IdKategoriaOszczednosci"), kData = c.Kolumna("Data"), kOsoba = c.Kolumna("IdOsoba"),
-              kKom = c.Kolumna("Komentarz"), kZl = c.Kolumna("ZlecenieStale");
+    const QString nazwa = fPlikiDB->TabNamePrzychody();
     auto& lista = fKolekcje->Przychody();
-    lista.Clear();
-    lista.Reserve(static_cast<int>(IloscWierszy(*fDataBase, fPlikiDB->TabNamePrzychody())));
-    while (c.Krok())
-        lista.Dodaj(c.Int(kId), c.Int(kKat), c.Real(kIle), c.Int(kOsz), c.Data(kData), c.Int(kOsoba), c.Tekst(kKom),
-                    BezZmian, c.Flaga(kZl));
-    PosortujOdNajnowszych(lista);
+    if (!OdswiezCzesciowo<TKolumnyPrzychodow>(*fDataBase, *fPrzeladowanie, Przychody, nazwa, lista))
+        WczytajCalosc<TKolumnyPrzychodow>(*fDataBase, nazwa, lista, *fPrzeladowanie->Migawka(Przychody));
     fKolekcje->SetZmienionoINiezapisanoPrzychody(false);
 }
 

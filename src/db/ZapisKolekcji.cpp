@@ -8,6 +8,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "db/Przeladowanie.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QHash>
@@ -115,6 +116,7 @@ public:
     void Buduj();
 
     QStringList fPolecenia;
+    TOpisyPolecen fOpisy;                        // rows of expenses and incomes the statements write
     std::unordered_set<const void*> fPominiete;  // records a check kept back
     bool fPrzelewy = false;                      // the transfer history was written too
     const QStringList& Raport() const { return fRaport.Linie(); }
@@ -139,6 +141,11 @@ private:
     template <class T>
     void Pomin(const T* r) {
         fPominiete.insert(r);
+    }
+    // Names the row of expenses or incomes the statement just added writes.
+    void Opisz(TOpisPolecenia::TRodzaj rodzaj, int id) {
+        fOpisy.resize(static_cast<std::size_t>(fPolecenia.size()));
+        fOpisy.back() = TOpisPolecenia{rodzaj, fTabela, id};
     }
 
     TProjektDB& fDb;
@@ -211,8 +218,12 @@ void TBudowaZapisu::Wydatki() {
                                   Wartosci({Liczba(w.IdKategoriaWydatki()), Kwota(w.Ile()),
                                             Liczba(w.IdKategoriaOszczednosci()), Data(w.Data()), Liczba(w.IdOsoba()),
                                             Tekst(w.Komentarz()), Flaga(w.ZlecenieStale()), Tekst(w.Zalacznik())});
+            Opisz(w.Zmiany() == Zmieniono ? TOpisPolecenia::Zmiana : TOpisPolecenia::Dodanie, w.Id());
             break;
-        case Usunieto: fPolecenia << Usun("Wydatki", w.Id()); break;
+        case Usunieto:
+            fPolecenia << Usun("Wydatki", w.Id());
+            Opisz(TOpisPolecenia::Usuniecie, w.Id());
+            break;
         }
     }
 }
@@ -249,8 +260,12 @@ void TBudowaZapisu::Przychody() {
                                   Wartosci({Liczba(p.IdKategoriaPrzychody()), Kwota(p.Ile()),
                                             Liczba(p.IdKategoriaOszczednosci()), Data(p.Data()), Liczba(p.IdOsoba()),
                                             Tekst(p.Komentarz()), Flaga(p.ZlecenieStale())});
+            Opisz(p.Zmiany() == Zmieniono ? TOpisPolecenia::Zmiana : TOpisPolecenia::Dodanie, p.Id());
             break;
-        case Usunieto: fPolecenia << Usun("Przychody", p.Id()); break;
+        case Usunieto:
+            fPolecenia << Usun("Przychody", p.Id());
+            Opisz(TOpisPolecenia::Usuniecie, p.Id());
+            break;
         }
     }
 }
@@ -922,7 +937,7 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
     if (!budowa.fPolecenia.isEmpty()) {
         // A failure rolls everything back; nothing in memory has changed yet.
         try {
-            WykonajListePolecenBezKomunikatu(budowa.fPolecenia);
+            WykonajZapisBezKomunikatu(budowa.fPolecenia, budowa.fOpisy);
         } catch (const EBladBazy& e) {
             throw blad(e.Tekst());
         }

@@ -4,6 +4,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "db/Przeladowanie.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -230,7 +231,8 @@ void TProjektDB::AktualizujStanOszczednosci() {
             "INSERT INTO StanOszczednosci (Stan) VALUES ((SELECT SUM(Lokaty.Kwota) FROM Lokaty WHERE Aktywna = 1));");
     else
         polecenie = QStringLiteral("INSERT INTO StanOszczednosci (Stan) VALUES (0);");
-    if (!WykonajJednoPolecenie(polecenie)) return;
+    // Neither statement list touches expenses or incomes, so their lists need not be read again.
+    if (!WykonajZapis(QStringList{polecenie}, TOpisyPolecen())) return;
 
     try {
         WczytajDaneZTabeliDoKolekcji(StanyOszczednosci);
@@ -249,7 +251,7 @@ void TProjektDB::AktualizujStanOszczednosci() {
                             QLatin1Char(';');
             }
         }
-        if (!usun.isEmpty()) WykonajListePolecenBezKomunikatu(usun);
+        if (!usun.isEmpty()) WykonajZapisBezKomunikatu(usun, TOpisyPolecen());
     } catch (const EBladBazy&) {
         // Thinning is housekeeping; its failure leaves a few repeated totals.
     }
