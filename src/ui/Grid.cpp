@@ -8,6 +8,7 @@
 
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QHash>
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QHeaderView>
@@ -367,10 +368,22 @@ void TGrid::AutoSizeColumn(int k) {
     }
     const QFont czcionka = fWidok->font();
     int w = fNaglowek->SzerokoscTytulu(k);
+    // Columns repeat their texts (categories, persons): each distinct plain text is measured once.
+    QHash<QString, int> zmierzone;
     for (int mr : probka) {
         const int r = fModel->RealRow(mr);
         if (r < 0 || fModel->RowKind(r) == TRodzajWiersza::NaglowekGrupy) continue;
-        w = std::max(w, TGridDelegat::SzerokoscTresci(fModel->Appearance(k, r), czcionka) + 4);
+        const TWygladPelny a = fModel->Appearance(k, r);
+        int s = 0;
+        if (a.grafika || a.pogrubienie || a.poleWyboru >= 0 || a.pasek) {
+            s = TGridDelegat::SzerokoscTresci(a, czcionka);
+        } else if (auto it = zmierzone.constFind(a.tekst); it != zmierzone.constEnd()) {
+            s = it.value();
+        } else {
+            s = TGridDelegat::SzerokoscTresci(a, czcionka);
+            zmierzone.insert(a.tekst, s);
+        }
+        w = std::max(w, s + 4);
     }
     if (fModel->FooterRow() > 0) {
         QFont pogrubiona(czcionka);

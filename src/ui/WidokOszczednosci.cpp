@@ -39,7 +39,7 @@ void TWidoki::WypelnijOszczednosci() {
         int w = 1;
         for (const auto& r : k->Oszczednosci()) {
             if (r->Zmiany() == Usunieto) continue;
-            m.SetCells(1, w, QString::number(r->Id()));
+            m.SetCells(1, w, Calkowita(r->Id()));
             m.SetCells(2, w, kategorie.Opis(r->IdKategoriaOszczednosci()));
             m.SetCells(3, w, Kwota(r->Ile()));
             m.SetCells(4, w, Data(r->Data()));

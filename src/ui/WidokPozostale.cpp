@@ -46,7 +46,7 @@ void TWidoki::WypelnijHistoriePrzelewow() {
         int w = 1;
         for (const auto& r : k->HistoriaPrzelewow()) {
             if (r->Zmiany() == Usunieto) continue;
-            m.SetCells(1, w, QString::number(r->Id()));
+            m.SetCells(1, w, Calkowita(r->Id()));
             m.SetCells(2, w, Kwota(r->Ile()));
             m.SetCells(3, w, kategorie.Opis(r->IdKategoriaOszczednosciFROM()));
             m.SetCells(4, w, kategorie.Opis(r->IdKategoriaOszczednosciTO()));
@@ -77,7 +77,7 @@ void TWidoki::WypelnijStanyOszczednosci() {
         int w = 1;
         for (const auto& r : k->StanyOszczednosci()) {
             if (r->Zmiany() == Usunieto) continue;
-            m.SetCells(1, w, QString::number(r->Id()));
+            m.SetCells(1, w, Calkowita(r->Id()));
             m.SetCells(2, w, Kwota(r->Stan()));
             m.SetCells(3, w, Data(r->Data()));
             ++w;

@@ -7,6 +7,9 @@
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
 #include "ui/OknoGlowne.h"
+#include "ui/WidokiTeksty.h"
+
+using WidokiTeksty::Calkowita;
 
 namespace {
 
@@ -19,7 +22,7 @@ int WypiszKategorie(TGridModel& m, const TLista<TKategoria>& lista, int kolumnaW
     int w = 1;
     for (const auto& r : lista) {
         if (r->Zmiany() == Usunieto) continue;
-        m.SetCells(1, w, QString::number(r->Id()));
+        m.SetCells(1, w, Calkowita(r->Id()));
         m.SetCells(2, w, r->Opis());
         m.AddCheckBox(3, w, !r->Usuniety());
         pola(m, w, *r);

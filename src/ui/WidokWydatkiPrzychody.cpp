@@ -54,7 +54,7 @@ void WypiszWpisy(TGrid& g, const TLista<TWpis>& lista, const TOpisy& kategorie, 
     TGridModel& m = g.Model();
     for (const auto& r : lista) {
         if (r->Zmiany() == Usunieto) continue;
-        m.SetCells(1, w, QString::number(r->Id()));
+        m.SetCells(1, w, Calkowita(r->Id()));
         m.SetCells(2, w, Kwota(r->Ile()));
         m.SetCells(3, w, kategorie.Opis(((*r).*idKategorii)()));
         m.SetCells(4, w, oszczednosci.Opis(r->IdKategoriaOszczednosci()));

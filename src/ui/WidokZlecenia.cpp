@@ -52,7 +52,7 @@ void TWidoki::WypelnijZleceniaStale(TTabele tabela) {
         int w = 1;
         for (const auto& z : lista) {
             if (z->Zmiany() == Usunieto) continue;
-            m.SetCells(1, w, QString::number(z->Id()));
+            m.SetCells(1, w, Calkowita(z->Id()));
             m.SetCells(2, w, z->Nazwa());
             m.SetCells(3, w, kategorie.Opis(z->IdKategorii()));
             m.SetCells(4, w, oszczednosci.Opis(z->IdOszczednosci()));
@@ -116,7 +116,7 @@ void TWidoki::WypelnijHistorieZlecenStalych(TTabele tabela) {
         int w = 1;
         for (const auto& z : k->HistoriaZlecenStalych()) {
             if (z->Zmiany() == Usunieto || z->TypZleceniaStalego() != typ) continue;
-            m.SetCells(1, w, QString::number(z->Id()));
+            m.SetCells(1, w, Calkowita(z->Id()));
             m.SetCells(2, w, zlecenia.Opis(z->IdZleceniaStalego()));
             m.SetCells(3, w, kategorie.Opis(z->IdKategorii()));
             m.SetCells(4, w, oszczednosci.Opis(z->IdOszczednosci()));

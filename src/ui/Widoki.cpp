@@ -163,7 +163,8 @@ void TWidoki::PokazTabele(TTabele tabela) {
         }
     }
     WypelnijTabele(tabela);
-    UstawGridDlaTabeli(tabela);
+    // Once more as every caller of a fill does; the fill has just sized the columns.
+    UstawGridDlaTabeli(tabela, false);
     QWidget* widok = Grid().Widok();
     if (widok->isVisible() && widok->isEnabled()) widok->setFocus();
 }
@@ -249,7 +250,9 @@ void TWidoki::UstawRozmiarITytuly(const QStringList& tytuly, int wierszy) {
     for (int i = 0; i < tytuly.size(); ++i) g.SetCells(i + 1, 0, tytuly[i]);
 }
 
-void TWidoki::UstawGridDlaTabeli(TTabele tabela) {
+void TWidoki::UstawGridDlaTabeli(TTabele tabela) { UstawGridDlaTabeli(tabela, true); }
+
+void TWidoki::UstawGridDlaTabeli(TTabele tabela, bool dopasujKolumny) {
     TGrid& g = Grid();
     switch (tabela) {
         case Wydatki: UstawWydatki(); break;
@@ -271,7 +274,7 @@ void TWidoki::UstawGridDlaTabeli(TTabele tabela) {
     // The common tail.
     g.SetAutoNumber(true);
     if (g.ColCount() > 1) g.HideColumn(1);
-    g.AutoSizeColumns();
+    if (dopasujKolumny) g.AutoSizeColumns();
     if (DB()) DB()->SetWyswietlanaTabela(tabela);
     OznaczZmodyfikowaneWiersze(tabela);
     fOkno.OdswiezPasekStanu();

@@ -108,6 +108,9 @@ private:
     void UstawHistorie(TTabele tabela);
     void UstawPrzychodyIRozchody();
 
+    // `dopasujKolumny` false leaves the column widths as they are (the content did not change).
+    void UstawGridDlaTabeli(TTabele tabela, bool dopasujKolumny);
+
     // Shared steps of the fill routines (Widoki.cpp).
     // Empties the grid and the tab strip and writes the heading.
     void RozpocznijWypelnianie(TTabele tabela);

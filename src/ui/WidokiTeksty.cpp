@@ -99,6 +99,12 @@ QString Data(TDateTime data) {
     return ZBajtow(s, 16);
 }
 
+QString Calkowita(int wartosc) {
+    char bufor[16];
+    const auto wynik = std::to_chars(bufor, bufor + sizeof bufor, wartosc);
+    return ZBajtow(bufor, int(wynik.ptr - bufor));
+}
+
 QString Liczba(double wartosc) {
     if (!std::isfinite(wartosc)) return FormatujLiczbe(wartosc);
     QString s = QString::number(wartosc, 'g', 15);

@@ -17,6 +17,8 @@ namespace WidokiTeksty {
 QString Kwota(double wartosc);
 // The same text as TDateTime::NaTekstBazy() ("2024-03-05 08:15"; empty for an invalid date).
 QString Data(TDateTime data);
+// The same text as QString::number(wartosc).
+QString Calkowita(int wartosc);
 // The shortest decimal text with the decimal comma ("4", "3,99", "-0,5").
 QString Liczba(double wartosc);
 
