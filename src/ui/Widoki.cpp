@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 const QColor kKolorZaznaczenia(0xFF, 0xFF, 0xBB);
@@ -64,9 +66,11 @@ TWidoki::TWidoki(TFormGlowny& okno) : fOkno(okno) {
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ZapamietajWierszeTylkoDoOdczytu(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] {
         OdtworzWierszeTylkoDoOdczytu();
-        fSortowanie.wazna = false;
+        fSortowanie = TPamiecSortowania{};
     });
-    auto uniewaznij = [this] { fSortowanie.wazna = false; };
+    auto uniewaznij = [this] {
+        if (fSortowanie.wazna) fSortowanie = TPamiecSortowania{};
+    };
     connect(model, &QAbstractItemModel::dataChanged, this, uniewaznij);
     connect(model, &QAbstractItemModel::rowsInserted, this, uniewaznij);
     connect(model, &QAbstractItemModel::rowsRemoved, this, uniewaznij);
