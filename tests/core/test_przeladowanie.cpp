@@ -1,0 +1,465 @@
+// Reloading after a save: whatever happened to the lists and to the file, every list without
+// unsaved changes must end up exactly as a freshly opened database object reads it: the same
+// records with every field, in the same order.  Reloads read only what changed when they can;
+// these sequences try the ways in which that could go wrong.
+
+#include "ZapisTestowy.h"
+
+#include "util/FunkcjeWspolne.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+using namespace zapistestowy;
+
+namespace {
+
+QString L(double v) { return QString::number(v, 'g', 17); }
+QString L(TDateTime d) { return QString::number(d.Wartosc(), 'g', 17); }
+template <class I>
+    requires(std::is_integral_v<I> || std::is_enum_v<I>)
+QString L(I v) {
+    return QString::number(static_cast<long long>(v));
+}
+QString T(const QString& s) { return s.isNull() ? QStringLiteral("<null>") : QLatin1Char('"') + s + QLatin1Char('"'); }
+
+QString Opis(const TWydatek& r) {
+    return QStringList{L(r.Id()),      L(r.IdKategoriaWydatki()), L(r.Ile()),       L(r.IdKategoriaOszczednosci()),
+                       L(r.Data()),    L(r.IdOsoba()),            T(r.Komentarz()), L(r.ZlecenieStale()),
+                       T(r.Zalacznik()), L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TPrzychod& r) {
+    return QStringList{L(r.Id()),   L(r.IdKategoriaPrzychody()), L(r.Ile()),       L(r.IdKategoriaOszczednosci()),
+                       L(r.Data()), L(r.IdOsoba()),              T(r.Komentarz()), L(r.ZlecenieStale()),
+                       L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TOszczednosc& r) {
+    return QStringList{L(r.Id()),         L(r.IdKategoriaOszczednosci()), L(r.Ile()),
+                       L(r.Data()),       T(r.Komentarz()),               L(r.WagaIdKatOszczednosci()),
+                       L(r.IsReadOnly()), L(r.TypOszczednosci()),         L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const THistoriaPrzelewu& r) {
+    return QStringList{L(r.Id()),   L(r.Ile()),       L(r.IdKategoriaOszczednosciFROM()), L(r.IdKategoriaOszczednosciTO()),
+                       L(r.Data()), T(r.Komentarz()), L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TStanOszczednosci& r) {
+    return QStringList{L(r.Id()), L(r.Stan()), L(r.Data()), L(r.Zmiany())}.join(QLatin1Char('|'));
+}
+QString Opis(const TOsoba& r) {
+    return QStringList{L(r.Id()),         T(r.Imie()),    T(r.Nazwisko()), T(r.Pseudonim()),
+                       T(r.Adres()),      T(r.Telefon()), L(r.Waga()),     L(r.Usuniety()),
+                       L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+template <class K>
+QString Opis(const K& r) {  // expense and income categories
+    return QStringList{L(r.Id()), T(r.Opis()), L(r.Usuniety()), L(r.Waga()), L(r.Zmiany())}.join(QLatin1Char('|'));
+}
+QString Opis(const TKategoriaOszczednosci& r) {
+    return QStringList{L(r.Id()),          T(r.Opis()), L(r.Usuniety()), L(r.MoznaZaplacic()),
+                       L(r.CharakterDlugu()), L(r.Waga()), L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TZlecenieStale& r) {
+    return QStringList{L(r.Id()),      L(r.IdKategorii()),        L(r.IdZleceniaStalego()), L(r.IdOszczednosci()),
+                       L(r.IdOsoba()), T(r.Nazwa()),              L(r.Kwota()),             L(r.Czestotliwosc()),
+                       L(r.TypZleceniaStalego()), L(r.Data()),    L(r.Aktywne()),           T(r.Komentarz()),
+                       L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TPlan& r) {
+    return QStringList{L(r.Id()),       T(r.Nazwa()), L(r.Kwota()),       L(r.IdKategorii()), L(r.Wykonany()),
+                       L(r.DodanyDoKolekcji()), L(r.TypPlanu()), L(r.Data()), T(r.Komentarz()), L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TOgraniczenie& r) {
+    return QStringList{L(r.Id()),   L(r.IdKategoriiWydatku()), L(r.MaxMiesiac()), L(r.MaxRok()),
+                       L(r.Data()), L(r.RokOgraniczenia()),    L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const TLokata& r) {
+    return QStringList{L(r.Id()),          T(r.Nazwa()),          L(r.Kwota()), L(r.DataRozpoczecia()),
+                       L(r.OkresLokaty()), L(r.JednostkaLokaty()), L(r.IdHarmonogramLokaty()), L(r.Aktywna()),
+                       L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+QString Opis(const THarmonogramLokatyBankowej& r) {
+    return QStringList{L(r.Id()),
+                       T(r.NazwaHarmonogramu()),
+                       T(r.Bank()),
+                       L(r.OkresDepozytu()),
+                       L(r.JednostkaDepozytu()),
+                       L(r.OprocentowanieStaleWCalymOkresieLokaty()),
+                       L(r.OprocentowanieWSkaliRoku()),
+                       L(r.Kapitalizacja()),
+                       L(r.KwotaMinimalna()),
+                       L(r.KwotaMaksymalna()),
+                       L(r.WymaganeKontoOsobisteWTymBanku()),
+                       L(r.MozliwoscWczesniejszegoZerwaniaLokaty()),
+                       T(r.WarunkiWczesniejszegoZerwaniaLokaty()),
+                       L(r.HarmonogramDodanyPrzezUzytkownika()),
+                       T(r.PozostaleInformacje()),
+                       L(r.IloscOkresowKapitalizacji()),
+                       L(r.DataDodaniaModyfikacji()),
+                       L(r.Zmiany())}
+        .join(QLatin1Char('|'));
+}
+
+// Every record of a list, one line each; with `pominId`, the records of those ids are left out.
+template <class T>
+QStringList Linie(const TLista<T>& lista, const std::set<int>& pominId = {}) {
+    QStringList w;
+    for (const auto& r : lista)
+        if (!pominId.count(r->Id())) w << Opis(*r);
+    return w;
+}
+
+class Przeladowanie : public TTestZapisu {
+protected:
+    void SetUp() override {
+        TTestZapisu::SetUp();
+        db.reset();
+        // More expenses and incomes: equal moments (the id decides), dates with seconds, texts
+        // that are NULL, empty or not, and rows stored out of date order.
+        QStringList w;
+        for (int i = 0; i < 40; ++i)
+            w << QStringLiteral("(%1,%2,%3,%4,'%5',%6,%7,%8,%9)")
+                     .arg(10 + i)
+                     .arg(1 + i % 2)
+                     .arg(L(1.25 * i + 0.5))
+                     .arg(1 + i % 2)
+                     .arg(i % 5 == 0   ? QStringLiteral("2014-08-20 10:00")
+                          : i % 5 == 1 ? QStringLiteral("2014-08-%1 09:15:30").arg(10 + i % 17)
+                                       : QStringLiteral("2014-0%1-%2 18:45").arg(6 + i % 3).arg(10 + i % 13))
+                     .arg(1 + i % 2)
+                     .arg(i % 3 == 0 ? QStringLiteral("NULL") : i % 3 == 1 ? QStringLiteral("''") : QStringLiteral("'opis %1'").arg(i))
+                     .arg(i % 4 == 0 ? 1 : 0)
+                     .arg(i % 7 == 0 ? QStringLiteral("'plik.pdf'") : QStringLiteral("NULL"));
+        Sql(QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                           "Komentarz, ZlecenieStale, Zalacznik) VALUES ") +
+            w.join(QLatin1Char(',')) + QLatin1Char(';'));
+        QStringList p;
+        for (int i = 0; i < 15; ++i)
+            p << QStringLiteral("(%1,%2,%3,1,'%4',%5,%6,0)")
+                     .arg(10 + i)
+                     .arg(1 + i % 2)
+                     .arg(L(100.0 + i))
+                     .arg(i % 4 == 0 ? QStringLiteral("2014-07-01 08:00") : QStringLiteral("2014-0%1-0%2 08:00").arg(5 + i % 4).arg(1 + i % 9))
+                     .arg(1 + i % 2)
+                     .arg(i % 2 ? QStringLiteral("NULL") : QStringLiteral("'wpływ %1'").arg(i));
+        Sql(QStringLiteral("INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                           "Komentarz, ZlecenieStale) VALUES ") +
+            p.join(QLatin1Char(',')) + QLatin1Char(';'));
+        db = Otworz();
+        ASSERT_TRUE(db);
+    }
+
+public:
+    // The steps of the sequences below use these.
+    using TTestZapisu::db;
+    using TTestZapisu::K;
+    using TTestZapisu::NowyWydatek;
+    using TTestZapisu::PoId;
+    using TTestZapisu::Sql;
+    using bazatestowa::TTestBazy::fDialogi;
+
+    // What a freshly opened object reads from the file now: opened on a copy, so that opening
+    // writes nothing into the file under test.
+    std::unique_ptr<TProjektDB> Swiezy() {
+        const QString kopia = Sciezka(QStringLiteral("kopia%1.dat").arg(++fKopie));
+        EXPECT_TRUE(QFile::copy(Sciezka(), kopia));
+        return Otworz(kopia);
+    }
+
+    // Every list without unsaved changes equals the fresh one; a list with unsaved changes
+    // equals it apart from its changed records.
+    void PorownajZeSwiezym(const std::string& gdzie) {
+        SCOPED_TRACE(gdzie);
+        auto swiezy = Swiezy();
+        ASSERT_TRUE(swiezy);
+        TKolekcjeDanych& s = *swiezy->Kolekcje();
+        TKolekcjeDanych& k = K();
+        auto porownaj = [&](const auto& nasza, const auto& ich, TTabele t, const char* nazwa) {
+            std::set<int> zmienione;
+            if (k.ZmienionoINiezapisano(t))
+                for (const auto& r : nasza)
+                    if (r->Zmiany() != BezZmian) zmienione.insert(r->Id());
+            EXPECT_EQ(Linie(nasza, zmienione), Linie(ich, zmienione)) << nazwa;
+        };
+        porownaj(k.Wydatki(), s.Wydatki(), Wydatki, "Wydatki");
+        porownaj(k.Przychody(), s.Przychody(), Przychody, "Przychody");
+        porownaj(k.Oszczednosci(), s.Oszczednosci(), Oszczednosci, "Oszczednosci");
+        porownaj(k.HistoriaPrzelewow(), s.HistoriaPrzelewow(), HistoriaPrzelewow, "HistoriaPrzelewow");
+        porownaj(k.StanyOszczednosci(), s.StanyOszczednosci(), StanyOszczednosci, "StanyOszczednosci");
+        porownaj(k.Osoby(), s.Osoby(), Osoby, "Osoby");
+        porownaj(k.KategorieWydatki(), s.KategorieWydatki(), Kategorie_Wydatki, "KategorieWydatki");
+        porownaj(k.KategoriePrzychody(), s.KategoriePrzychody(), Kategorie_Przychody, "KategoriePrzychody");
+        porownaj(k.KategorieOszczednosci(), s.KategorieOszczednosci(), Kategorie_Oszczednosci, "KategorieOszczednosci");
+        porownaj(k.ZleceniaStaleWydatki(), s.ZleceniaStaleWydatki(), ZleceniaStaleWydatki, "ZleceniaStaleWydatki");
+        porownaj(k.ZleceniaStalePrzychody(), s.ZleceniaStalePrzychody(), ZleceniaStalePrzychody, "ZleceniaStalePrzychody");
+        porownaj(k.HistoriaZlecenStalych(), s.HistoriaZlecenStalych(), HistoriaZlecenStalychWydatki,
+                 "HistoriaZlecenStalych");
+        porownaj(k.Plany(), s.Plany(), Plany, "Plany");
+        porownaj(k.Ograniczenia(), s.Ograniczenia(), Ograniczenia, "Ograniczenia");
+        porownaj(k.Lokaty(), s.Lokaty(), Lokaty, "Lokaty");
+        porownaj(k.HarmonogramyLokatBankowych(), s.HarmonogramyLokatBankowych(), HarmonogramyLokatBankowych,
+                 "HarmonogramyLokatBankowych");
+        EXPECT_EQ(k.ZyskiZLokatDoDodaniaJakoPrzychod(), s.ZyskiZLokatDoDodaniaJakoPrzychod());
+    }
+
+    // The save command with automatic saving, then the comparison.
+    void Zapisz(TTabele t) {
+        db->ZapiszTabele(t);
+        PorownajZeSwiezym("after saving table " + std::to_string(static_cast<int>(t)));
+    }
+
+    template <class T>
+    T* Znajdz(TLista<T>& l, int id) {
+        T* r = PoId(l, id);
+        EXPECT_TRUE(r) << "no record " << id;
+        return r;
+    }
+    void ZmienWydatek(int id, double ile, const QString& opis = QStringLiteral("zmiana")) {
+        TWydatek* w = Znajdz(K().Wydatki(), id);
+        if (!w) return;
+        w->SetIle(ile);
+        w->SetKomentarz(opis);
+        if (w->Zmiany() != Dodano) w->SetZmiany(Zmieniono);
+        K().SetZmienionoINiezapisanoWydatki(true);
+    }
+    void UsunWydatek(int id) {
+        if (TWydatek* w = Znajdz(K().Wydatki(), id)) w->SetZmiany(Usunieto);
+        K().SetZmienionoINiezapisanoWydatki(true);
+    }
+    void NowyPrzychod(int id, double ile, TDateTime data) {
+        K().Przychody().Insert(0, std::make_unique<TPrzychod>(id, 1, ile, 1, data, 1, QStringLiteral("nowy"), Dodano, false));
+        K().SetZmienionoINiezapisanoPrzychody(true);
+    }
+
+    int fKopie = 0;
+    int fOznaczony = -1;  // a record a sequence comes back to
+};
+
+TDateTime D(int r, int m, int d, int g = 0, int mi = 0, int s = 0) { return TDateTime::Z(r, m, d, g, mi, s); }
+
+struct PrzypadekPrzeladowania {
+    const char* nazwa;
+    std::vector<std::function<void(Przeladowanie&)>> kroki;
+};
+void PrintTo(const PrzypadekPrzeladowania& p, std::ostream* os) { *os << p.nazwa; }
+
+class Sekwencje : public Przeladowanie, public ::testing::WithParamInterface<PrzypadekPrzeladowania> {};
+
+using Krok = std::function<void(Przeladowanie&)>;
+Krok ZapiszWydatki() { return [](Przeladowanie& t) { t.Zapisz(Wydatki); }; }
+Krok ZapiszPrzychody() { return [](Przeladowanie& t) { t.Zapisz(Przychody); }; }
+
+const PrzypadekPrzeladowania kSekwencje[] = {
+    {"ChangesAddsAndDeletesOverSeveralSaves",
+     {[](Przeladowanie& t) {
+          t.ZmienWydatek(12, 12.3456, QStringLiteral("a;b'c\"d|e"));  // stored rounded and cleaned
+          t.UsunWydatek(20);
+          t.NowyWydatek(5000, 7.005, 1, 1, 1, QStringLiteral("nowy"))->SetData(D(2014, 8, 20, 10, 0, 45));
+          t.NowyWydatek(5001, 1.0)->SetData(D(2013, 1, 1));
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) {
+          t.ZmienWydatek(30, 99.99, QString());
+          t.NowyWydatek(5002, 3.0)->SetData(D(2014, 8, 20, 10, 0));  // the same minute as others
+          t.UsunWydatek(1);
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) { t.NowyPrzychod(7000, 55.555, D(2014, 6, 12, 8, 0)); },
+      ZapiszPrzychody(),
+      [](Przeladowanie& t) { t.ZmienWydatek(31, 1.0); },
+      ZapiszWydatki()}},
+    {"UnsavedListWaitsWhileOthersAreSaved",
+     {[](Przeladowanie& t) { t.ZmienWydatek(15, 15.15); },
+      [](Przeladowanie& t) { t.NowyPrzychod(7000, 10.0, D(2014, 9, 1, 7, 30)); },
+      ZapiszPrzychody(),  // expenses keep their unsaved change
+      [](Przeladowanie& t) { t.UsunWydatek(16); },
+      ZapiszWydatki()}},
+    {"ListsResortedByQueries",
+     {[](Przeladowanie& t) { t.K().PobierzNazwyMiesiecyZKolekcji(Wydatki); },  // oldest first
+      [](Przeladowanie& t) { t.ZmienWydatek(11, 11.0); },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) {
+          t.K().PosortujWydatkiPoKwocieMalejaco();
+          t.K().PosortujPrzychodyPoKwocieMalejaco();
+          t.ZmienWydatek(12, 1000.0);
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) { t.K().PobierzWspolnaListeMiesiecyPrzychodowIWydatkow(); },
+      ZapiszPrzychody()}},
+    {"ListsThatNeedNoRowButTheirOrderOrTheirRecords",
+     {[](Przeladowanie& t) {
+          t.K().PobierzNazwyMiesiecyZKolekcji(Przychody);  // incomes oldest first, nothing else
+          t.ZmienWydatek(40, 40.0);
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) {
+          // An income only in memory, nothing marked: a full reload drops it.
+          t.K().Przychody().Insert(3, std::make_unique<TPrzychod>(9999, 1, 1.0, 1, D(2014, 1, 1), 1, QString(), BezZmian,
+                                                                  false));
+          t.ZmienWydatek(41, 41.0);
+      },
+      ZapiszWydatki()}},
+    {"RecordsMovedByNewAndDeletedRowsThenChangedUnmarked",
+     {[](Przeladowanie& t) {
+          // A new expense one minute newer than a record with no other record in between.
+          auto& l = t.K().Wydatki();
+          int i = 1;
+          while (i + 1 < l.Count() && !(l[i - 1]->Data().Wartosc() > l[i]->Data().DodajDni(2.0 / 1440).Wartosc())) ++i;
+          t.fOznaczony = l[i]->Id();
+          const TDateTime data = l[i]->Data().DodajDni(1.0 / 1440);
+          t.NowyWydatek(5000, 50.0)->SetData(data);
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) { t.Znajdz(t.K().Wydatki(), t.fOznaczony)->SetIle(-7.0); },
+      ZapiszPrzychody(),
+      [](Przeladowanie& t) { t.Znajdz(t.K().Wydatki(), t.fOznaczony)->SetKomentarz(QStringLiteral("po cichu")); },
+      ZapiszPrzychody(),
+      [](Przeladowanie& t) {
+          // And one whose place moves up as a row before it goes.
+          t.fOznaczony = t.K().Wydatki()[10]->Id();
+          t.UsunWydatek(t.K().Wydatki()[4]->Id());
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) { t.Znajdz(t.K().Wydatki(), t.fOznaczony)->SetIle(-8.0); },
+      ZapiszPrzychody()}},
+    {"RecordsChangedInMemoryWithoutMarks",
+     {[](Przeladowanie& t) {
+          // Nothing marks these: a full reload would still bring them back as the file holds them.
+          t.K().Wydatki()[3]->SetIle(-1.0);
+          t.K().Przychody()[2]->SetKomentarz(QStringLiteral("po cichu"));
+          t.K().Wydatki()[5]->SetZmiany(Zmieniono);
+          t.K().Wydatki().Delete(7);
+          t.K().Przychody().Add(std::make_unique<TPrzychod>(9999, 1, 1.0, 1, D(2014, 1, 1), 1, QString(), BezZmian, false));
+          t.ZmienWydatek(13, 13.0);
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) { t.K().Wydatki()[0]->SetData(D(2001, 1, 1)); },
+      ZapiszPrzychody()}},
+    {"WritesOfAnotherConnection",
+     {[](Przeladowanie& t) {
+          t.Sql(QStringLiteral("UPDATE Wydatki SET Ile = 4321, Komentarz = 'obcy' WHERE Id = 14;"
+                               "INSERT INTO Przychody (IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                               "ZlecenieStale) VALUES (2, 77, 1, '2014-09-30 12:00', 1, 0);"
+                               "DELETE FROM Wydatki WHERE Id = 2;"));
+          t.ZmienWydatek(15, 15.0);
+      },
+      ZapiszWydatki()}},
+    {"WritesOnTheProgramsConnectionOutsideTheSavers",
+     {[](Przeladowanie& t) {
+          t.db->DataBase().Wykonaj(QStringLiteral("UPDATE Wydatki SET Ile = 1234 WHERE Id = 17;"));
+          t.ZmienWydatek(18, 18.0);
+      },
+      ZapiszWydatki(),
+      [](Przeladowanie& t) {
+          // A statement list the savers did not build.
+          t.db->WykonajListePolecen({QStringLiteral("UPDATE \"Przychody\" SET \"Ile\"=5 WHERE \"Id\"=11;"),
+                                     QStringLiteral("DELETE FROM \"Wydatki\" WHERE \"Id\"=19;")});
+          t.NowyPrzychod(7000, 1.0, D(2014, 9, 2));
+      },
+      ZapiszPrzychody(),
+      [](Przeladowanie& t) { t.ZmienWydatek(21, 21.0); },
+      ZapiszWydatki()}},
+    {"TriggerWritesRowsNoStatementNames",
+     {[](Przeladowanie& t) {
+          t.db->DataBase().Wykonaj(QStringLiteral(
+              "CREATE TRIGGER przy_przychodzie AFTER INSERT ON Przychody BEGIN "
+              "UPDATE Wydatki SET Ile = Ile + 1 WHERE Id = 22; END;"));
+          t.NowyPrzychod(7000, 1.0, D(2014, 9, 3));
+      },
+      ZapiszPrzychody(),
+      [](Przeladowanie& t) { t.NowyPrzychod(7001, 2.0, D(2014, 9, 4)); },
+      ZapiszPrzychody()}},
+    {"TableReplacedWithoutChangingRows",
+     {[](Przeladowanie& t) {
+          // Rows copied by CREATE TABLE ... AS and a dropped table count as no changed rows.
+          t.db->DataBase().Wykonaj(QStringLiteral(
+              "PRAGMA legacy_alter_table = ON; CREATE TABLE WydatkiNowe AS SELECT * FROM Wydatki WHERE Id <> 23; "
+              "DROP TABLE Wydatki; "
+              "ALTER TABLE WydatkiNowe RENAME TO Wydatki;"));
+          t.ZmienWydatek(24, 24.0);
+      },
+      ZapiszWydatki()}},
+    {"SaveWithAKeptBackRecord",
+     {[](Przeladowanie& t) {
+          // A new category not yet saved: the expense using it stays unsaved, the others go.
+          t.K().KategorieWydatki().Add(std::make_unique<TKategoriaWydatki>(900, QStringLiteral("Nowa"), false, Dodano, 9u));
+          t.K().SetZmienionoINiezapisanoKategorieWydatki(true);
+          t.ZmienWydatek(25, 25.0);
+          t.Znajdz(t.K().Wydatki(), 25)->SetIdKategoriaWydatki(900);
+          t.ZmienWydatek(26, 26.0);
+          t.NowyWydatek(5000, 5.0, 900);
+          t.fDialogi.Odpowiedz(pNie);  // do not cancel because of the unsaved categories
+      },
+      ZapiszWydatki(),
+      ZapiszWydatki()}},
+    {"ReloadsRequestedByOtherParts",
+     {[](Przeladowanie& t) {
+          t.ZmienWydatek(27, 27.0);
+          t.db->ZapiszZawartoscKolekcjiDoBazy(Wydatki);
+          t.K().SetZmienionoINiezapisanoWydatki(false);
+          t.db->OdswiezZawartoscKolekcji(Wydatki);
+          t.db->WczytajDaneZTabeliDoKolekcji(Przychody);
+          t.PorownajZeSwiezym("after the reloads");
+          t.db->ZresetujKolekcje();
+          t.db->WczytajDaneZTabelDoKolekcji(Pusta);
+      },
+      [](Przeladowanie& t) { t.PorownajZeSwiezym("after reset and reload"); }}},
+};
+
+}  // namespace
+
+TEST_P(Sekwencje, ListsEqualAFreshLoadAfterEverySave) {
+    for (const auto& krok : GetParam().kroki) {
+        krok(*this);
+        if (HasFatalFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Przeladowanie, Sekwencje, ::testing::ValuesIn(kSekwencje),
+                         [](const auto& info) { return std::string(info.param.nazwa); });
+
+// The point of it all: a save of one expense keeps every other record as it was and reads only
+// the row written, whose values are those the file holds.
+TEST_F(Przeladowanie, SaveKeepsTheRecordsItDidNotWrite) {
+    std::vector<const TWydatek*> przed;
+    for (const auto& w : K().Wydatki())
+        if (w->Id() != 12) przed.push_back(w.get());
+    const TPrzychod* przychod = K().Przychody()[0];
+    ZmienWydatek(12, 12.3456, QStringLiteral("x;y"));
+    TWydatek* nowy = NowyWydatek(5000, 1.0);
+    db->ZapiszTabele(Wydatki);
+
+    std::vector<const TWydatek*> po;
+    for (const auto& w : K().Wydatki())
+        if (w->Id() != 12 && w->Id() <= 49) po.push_back(w.get());
+    std::sort(przed.begin(), przed.end());
+    std::sort(po.begin(), po.end());
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(K().Przychody()[0], przychod);
+    const TWydatek* w12 = PoId(K().Wydatki(), 12);
+    ASSERT_TRUE(w12);
+    EXPECT_EQ(w12->Ile(), 12.35);
+    EXPECT_EQ(w12->Komentarz(), QStringLiteral("xy"));
+    EXPECT_EQ(w12->Zmiany(), BezZmian);
+    // The new row has the id SQLite gave it, not the temporary one.
+    EXPECT_FALSE(PoId(K().Wydatki(), 5000));
+    EXPECT_EQ(K().Wydatki()[0]->Id(), 50);
+    Q_UNUSED(nowy);
+    PorownajZeSwiezym("after the save");
+}
