@@ -7,6 +7,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "db/DataBazy.h"
 #include "db/Przeladowanie.h"
 
 #include <QHash>
@@ -49,22 +50,25 @@ public:
 
     int Int(int k) const { return static_cast<int>(Int64(k)); }
 
+    // Values are read through the column's sqlite3_value: one call into SQLite per column
+    // instead of two or three (the connection is used by this thread only).
     long long Int64(int k) const {
-        switch (fPolecenie.Typ(k)) {
+        sqlite3_value* w = Wartosc(k);
+        switch (sqlite3_value_type(w)) {
         case SQLITE_INTEGER:
-            return fPolecenie.Int64(k);
+            return sqlite3_value_int64(w);
         case SQLITE_FLOAT: {
-            double d = fPolecenie.Double(k);
-            long long w = static_cast<long long>(d);
-            if (static_cast<double>(w) == d) return w;
+            double d = sqlite3_value_double(w);
+            long long l = static_cast<long long>(d);
+            if (static_cast<double>(l) == d) return l;
             break;
         }
         case SQLITE_TEXT: {
             int n = 0;
-            const char* s = Przytnij(fPolecenie.TekstUtf8(k, n), n);
-            long long w = 0;
-            auto [koniec, ec] = std::from_chars(s, s + n, w);
-            if (n > 0 && ec == std::errc() && koniec == s + n) return w;
+            const char* s = Przytnij(TekstUtf8(w, n), n);
+            long long l = 0;
+            auto [koniec, ec] = std::from_chars(s, s + n, l);
+            if (n > 0 && ec == std::errc() && koniec == s + n) return l;
             break;
         }
         default:
@@ -74,20 +78,21 @@ public:
     }
 
     double Real(int k) const {
-        switch (fPolecenie.Typ(k)) {
+        sqlite3_value* w = Wartosc(k);
+        switch (sqlite3_value_type(w)) {
         case SQLITE_INTEGER:
         case SQLITE_FLOAT:
-            return fPolecenie.Double(k);
+            return sqlite3_value_double(w);
         case SQLITE_TEXT: {
             int n = 0;
-            const char* s = Przytnij(fPolecenie.TekstUtf8(k, n), n);
+            const char* s = Przytnij(TekstUtf8(w, n), n);
             char bufor[64];
             if (n > 0 && n < static_cast<int>(sizeof bufor)) {
                 std::memcpy(bufor, s, static_cast<std::size_t>(n));
                 std::replace(bufor, bufor + n, ',', '.');
-                double w = 0.0;
-                auto [koniec, ec] = std::from_chars(bufor, bufor + n, w);
-                if (ec == std::errc() && koniec == bufor + n) return w;
+                double d = 0.0;
+                auto [koniec, ec] = std::from_chars(bufor, bufor + n, d);
+                if (ec == std::errc() && koniec == bufor + n) return d;
             }
             break;
         }
@@ -98,29 +103,31 @@ public:
     }
 
     TDateTime Data(int k) const {
-        if (fPolecenie.Typ(k) == SQLITE_TEXT) {
+        sqlite3_value* w = Wartosc(k);
+        if (sqlite3_value_type(w) == SQLITE_TEXT) {
             int n = 0;
-            const char* s = fPolecenie.TekstUtf8(k, n);
+            const char* s = TekstUtf8(w, n);
             TDateTime wynik;
-            if (TDateTime::CzytajTekstBazy(s, n, wynik)) return wynik;
+            if (datybazy::Czytaj(s, n, wynik)) return wynik;
         }
         Blad(k, "datą");
     }
 
     bool Flaga(int k) const {
-        switch (fPolecenie.Typ(k)) {
+        sqlite3_value* w = Wartosc(k);
+        switch (sqlite3_value_type(w)) {
         case SQLITE_INTEGER:
-            return fPolecenie.Int64(k) != 0;
+            return sqlite3_value_int64(w) != 0;
         case SQLITE_FLOAT:
-            return fPolecenie.Double(k) != 0.0;
+            return sqlite3_value_double(w) != 0.0;
         case SQLITE_TEXT: {
             int n = 0;
-            const char* s = Przytnij(fPolecenie.TekstUtf8(k, n), n);
+            const char* s = Przytnij(TekstUtf8(w, n), n);
             if (n == 4 && strncasecmp(s, "true", 4) == 0) return true;
             if (n == 5 && strncasecmp(s, "false", 5) == 0) return false;
-            long long w = 0;
-            auto [koniec, ec] = std::from_chars(s, s + n, w);
-            if (n > 0 && ec == std::errc() && koniec == s + n) return w != 0;
+            long long l = 0;
+            auto [koniec, ec] = std::from_chars(s, s + n, l);
+            if (n > 0 && ec == std::errc() && koniec == s + n) return l != 0;
             break;
         }
         default:
@@ -130,9 +137,22 @@ public:
     }
 
     // NULL and the empty text give a null QString.
-    QString Tekst(int k) const { return fPolecenie.Tekst(k); }
+    QString Tekst(int k) const {
+        sqlite3_value* w = Wartosc(k);
+        if (sqlite3_value_type(w) == SQLITE_NULL) return QString();
+        int n = 0;
+        const char* s = TekstUtf8(w, n);
+        if (!s || n == 0) return QString();
+        return QString::fromUtf8(s, n);
+    }
 
 private:
+    sqlite3_value* Wartosc(int k) const { return sqlite3_column_value(fPolecenie.Uchwyt(), k); }
+    static const char* TekstUtf8(sqlite3_value* w, int& n) {
+        const char* s = reinterpret_cast<const char*>(sqlite3_value_text(w));
+        n = s ? sqlite3_value_bytes(w) : 0;
+        return s;
+    }
     static const char* Przytnij(const char* s, int& n) {
         if (!s) {
             n = 0;
@@ -241,30 +261,35 @@ bool LokataTrwa(const TLokata& l, TDateTime teraz) {
     return dni >= 1;
 }
 
-// Newest first, equal moments by the higher id.  Sorting small keys instead of the records keeps
-// a million rows well under a second; rows usually lie oldest first, so after reversing them the
-// check alone is enough.  Returns, for every place in the sorted list, the place the record had
-// among the rows as they were read.
+// A sort key of the loaders' order: newest first, equal moments by the higher id.
+struct TKluczSortowania {
+    double data;
+    int id;
+    std::uint32_t wczytany;  // place among the rows as read
+};
+
+bool Wczesniej(const TKluczSortowania& a, const TKluczSortowania& b) {
+    return a.data != b.data ? a.data > b.data : a.id > b.id;
+}
+
+// Sorts the list into the loaders' order.  Sorting small keys instead of the records keeps a
+// million rows well under a second; rows usually lie oldest first, so after reversing them the
+// check alone is often enough.  Returns, for every place in the sorted list, the place
+// the record had among the rows as they were read.
 template <class T>
 std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
     auto& elementy = lista.Elementy();
     const std::size_t n = elementy.size();
     std::reverse(elementy.begin(), elementy.end());
-    struct TKlucz {
-        double data;
-        int id;
-        std::uint32_t wczytany;  // place among the rows as read
-    };
-    std::vector<TKlucz> klucze;
+    std::vector<TKluczSortowania> klucze;
     klucze.reserve(n);
     for (std::size_t i = 0; i < n; ++i)
         klucze.push_back({elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(n - 1 - i)});
-    auto wczesniej = [](const TKlucz& a, const TKlucz& b) { return a.data != b.data ? a.data > b.data : a.id > b.id; };
-    if (!std::is_sorted(klucze.begin(), klucze.end(), wczesniej)) {
-        std::sort(klucze.begin(), klucze.end(), wczesniej);
+    if (!std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
+        std::sort(klucze.begin(), klucze.end(), Wczesniej);
         std::remove_reference_t<decltype(elementy)> posortowane;
         posortowane.reserve(n);
-        for (const TKlucz& k : klucze) posortowane.push_back(std::move(elementy[n - 1 - k.wczytany]));
+        for (const TKluczSortowania& k : klucze) posortowane.push_back(std::move(elementy[n - 1 - k.wczytany]));
         elementy.swap(posortowane);
     }
     std::vector<std::uint32_t> miejsce(n);

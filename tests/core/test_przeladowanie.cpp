@@ -5,12 +5,15 @@
 
 #include "ZapisTestowy.h"
 
+#include "db/DataBazy.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -461,5 +464,75 @@ TEST_F(Przeladowanie, SaveKeepsTheRecordsItDidNotWrite) {
     EXPECT_FALSE(PoId(K().Wydatki(), 5000));
     EXPECT_EQ(K().Wydatki()[0]->Id(), 50);
     Q_UNUSED(nowy);
+    PorownajZeSwiezym("after the save");
+}
+
+// Loading reads dates of the stored form on a short way: it must give exactly what the general
+// reader gives, and leave everything else to it.
+TEST(DatyBazy, ShortFormGivesTheGeneralReadersValueBitForBit) {
+    int sprawdzone = 0;
+    for (int rok : {1, 4, 100, 1582, 1600, 1899, 1900, 1999, 2000, 2014, 2024, 2100, 2400, 9999})
+        for (int miesiac = 1; miesiac <= 12; ++miesiac)
+            for (int dzien = 1; dzien <= 31; ++dzien)
+                for (int minuty : {0, 1, 59, 60 * 12 + 30, 60 * 23 + 59}) {
+                    const QByteArray t = QStringLiteral("%1-%2-%3 %4:%5")
+                                             .arg(rok, 4, 10, QLatin1Char('0'))
+                                             .arg(miesiac, 2, 10, QLatin1Char('0'))
+                                             .arg(dzien, 2, 10, QLatin1Char('0'))
+                                             .arg(minuty / 60, 2, 10, QLatin1Char('0'))
+                                             .arg(minuty % 60, 2, 10, QLatin1Char('0'))
+                                             .toLatin1();
+                    TDateTime ogolny, krotki;
+                    const bool ok = TDateTime::CzytajTekstBazy(t.constData(), static_cast<int>(t.size()), ogolny);
+                    ASSERT_EQ(datybazy::CzytajKrotka(t.constData(), static_cast<int>(t.size()), krotki), ok) << t.constData();
+                    if (!ok) continue;
+                    ASSERT_EQ(std::bit_cast<std::uint64_t>(krotki.Wartosc()), std::bit_cast<std::uint64_t>(ogolny.Wartosc()))
+                        << t.constData();
+                    ++sprawdzone;
+                }
+    EXPECT_GT(sprawdzone, 14 * 365 * 5);
+    // Other forms and malformed texts: the short way declines, the general reader decides.
+    for (const char* t : {"2014-09-16", "2014-09-16 08:05:00", "2014-09-16T08:05", " 2014-09-16 08:05", "2014-9-16 08:05",
+                          "2014-09-16 24:00", "2014-09-16 08:60", "0000-01-01 00:00", "2014-02-29 00:00", "2014-13-01 00:00",
+                          "2014-09-16 08:0x", "2014/09/16 08:05"}) {
+        TDateTime w;
+        EXPECT_FALSE(datybazy::CzytajKrotka(t, static_cast<int>(std::strlen(t)), w)) << t;
+        TDateTime a, b;
+        const bool ogolny = TDateTime::CzytajTekstBazy(t, static_cast<int>(std::strlen(t)), a);
+        EXPECT_EQ(datybazy::Czytaj(t, static_cast<int>(std::strlen(t)), b), ogolny) << t;
+        if (ogolny) {
+            EXPECT_EQ(b.Wartosc(), a.Wartosc()) << t;
+        }
+    }
+}
+
+// A large table is sorted by its keys rather than by comparisons: the order must still be the
+// loaders' one, whatever the dates (equal ones, older than 1899, with seconds) and the ids.
+TEST_F(Przeladowanie, LargeTableInTheLoadersOrder) {
+    db.reset();
+    QStringList w;
+    for (int i = 0; i < 3000; ++i) {
+        const int dzien = (i * 7919) % 900;  // many equal days, in no order
+        const QString data = i % 11 == 0   ? QStringLiteral("1850-03-%1 12:00").arg(1 + dzien % 28, 2, 10, QLatin1Char('0'))
+                             : i % 13 == 0 ? QStringLiteral("1899-12-30 00:00")
+                                           : TDateTime::Z(2012, 1, 1).DodajDni(dzien).Formatuj(QStringLiteral("yyyy-MM-dd")) +
+                                                 (i % 3 ? QStringLiteral(" 10:15") : QStringLiteral(" 10:15:07"));
+        w << QStringLiteral("(%1,1,1.5,1,'%2',1,NULL,0,NULL)").arg(100000 - 7 * i).arg(data);
+    }
+    Sql(QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                       "Komentarz, ZlecenieStale, Zalacznik) VALUES ") +
+        w.join(QLatin1Char(',')) + QLatin1Char(';'));
+    db = Otworz();
+    const auto& l = K().Wydatki();
+    ASSERT_EQ(l.Count(), 3000 + 42);
+    for (int i = 1; i < l.Count(); ++i) {
+        const double a = l[i - 1]->Data().Wartosc(), b = l[i]->Data().Wartosc();
+        ASSERT_TRUE(a > b || (a == b && l[i - 1]->Id() > l[i]->Id())) << i;
+    }
+    // And a save keeps that order with rows going in and out.
+    ZmienWydatek(l[1500]->Id(), 3.0);
+    UsunWydatek(l[10]->Id());
+    NowyWydatek(200000, 1.0)->SetData(TDateTime::Z(1850, 3, 5, 12, 0));
+    db->ZapiszTabele(Wydatki);
     PorownajZeSwiezym("after the save");
 }
