@@ -170,11 +170,13 @@ void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
 
 void TProjektDB::WykonajPolecenia(const QStringList& polecenia, const TOpisyPolecen* opisy) {
     if (!fDataBase->Otwarte()) throw EBladBazy(QStringLiteral("Baza danych nie jest otwarta."));
-    fPrzeladowanie->Sprawdz(*fDataBase);
     std::vector<std::pair<TTabele, int>> zapisane;
     bool opisane = opisy != nullptr;
     try {
         TTransakcja transakcja(*fDataBase);  // raises "Transaction already open" inside another one
+        // From its first read until it ends, no other connection can commit: what the counters
+        // show here and just before the commit is all that happened.
+        fPrzeladowanie->Sprawdz(*fDataBase);
         for (int i = 0; i < polecenia.size(); ++i) {
             fDataBase->Wykonaj(polecenia[i]);
             if (!opisy || static_cast<std::size_t>(i) >= opisy->size()) continue;
@@ -191,17 +193,17 @@ void TProjektDB::WykonajPolecenia(const QStringList& polecenia, const TOpisyPole
             case TOpisPolecenia::Usuniecie: zapisane.emplace_back(o.tabela, o.id); break;
             }
         }
+        if (opisane)
+            fPrzeladowanie->PoZapisie(zapisane, polecenia, *opisy);
+        else
+            fPrzeladowanie->UniewaznijWszystko();
+        fPrzeladowanie->Zapamietaj(*fDataBase);
         transakcja.Zatwierdz();
     } catch (...) {
         fPrzeladowanie->UniewaznijWszystko();
         fPrzeladowanie->Zapamietaj(*fDataBase);
         throw;
     }
-    if (opisane)
-        fPrzeladowanie->PoZapisie(zapisane, polecenia, *opisy);
-    else
-        fPrzeladowanie->UniewaznijWszystko();
-    fPrzeladowanie->Zapamietaj(*fDataBase);
 }
 
 void TProjektDB::WykonajListePolecenBezKomunikatu(const QStringList& polecenia) { WykonajPolecenia(polecenia, nullptr); }

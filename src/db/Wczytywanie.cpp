@@ -1,8 +1,9 @@
 // Loading the tables of the data file into the collections.
 //
-// The whole file is read at every start and after every save, so rows go straight from the
-// statement into the records: no intermediate text, one allocation per record, text decoded only
-// where there is text.
+// The whole file is read at every start, so rows go straight from the statement into the
+// records: no intermediate text, one allocation per record, text decoded only where there is
+// text.  After a save, expenses and incomes read only the rows that changed (Przeladowanie.h);
+// the other lists are small and are read whole.
 
 #include "db/ProjektDB.h"
 
@@ -206,6 +207,22 @@ struct TKolumnyPrzychodow {
     }
 };
 
+// One read transaction around the check of the counters and the reading of a large list: no
+// other connection can commit in between (unless a transaction is open already).
+class TOdczyt {
+public:
+    explicit TOdczyt(TPolaczenie& baza) {
+        if (!baza.WTransakcji()) fTransakcja.emplace(baza);
+    }
+    void Zakoncz() {
+        if (fTransakcja) fTransakcja->Zatwierdz();
+        fTransakcja.reset();
+    }
+
+private:
+    std::optional<TTransakcja> fTransakcja;
+};
+
 // Reloads expenses or incomes from their snapshot, reading only the rows that need it.  False,
 // with the snapshot dropped, when the whole table has to be read instead.
 template <class TKolumny, class T>
@@ -391,16 +408,20 @@ void TProjektDB::WczytajTabele(TTabele tabela) {
 void TProjektDB::WczytajWydatki() {
     const QString nazwa = fPlikiDB->TabNameWydatki();
     auto& lista = fKolekcje->Wydatki();
+    TOdczyt odczyt(*fDataBase);
     if (!OdswiezCzesciowo<TKolumnyWydatkow>(*fDataBase, *fPrzeladowanie, Wydatki, nazwa, lista))
         WczytajCalosc<TKolumnyWydatkow>(*fDataBase, nazwa, lista, *fPrzeladowanie->Migawka(Wydatki));
+    odczyt.Zakoncz();
     fKolekcje->SetZmienionoINiezapisanoWydatki(false);
 }
 
 void TProjektDB::WczytajPrzychody() {
     const QString nazwa = fPlikiDB->TabNamePrzychody();
     auto& lista = fKolekcje->Przychody();
+    TOdczyt odczyt(*fDataBase);
     if (!OdswiezCzesciowo<TKolumnyPrzychodow>(*fDataBase, *fPrzeladowanie, Przychody, nazwa, lista))
         WczytajCalosc<TKolumnyPrzychodow>(*fDataBase, nazwa, lista, *fPrzeladowanie->Migawka(Przychody));
+    odczyt.Zakoncz();
     fKolekcje->SetZmienionoINiezapisanoPrzychody(false);
 }
 
