@@ -19,6 +19,8 @@
 
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -120,7 +122,13 @@ int Pamiec(const QString& plik) {
 // Open and load against stepping every row in plain SQLite.
 void MierzWczytanie(const QString& plik, int powtorzen) {
     std::unique_ptr<TProjektDB> baza;
-    double tWczytanie = Zmierz(powtorzen, [&] { baza = Wczytaj(plik); }, [&] { baza.reset(); });
+    // The previous object is freed before the clock starts, and so is the memory malloc keeps
+    // for reuse: otherwise the next large allocation would tidy up a million freed records inside
+    // the measurement, which a program starting afresh never does.
+    double tWczytanie = Zmierz(powtorzen, [&] { baza = Wczytaj(plik); }, [&] {
+        baza.reset();
+        malloc_trim(0);
+    });
     baza.reset();
     double tSurowo = Zmierz(powtorzen, [&] { SurowyOdczytWszystkichTabel(plik); });
     Wiersz("open and load the whole file", tWczytanie, tSurowo);

@@ -254,23 +254,20 @@ bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
     std::sort(nowe.begin(), nowe.end(),
               [](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return Wczesniej(*a, *b); });
 
-    // The kept records, in the loader's order as in the snapshot.
+    // The kept records, in the loader's order as in the snapshot.  The large arrays are sized
+    // once and filled by index.
     std::vector<std::unique_ptr<T>> stare;
     stare.swap(v);
-    std::vector<std::unique_ptr<T>> zachowane;
-    std::vector<int> idyZachowanych;
-    zachowane.reserve(n);
-    idyZachowanych.reserve(n);
-    {
-        std::size_t u = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            if (u < usuniete.size() && usuniete[u] == k) {
-                ++u;
-                continue;
-            }
-            zachowane.push_back(std::move(stare[static_cast<std::size_t>(d.pozycja[k])]));
-            idyZachowanych.push_back(m.idy[k]);
+    const std::size_t ileZachowanych = n - usuniete.size();
+    std::vector<std::unique_ptr<T>> zachowane(ileZachowanych);
+    std::vector<int> idyZachowanych(ileZachowanych);
+    for (std::size_t k = 0, u = 0, i = 0; k < n; ++k) {
+        if (u < usuniete.size() && usuniete[u] == k) {
+            ++u;
+            continue;
         }
+        zachowane[i] = std::move(stare[static_cast<std::size_t>(d.pozycja[k])]);
+        idyZachowanych[i++] = m.idy[k];
     }
     // Each row read goes where the loader's order puts it among them.
     std::vector<std::size_t> przed(nowe.size());
@@ -280,42 +277,40 @@ bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
                                  [&](const std::unique_ptr<T>& r) { return Wczesniej(*r, *nowe[j]); }) -
             zachowane.begin());
 
-    std::vector<std::unique_ptr<T>> wynik;
-    wynik.reserve(zachowane.size() + nowe.size());
+    const std::size_t razem = ileZachowanych + nowe.size();
+    std::vector<std::unique_ptr<T>> wynik(razem);
     TMigawkaListy nastepna;
-    nastepna.rekordy.reserve(zachowane.size() + nowe.size());
-    nastepna.idy.reserve(zachowane.size() + nowe.size());
+    nastepna.rekordy.resize(razem);
+    nastepna.idy.resize(razem);
     std::vector<std::uint32_t> miejsceNowego(nowe.size(), 0);
-    std::size_t j = 0;
-    auto dolaczNowe = [&](std::size_t doMiejsca) {
-        for (; j < nowe.size() && przed[j] <= doMiejsca; ++j) {
-            miejsceNowego[j] = static_cast<std::uint32_t>(wynik.size());
-            nastepna.rekordy.push_back(nowe[j].get());
-            nastepna.idy.push_back(nowe[j]->Id());
-            wynik.push_back(std::move(nowe[j]));
-        }
+    std::size_t j = 0, w = 0;
+    auto dolacz = [&](std::unique_ptr<T>& r, int id) {
+        nastepna.rekordy[w] = r.get();
+        nastepna.idy[w] = id;
+        wynik[w++] = std::move(r);
     };
-    for (std::size_t i = 0; i < zachowane.size(); ++i) {
-        dolaczNowe(i);
-        nastepna.rekordy.push_back(zachowane[i].get());
-        nastepna.idy.push_back(idyZachowanych[i]);
-        wynik.push_back(std::move(zachowane[i]));
+    for (std::size_t i = 0; i <= ileZachowanych; ++i) {
+        for (; j < nowe.size() && przed[j] <= i; ++j) {
+            miejsceNowego[j] = static_cast<std::uint32_t>(w);
+            dolacz(nowe[j], nowe[j]->Id());
+        }
+        if (i < ileZachowanych) dolacz(zachowane[i], idyZachowanych[i]);
     }
-    dolaczNowe(zachowane.size());
 
     // The kept records keep their place in the order of checking; the new ones come last.  A kept
     // record's new place: its old one, less the records gone before it, plus the rows read that
     // went before it.
-    nastepna.doSprawdzenia.reserve(wynik.size());
-    for (const TMigawkaListy::TWpis& w : m.doSprawdzenia) {
-        if (!usuniete.empty() && usuniety(w.indeks)) continue;
-        const std::size_t i = w.indeks - static_cast<std::size_t>(std::lower_bound(usuniete.begin(), usuniete.end(), w.indeks) -
-                                                                  usuniete.begin());
+    nastepna.doSprawdzenia.resize(razem);
+    std::size_t s = 0;
+    for (const TMigawkaListy::TWpis& wpis : m.doSprawdzenia) {
+        if (!usuniete.empty() && usuniety(wpis.indeks)) continue;
+        const std::size_t i =
+            wpis.indeks -
+            static_cast<std::size_t>(std::lower_bound(usuniete.begin(), usuniete.end(), wpis.indeks) - usuniete.begin());
         const std::size_t dodane = static_cast<std::size_t>(std::upper_bound(przed.begin(), przed.end(), i) - przed.begin());
-        nastepna.doSprawdzenia.push_back({w.rekord, w.skrot, static_cast<std::uint32_t>(i + dodane)});
+        nastepna.doSprawdzenia[s++] = {wpis.rekord, wpis.skrot, static_cast<std::uint32_t>(i + dodane)};
     }
-    for (std::uint32_t i : miejsceNowego)
-        nastepna.doSprawdzenia.push_back({wynik[i].get(), SkrotRekordu(*wynik[i]), i});
+    for (std::uint32_t i : miejsceNowego) nastepna.doSprawdzenia[s++] = {wynik[i].get(), SkrotRekordu(*wynik[i]), i};
     v.swap(wynik);
     nastepna.wazna = true;
     m = std::move(nastepna);
