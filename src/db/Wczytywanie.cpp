@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -278,21 +279,52 @@ bool LokataTrwa(const TLokata& l, TDateTime teraz) {
     return dni >= 1;
 }
 
-// A sort key of the loaders' order: newest first, equal moments by the higher id.
+// A sort key of the loaders' order (newest first, equal moments by the higher id) as unsigned
+// numbers: ascending keys are the loaders' order.
 struct TKluczSortowania {
-    double data;
-    int id;
+    std::uint64_t data;      // the moment, descending
+    std::uint32_t id;        // the id, descending
     std::uint32_t wczytany;  // place among the rows as read
 };
 
-bool Wczesniej(const TKluczSortowania& a, const TKluczSortowania& b) {
-    return a.data != b.data ? a.data > b.data : a.id > b.id;
+TKluczSortowania Klucz(double data, int id, std::uint32_t wczytany) {
+    if (data == 0.0) data = 0.0;  // -0 and +0 are the same moment
+    std::uint64_t b = std::bit_cast<std::uint64_t>(data);
+    b = (b & 0x8000000000000000ULL) ? ~b : (b | 0x8000000000000000ULL);  // ascending as unsigned
+    return {~b, ~(static_cast<std::uint32_t>(id) ^ 0x80000000u), wczytany};
 }
 
-// Sorts the list into the loaders' order.  Sorting small keys instead of the records keeps a
-// million rows well under a second; rows usually lie oldest first, so after reversing them the
-// check alone is often enough.  Returns, for every place in the sorted list, the place
-// the record had among the rows as they were read.
+bool Wczesniej(const TKluczSortowania& a, const TKluczSortowania& b) {
+    return a.data != b.data ? a.data < b.data : a.id < b.id;
+}
+
+// Sorts by the keys' digits, least significant first (11 bits at a time, skipping digits that
+// all keys share): a few branch-free passes instead of a comparison sort's guesses.  The ids are
+// sorted too unless they already fall in the keys' order, which the passes keep for equal moments.
+void SortujPozycyjnie(std::vector<TKluczSortowania>& klucze, bool idyWKolejnosci) {
+    constexpr unsigned kBity = 11, kKoszyki = 1u << kBity, kMaska = kKoszyki - 1;
+    std::vector<TKluczSortowania> bufor(klucze.size());
+    std::vector<std::uint32_t> ile(kKoszyki + 1);
+    auto przebieg = [&](auto cyfra) {
+        std::fill(ile.begin(), ile.end(), 0u);
+        for (const TKluczSortowania& k : klucze) ++ile[cyfra(k) + 1];
+        if (ile[cyfra(klucze.front()) + 1] == klucze.size()) return;  // the same digit everywhere
+        for (unsigned i = 1; i <= kKoszyki; ++i) ile[i] += ile[i - 1];
+        for (const TKluczSortowania& k : klucze) bufor[ile[cyfra(k)]++] = k;
+        klucze.swap(bufor);
+    };
+    if (!idyWKolejnosci)
+        for (unsigned przesuniecie = 0; przesuniecie < 32; przesuniecie += kBity)
+            przebieg([przesuniecie](const TKluczSortowania& k) { return (k.id >> przesuniecie) & kMaska; });
+    for (unsigned przesuniecie = 0; przesuniecie < 64; przesuniecie += kBity)
+        przebieg([przesuniecie](const TKluczSortowania& k) {
+            return static_cast<std::uint32_t>(k.data >> przesuniecie) & kMaska;
+        });
+}
+
+// Sorts the list into the loaders' order.  Rows usually lie oldest first, so after reversing them
+// the check alone is often enough.  Returns, for every place in the sorted list, the place the
+// record had among the rows as they were read.
 template <class T>
 std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
     auto& elementy = lista.Elementy();
@@ -300,10 +332,16 @@ std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
     std::reverse(elementy.begin(), elementy.end());
     std::vector<TKluczSortowania> klucze;
     klucze.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        klucze.push_back({elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(n - 1 - i)});
+    bool idyWKolejnosci = true;  // ids falling as the rows come (true for rows read in id order)
+    for (std::size_t i = 0; i < n; ++i) {
+        klucze.push_back(Klucz(elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(n - 1 - i)));
+        if (i > 0 && klucze[i].id <= klucze[i - 1].id) idyWKolejnosci = false;
+    }
     if (!std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
-        std::sort(klucze.begin(), klucze.end(), Wczesniej);
+        if (n < 1024)
+            std::sort(klucze.begin(), klucze.end(), Wczesniej);
+        else
+            SortujPozycyjnie(klucze, idyWKolejnosci);
         std::remove_reference_t<decltype(elementy)> posortowane;
         posortowane.reserve(n);
         for (const TKluczSortowania& k : klucze) posortowane.push_back(std::move(elementy[n - 1 - k.wczytany]));

@@ -522,17 +522,29 @@ TEST_F(Przeladowanie, LargeTableInTheLoadersOrder) {
     Sql(QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
                        "Komentarz, ZlecenieStale, Zalacznik) VALUES ") +
         w.join(QLatin1Char(',')) + QLatin1Char(';'));
+    auto wKolejnosci = [this](const char* gdzie) {
+        const auto& l = K().Wydatki();
+        ASSERT_EQ(l.Count(), 3000 + 42) << gdzie;
+        for (int i = 1; i < l.Count(); ++i) {
+            const double a = l[i - 1]->Data().Wartosc(), b = l[i]->Data().Wartosc();
+            ASSERT_TRUE(a > b || (a == b && l[i - 1]->Id() > l[i]->Id())) << gdzie << " " << i;
+        }
+    };
     db = Otworz();
-    const auto& l = K().Wydatki();
-    ASSERT_EQ(l.Count(), 3000 + 42);
-    for (int i = 1; i < l.Count(); ++i) {
-        const double a = l[i - 1]->Data().Wartosc(), b = l[i]->Data().Wartosc();
-        ASSERT_TRUE(a > b || (a == b && l[i - 1]->Id() > l[i]->Id())) << i;
+    wKolejnosci("rows stored in id order");
+    // A save keeps that order with rows going in and out.
+    {
+        const auto& l = K().Wydatki();
+        ZmienWydatek(l[1500]->Id(), 3.0);
+        UsunWydatek(l[10]->Id());
+        NowyWydatek(200000, 1.0)->SetData(TDateTime::Z(1850, 3, 5, 12, 0));
+        db->ZapiszTabele(Wydatki);
+        PorownajZeSwiezym("after the save");
     }
-    // And a save keeps that order with rows going in and out.
-    ZmienWydatek(l[1500]->Id(), 3.0);
-    UsunWydatek(l[10]->Id());
-    NowyWydatek(200000, 1.0)->SetData(TDateTime::Z(1850, 3, 5, 12, 0));
-    db->ZapiszTabele(Wydatki);
-    PorownajZeSwiezym("after the save");
+    // Rows stored in another order than their ids (a table whose ids are not its row numbers).
+    db.reset();
+    Sql(QStringLiteral("PRAGMA legacy_alter_table = ON; CREATE TABLE WydatkiNowe AS SELECT * FROM Wydatki ORDER BY "
+                       "(Id * 7919) % 3001; DROP TABLE Wydatki; ALTER TABLE WydatkiNowe RENAME TO Wydatki;"));
+    db = Otworz();
+    wKolejnosci("rows stored out of id order");
 }
