@@ -13,10 +13,10 @@ using namespace zapistestowy;
 
 namespace {
 
+// The record with the given id; a missing one fails the test and gives a blank record to go on with.
 template <class T>
-T* Rekord(TLista<T>& l, int id) {
-    for (auto& r : l)
-        if (r->Id() == id) return r.get();
+T* Istniejacy(TLista<T>& l, int id) {
+    if (T* r = Rekord(l, id)) return r;
     ADD_FAILURE() << "no record " << id;
     return l.Dodaj();
 }
@@ -110,11 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Wydatki", Wydatki,
             [](TKolekcjeDanych& k) {
-                auto* w = Rekord(k.Wydatki(), 1);
+                auto* w = Istniejacy(k.Wydatki(), 1);
                 w->SetIle(12.3456);  // stored brought to two decimals
                 w->SetKomentarz(QStringLiteral("kolacja"));
                 w->SetZmiany(Zmieniono);
-                Rekord(k.Wydatki(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.Wydatki(), 2)->SetZmiany(Usunieto);
                 k.Wydatki().Insert(0, std::make_unique<TWydatek>(1003, 2, 7.0, 2, TDateTime::Teraz(), 2, QString(),
                                                                   Dodano, QStringLiteral("plik.pdf"), true));
             },
@@ -124,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Przychody", Przychody,
             [](TKolekcjeDanych& k) {
-                auto* p = Rekord(k.Przychody(), 1);
+                auto* p = Istniejacy(k.Przychody(), 1);
                 p->SetIle(3100.5);
                 p->SetZmiany(Zmieniono);
-                Rekord(k.Przychody(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.Przychody(), 2)->SetZmiany(Usunieto);
                 k.Przychody().Insert(0, std::make_unique<TPrzychod>(1003, 2, 250.0, 1, TDateTime::Teraz(), 1,
                                                                      QStringLiteral("bonus"), Dodano, true));
             },
@@ -137,10 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Oszczednosci", Oszczednosci,
             [](TKolekcjeDanych& k) {
-                auto* o = Rekord(k.Oszczednosci(), 1);
+                auto* o = Istniejacy(k.Oszczednosci(), 1);
                 o->SetIle(150.5);
                 o->SetZmiany(Zmieniono);
-                Rekord(k.Oszczednosci(), 3)->SetZmiany(Usunieto);
+                Istniejacy(k.Oszczednosci(), 3)->SetZmiany(Usunieto);
                 k.Oszczednosci().Dodaj(1004, 4, 5.0, TDateTime::Teraz(), QStringLiteral("nowa"), toZmniejszenieDlugu,
                                        Dodano);
             },
@@ -150,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Osoby", Osoby,
             [](TKolekcjeDanych& k) {
-                auto* o = Rekord(k.Osoby(), 2);
+                auto* o = Istniejacy(k.Osoby(), 2);
                 o->SetTelefon(QStringLiteral("999"));
                 o->SetPseudonim(QString());
                 o->SetZmiany(Zmieniono);
-                Rekord(k.Osoby(), 3)->SetZmiany(Usunieto);
+                Istniejacy(k.Osoby(), 3)->SetZmiany(Usunieto);
                 k.Osoby().Dodaj(1004, QStringLiteral("Ewa"), QStringLiteral("Zielińska"), QString(), QString(),
                                 QString(), false, Dodano, 5u);
             },
@@ -164,10 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "KategorieWydatkow", Kategorie_Wydatki,
             [](TKolekcjeDanych& k) {
-                auto* c = Rekord(k.KategorieWydatki(), 2);
+                auto* c = Istniejacy(k.KategorieWydatki(), 2);
                 c->SetOpis(QStringLiteral("Samochód"));
                 c->SetZmiany(Zmieniono);
-                Rekord(k.KategorieWydatki(), 3)->SetZmiany(Usunieto);
+                Istniejacy(k.KategorieWydatki(), 3)->SetZmiany(Usunieto);
                 k.KategorieWydatki().Dodaj(1004, QStringLiteral("Zdrowie"), true, Dodano, 4u);
             },
             "SELECT Id, Opis, Usuniety, Waga FROM KategorieWydatkow ORDER BY Id",
@@ -175,10 +175,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "KategoriePrzychodow", Kategorie_Przychody,
             [](TKolekcjeDanych& k) {
-                auto* c = Rekord(k.KategoriePrzychody(), 1);
+                auto* c = Istniejacy(k.KategoriePrzychody(), 1);
                 c->SetWaga(7u);
                 c->SetZmiany(Zmieniono);
-                Rekord(k.KategoriePrzychody(), 3)->SetZmiany(Usunieto);
+                Istniejacy(k.KategoriePrzychody(), 3)->SetZmiany(Usunieto);
                 k.KategoriePrzychody().Dodaj(1004, QStringLiteral("Odsetki"), false, Dodano, 4u);
             },
             "SELECT Id, Opis, Usuniety, Waga FROM KategoriePrzychodow ORDER BY Id",
@@ -186,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "KategorieOszczednosci", Kategorie_Oszczednosci,
             [](TKolekcjeDanych& k) {
-                auto* c = Rekord(k.KategorieOszczednosci(), 3);
+                auto* c = Istniejacy(k.KategorieOszczednosci(), 3);
                 c->SetMoznaZaplacic(true);
                 c->SetCharakterDlugu(true);
                 c->SetZmiany(Zmieniono);
-                Rekord(k.KategorieOszczednosci(), 4)->SetZmiany(Usunieto);
+                Istniejacy(k.KategorieOszczednosci(), 4)->SetZmiany(Usunieto);
                 k.KategorieOszczednosci().Dodaj(1005, QStringLiteral("Konto"), false, true, false, Dodano, 5u);
             },
             "SELECT Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga FROM KategorieOszczednosci ORDER BY Id",
@@ -198,10 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "HistoriaPrzelewow", HistoriaPrzelewow,
             [](TKolekcjeDanych& k) {
-                auto* h = Rekord(k.HistoriaPrzelewow(), 1);
+                auto* h = Istniejacy(k.HistoriaPrzelewow(), 1);
                 h->SetIle(25.0);
                 h->SetZmiany(Zmieniono);
-                Rekord(k.HistoriaPrzelewow(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.HistoriaPrzelewow(), 2)->SetZmiany(Usunieto);
                 k.HistoriaPrzelewow().Dodaj(1003, 7.5, 1, 2, TDateTime::Teraz(), QString(), Dodano);
             },
             "SELECT Id, Ile, IdKategoriaOszczednosciFrom, IdKategoriaOszczednosciTo, Data, Komentarz FROM "
@@ -210,11 +210,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "ZleceniaStaleWydatki", ZleceniaStaleWydatki,
             [](TKolekcjeDanych& k) {
-                auto* z = Rekord(k.ZleceniaStaleWydatki(), 1);
+                auto* z = Istniejacy(k.ZleceniaStaleWydatki(), 1);
                 z->SetKwota(850.0);
                 z->SetAktywne(false);
                 z->SetZmiany(Zmieniono);
-                Rekord(k.ZleceniaStaleWydatki(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.ZleceniaStaleWydatki(), 2)->SetZmiany(Usunieto);
                 NoweZlecenie(k.ZleceniaStaleWydatki(), 1004, 1, 1, "Internet", 60.0, czCoMiesiac, 0)
                     ->SetData(TDateTime::Teraz());
             },
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "ZleceniaStalePrzychody", ZleceniaStalePrzychody,
             [](TKolekcjeDanych& k) {
-                auto* z = Rekord(k.ZleceniaStalePrzychody(), 3);
+                auto* z = Istniejacy(k.ZleceniaStalePrzychody(), 3);
                 z->SetNazwa(QStringLiteral("Pensja"));
                 z->SetZmiany(Zmieniono);
                 NoweZlecenie(k.ZleceniaStalePrzychody(), 1004, 2, 1, "Zwrot", -1.0, czUruchamianeRecznie, 1)
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "HistoriaZlecenStalych", HistoriaZlecenStalychWydatki,
             [](TKolekcjeDanych& k) {
-                auto* h = Rekord(k.HistoriaZlecenStalych(), 1);
+                auto* h = Istniejacy(k.HistoriaZlecenStalych(), 1);
                 h->SetKwota(810.0);
                 h->SetZmiany(Zmieniono);
                 auto* n = NoweZlecenie(k.HistoriaZlecenStalych(), 1002, 2, 1, "Paliwo", 150.0, czCoMiesiac, 0);
@@ -252,11 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Plany", Plany,
             [](TKolekcjeDanych& k) {
-                auto* p = Rekord(k.Plany(), 1);
+                auto* p = Istniejacy(k.Plany(), 1);
                 p->SetWykonany(true);
                 p->SetDodanyDoKolekcji(true);
                 p->SetZmiany(Zmieniono);
-                Rekord(k.Plany(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.Plany(), 2)->SetZmiany(Usunieto);
                 k.Plany().Dodaj(1003, QStringLiteral("Prezent"), 120.0, 1, static_cast<std::int8_t>(1),
                                 D(2014, 12, 24, 18, 0), QStringLiteral("dla mamy"), Dodano);
             },
@@ -266,10 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Ograniczenia", Ograniczenia,
             [](TKolekcjeDanych& k) {
-                auto* o = Rekord(k.Ograniczenia(), 1);
+                auto* o = Istniejacy(k.Ograniczenia(), 1);
                 o->SetMaxMiesiac(550.0);
                 o->SetZmiany(Zmieniono);
-                Rekord(k.Ograniczenia(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.Ograniczenia(), 2)->SetZmiany(Usunieto);
                 k.Ograniczenia().Dodaj(3, 50.0, 600.0, static_cast<std::uint16_t>(2015), Dodano)->SetId(1003);
             },
             "SELECT Id, IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia, Data FROM Ograniczenia ORDER BY Id",
@@ -277,10 +277,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Lokaty", Lokaty,
             [](TKolekcjeDanych& k) {
-                auto* l = Rekord(k.Lokaty(), 1);
+                auto* l = Istniejacy(k.Lokaty(), 1);
                 l->SetAktywna(false);
                 l->SetZmiany(Zmieniono);
-                Rekord(k.Lokaty(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.Lokaty(), 2)->SetZmiany(Usunieto);
                 k.Lokaty().Dodaj(1003, QStringLiteral("Lokata C"), 2500.0, D(2014, 9, 16), static_cast<std::uint16_t>(6),
                                  static_cast<std::int8_t>(2), 2, true, Dodano);
             },
@@ -290,10 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "HarmonogramyLokat", HarmonogramyLokatBankowych,
             [](TKolekcjeDanych& k) {
-                auto* h = Rekord(k.HarmonogramyLokatBankowych(), 1);
+                auto* h = Istniejacy(k.HarmonogramyLokatBankowych(), 1);
                 h->SetOprocentowanieWSkaliRoku(3.75);
                 h->SetZmiany(Zmieniono);
-                Rekord(k.HarmonogramyLokatBankowych(), 2)->SetZmiany(Usunieto);
+                Istniejacy(k.HarmonogramyLokatBankowych(), 2)->SetZmiany(Usunieto);
                 auto* n = k.HarmonogramyLokatBankowych().Dodaj();
                 n->SetId(1003);
                 n->SetBank(QStringLiteral("Bank C"));
@@ -332,7 +332,7 @@ TEST_F(Zapis, AmountsAreStoredWithTwoDecimalsAsReals) {
 }
 
 TEST_F(Zapis, TransfersAreWrittenWithTheSavingsAndReloaded) {
-    auto* o = Rekord(K().Oszczednosci(), 1);
+    auto* o = Istniejacy(K().Oszczednosci(), 1);
     o->SetIle(80.0);
     o->SetZmiany(Zmieniono);
     K().SetZmienionoINiezapisanoOszczednosci(true);
@@ -353,7 +353,7 @@ TEST_F(Zapis, TwoSavesWithoutChangesLeaveOneSavingsStateRow) {
     EXPECT_EQ(Wiersze(QStringLiteral("SELECT Stan FROM StanOszczednosci")), (QStringList{"1060.0"}));
     EXPECT_EQ(K().StanyOszczednosci().Count(), 1);
 
-    auto* o = Rekord(K().Oszczednosci(), 1);
+    auto* o = Istniejacy(K().Oszczednosci(), 1);
     o->SetIle(200.0);
     o->SetZmiany(Zmieniono);
     K().SetZmienionoINiezapisanoOszczednosci(true);
@@ -385,7 +385,7 @@ TEST_F(Zapis, DepositsAndOffersShareTheirFlagAndAreWrittenTogether) {
     h->SetBank(QStringLiteral("Bank C"));
     h->SetNazwaHarmonogramu(QStringLiteral("Nowa"));
     h->SetZmiany(Dodano);
-    auto* l = Rekord(K().Lokaty(), 2);
+    auto* l = Istniejacy(K().Lokaty(), 2);
     l->SetKwota(450.0);
     l->SetZmiany(Zmieniono);
     K().SetZmienionoINiezapisanoLokaty(true);
@@ -425,11 +425,11 @@ TEST_F(Zapis, InPlaceCategoryChangesMarkTheRecord) {
     db->ZmienCharakterDluguKategoriiOszczednosci(3, true);
     db->ZmienWidocznoscKategorii(999, Kategorie_Wydatki, true);  // no such record: nothing happens
 
-    EXPECT_EQ(Rekord(K().KategorieWydatki(), 1)->Opis(), QString::fromUtf8("Żywność"));
-    EXPECT_EQ(Rekord(K().KategorieWydatki(), 1)->Zmiany(), Zmieniono);
-    EXPECT_TRUE(Rekord(K().Osoby(), 2)->Usuniety());
-    EXPECT_FALSE(Rekord(K().ZleceniaStaleWydatki(), 1)->Aktywne());
-    auto* s = Rekord(K().KategorieOszczednosci(), 3);
+    EXPECT_EQ(Istniejacy(K().KategorieWydatki(), 1)->Opis(), QString::fromUtf8("Żywność"));
+    EXPECT_EQ(Istniejacy(K().KategorieWydatki(), 1)->Zmiany(), Zmieniono);
+    EXPECT_TRUE(Istniejacy(K().Osoby(), 2)->Usuniety());
+    EXPECT_FALSE(Istniejacy(K().ZleceniaStaleWydatki(), 1)->Aktywne());
+    auto* s = Istniejacy(K().KategorieOszczednosci(), 3);
     EXPECT_TRUE(s->MoznaZaplacic());
     EXPECT_TRUE(s->CharakterDlugu());
     EXPECT_EQ(s->Zmiany(), Zmieniono);

@@ -13,14 +13,6 @@ using namespace zapistestowy;
 
 namespace {
 
-template <class T>
-T* Rekord(TLista<T>& l, int id) {
-    for (auto& r : l)
-        if (r->Id() == id) return r.get();
-    return nullptr;
-}
-
-QString U(const char* s) { return QString::fromUtf8(s); }
 QString Naglowek(const char* caption) { return U("Przebieg zapisu dokonanych zmian w tabeli ") + U(caption); }
 
 class KontroleZapisu : public TTestZapisu {};

@@ -109,4 +109,14 @@ protected:
     std::unique_ptr<TProjektDB> db;
 };
 
+// The record with the given id, or nullptr.
+template <class T>
+T* Rekord(TLista<T>& l, int id) {
+    for (auto& r : l)
+        if (r->Id() == id) return r.get();
+    return nullptr;
+}
+
+inline QString U(const char* s) { return QString::fromUtf8(s); }
+
 }  // namespace zapistestowy
