@@ -27,26 +27,20 @@ void TWidoki::WypelnijOszczednosci() {
     const QStringList* tytuly = k ? k->TabelaOszczednosci().TytulyKolumn() : nullptr;
     if (k && tytuly && !tytuly->isEmpty()) {
         k->PosortujOszczednosci();
-        int ile = 0;
-        for (const auto& r : k->Oszczednosci())
-            if (r->Zmiany() != Usunieto) ++ile;
         const TOpisy kategorie(*k, Kategorie_Oszczednosci);
 
         TGrid& g = Grid();
         TGridModel& m = g.Model();
         g.BeginUpdate();
-        UstawRozmiarITytuly(*tytuly, ile);
-        int w = 1;
-        for (const auto& r : k->Oszczednosci()) {
-            if (r->Zmiany() == Usunieto) continue;
+        UstawRozmiarITytuly(*tytuly, IleZywych(k->Oszczednosci()));
+        DlaZywych(k->Oszczednosci(), [&](const auto& r, int w) {
             m.SetCells(1, w, Calkowita(r->Id()));
             m.SetCells(2, w, kategorie.Opis(r->IdKategoriaOszczednosci()));
             m.SetCells(3, w, Kwota(r->Ile()));
             m.SetCells(4, w, Data(r->Data()));
             m.SetCells(5, w, r->Komentarz());
             if (r->IsReadOnly()) fOkno.indexyWierszyTylkoDoOdczytu.append(w);
-            ++w;
-        }
+        });
         g.EndUpdate();
     }
     UstawGridDlaTabeli(Oszczednosci);

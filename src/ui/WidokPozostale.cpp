@@ -35,25 +35,19 @@ void TWidoki::WypelnijHistoriePrzelewow() {
     const QStringList* tytuly = k ? k->TabelaHistoriaPrzelewowOszczednosci().TytulyKolumn() : nullptr;
     if (k && tytuly && !tytuly->isEmpty()) {
         k->PosortujHistoriePrzelewowPoDacieMalejaco();
-        int ile = 0;
-        for (const auto& r : k->HistoriaPrzelewow())
-            if (r->Zmiany() != Usunieto) ++ile;
         const TOpisy kategorie(*k, Kategorie_Oszczednosci);
         TGrid& g = Grid();
         TGridModel& m = g.Model();
         g.BeginUpdate();
-        UstawRozmiarITytuly(*tytuly, ile);
-        int w = 1;
-        for (const auto& r : k->HistoriaPrzelewow()) {
-            if (r->Zmiany() == Usunieto) continue;
+        UstawRozmiarITytuly(*tytuly, IleZywych(k->HistoriaPrzelewow()));
+        DlaZywych(k->HistoriaPrzelewow(), [&](const auto& r, int w) {
             m.SetCells(1, w, Calkowita(r->Id()));
             m.SetCells(2, w, Kwota(r->Ile()));
             m.SetCells(3, w, kategorie.Opis(r->IdKategoriaOszczednosciFROM()));
             m.SetCells(4, w, kategorie.Opis(r->IdKategoriaOszczednosciTO()));
             m.SetCells(5, w, Data(r->Data()));
             m.SetCells(6, w, r->Komentarz());
-            ++w;
-        }
+        });
         g.EndUpdate();
         if (!k->HistoriaPrzelewow().Pusta()) g.SortByColumn(5, false);
     }
@@ -67,21 +61,15 @@ void TWidoki::WypelnijStanyOszczednosci() {
     TKolekcjeDanych* k = Kolekcje();
     const QStringList* tytuly = k ? k->TabelaStanyOszczednosci().TytulyKolumn() : nullptr;
     if (k && tytuly && !tytuly->isEmpty()) {
-        int ile = 0;
-        for (const auto& r : k->StanyOszczednosci())
-            if (r->Zmiany() != Usunieto) ++ile;
         TGrid& g = Grid();
         TGridModel& m = g.Model();
         g.BeginUpdate();
-        UstawRozmiarITytuly(*tytuly, ile);
-        int w = 1;
-        for (const auto& r : k->StanyOszczednosci()) {
-            if (r->Zmiany() == Usunieto) continue;
+        UstawRozmiarITytuly(*tytuly, IleZywych(k->StanyOszczednosci()));
+        DlaZywych(k->StanyOszczednosci(), [&](const auto& r, int w) {
             m.SetCells(1, w, Calkowita(r->Id()));
             m.SetCells(2, w, Kwota(r->Stan()));
             m.SetCells(3, w, Data(r->Data()));
-            ++w;
-        }
+        });
         g.EndUpdate();
         if (!k->StanyOszczednosci().Pusta()) g.SortByColumn(3, false);
     }

@@ -9,7 +9,7 @@
 #include "ui/OknoGlowne.h"
 #include "ui/WidokiTeksty.h"
 
-using WidokiTeksty::Calkowita;
+using namespace WidokiTeksty;
 
 namespace {
 
@@ -18,26 +18,14 @@ const QColor kZaznaczenieSlownikow(0xFB, 0xE6, 0x94);
 
 // Writes the rows of a category list: id, description, the check boxes, the weight.
 template <class TKategoria, class FPola>
-int WypiszKategorie(TGridModel& m, const TLista<TKategoria>& lista, int kolumnaWagi, FPola pola) {
-    int w = 1;
-    for (const auto& r : lista) {
-        if (r->Zmiany() == Usunieto) continue;
+void WypiszKategorie(TGridModel& m, const TLista<TKategoria>& lista, int kolumnaWagi, FPola pola) {
+    DlaZywych(lista, [&](const auto& r, int w) {
         m.SetCells(1, w, Calkowita(r->Id()));
         m.SetCells(2, w, r->Opis());
         m.AddCheckBox(3, w, !r->Usuniety());
         pola(m, w, *r);
         m.SetCells(kolumnaWagi, w, QString::number(r->Waga()));
-        ++w;
-    }
-    return w - 1;
-}
-
-template <class L>
-int IleZywych(const L& lista) {
-    int ile = 0;
-    for (const auto& r : lista)
-        if (r->Zmiany() != Usunieto) ++ile;
-    return ile;
+    });
 }
 
 }  // namespace
@@ -54,9 +42,7 @@ void TWidoki::WypelnijOsoby() {
         TGridModel& m = g.Model();
         g.BeginUpdate();
         UstawRozmiarITytuly(*tytuly, IleZywych(k->Osoby()));
-        int w = 1;
-        for (const auto& o : k->Osoby()) {
-            if (o->Zmiany() == Usunieto) continue;
+        DlaZywych(k->Osoby(), [&](const auto& o, int w) {
             m.SetCells(1, w, QString::number(o->Id()));
             m.SetCells(2, w, o->Imie());
             m.SetCells(3, w, o->Nazwisko());
@@ -65,8 +51,7 @@ void TWidoki::WypelnijOsoby() {
             m.SetCells(6, w, o->Telefon());
             m.SetCells(7, w, QString::number(o->Waga()));
             m.AddCheckBox(8, w, !o->Usuniety());
-            ++w;
-        }
+        });
         g.EndUpdate();
     }
     UstawGridDlaTabeli(Osoby);
@@ -86,10 +71,7 @@ void TWidoki::UstawOsoby() {
         }
         return e;
     };
-    h.KolorKomorki = [this](int kol, int wiersz, TWygladKomorki& wyglad) {
-        if (kol >= 1 && Grid().Model().HasCheckBox(8, wiersz) && Grid().Model().GetCheckBoxState(8, wiersz))
-            wyglad.tlo = kTloWidocznych;
-    };
+    UstawTloZaznaczonych(8, kTloWidocznych);
     if (g.ColCount() > 7) g.HideColumn(7);
     UstawMenuKontekstowe(QStringLiteral("popmenu_Kategorie"));
     TKolekcjeDanych* k = Kolekcje();
@@ -149,10 +131,7 @@ void TWidoki::UstawKategorie(TTabele tabela) {
         e.rodzaj = kol >= 3 && kol <= ostatniePole ? TRodzajEdytora::PoleWyboru : TRodzajEdytora::Brak;
         return e;
     };
-    h.KolorKomorki = [this](int kol, int wiersz, TWygladKomorki& wyglad) {
-        if (kol >= 1 && Grid().Model().HasCheckBox(3, wiersz) && Grid().Model().GetCheckBoxState(3, wiersz))
-            wyglad.tlo = kTloWidocznych;
-    };
+    UstawTloZaznaczonych(3, kTloWidocznych);
     g.SetSelectionColor(kZaznaczenieSlownikow);
     g.SetSortStyle(2, TStylSortowania::Tekst);
     for (int kol = 3; kol <= ostatniePole; ++kol) g.SetSortStyle(kol, TStylSortowania::PoleWyboru);

@@ -46,14 +46,11 @@ int PierwszaKolumnaBudzetu(const TGrid& g) {
     return -1;
 }
 
-// One fill for both tables: they differ in the list, the category table and the plan kind.
+// The entries of either table; they differ in the list and the category of column 3.
 template <class TWpis>
-void WypiszWpisy(TGrid& g, const TLista<TWpis>& lista, const TOpisy& kategorie, int (TWpis::*idKategorii)() const,
-                        const TOpisy& oszczednosci, const TOpisy& osoby, int odWiersza, QSet<int>& zeZlecen) {
-    int w = odWiersza;
-    TGridModel& m = g.Model();
-    for (const auto& r : lista) {
-        if (r->Zmiany() == Usunieto) continue;
+void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TOpisy& kategorie, int (TWpis::*idKategorii)() const,
+                 const TOpisy& oszczednosci, const TOpisy& osoby, QSet<int>& zeZlecen) {
+    DlaZywych(lista, [&](const auto& r, int w) {
         m.SetCells(1, w, Calkowita(r->Id()));
         m.SetCells(2, w, Kwota(r->Ile()));
         m.SetCells(3, w, kategorie.Opis(((*r).*idKategorii)()));
@@ -62,8 +59,7 @@ void WypiszWpisy(TGrid& g, const TLista<TWpis>& lista, const TOpisy& kategorie, 
         m.SetCells(6, w, osoby.Opis(r->IdOsoba()));
         m.SetCells(7, w, r->Komentarz());
         if (r->ZlecenieStale()) zeZlecen.insert(r->Id());
-        ++w;
-    }
+    });
 }
 
 // Settings shared by both tables; `kategorie` and `tylkoPlatnicze` choose the lists of columns
@@ -128,26 +124,32 @@ void UstawWpisy(TGrid& g, TFormGlowny& okno, TTabele kategorie, bool tylkoPlatni
 
 }  // namespace
 
-void TWidoki::WypelnijWydatki() {
-    RozpocznijWypelnianie(Wydatki);
+void TWidoki::WypelnijWpisy(TTabele tabela) {
+    RozpocznijWypelnianie(tabela);
+    const bool wydatki = tabela == Wydatki;
     TKolekcjeDanych* k = Kolekcje();
-    const QStringList* tytuly = k ? k->TabelaWydatki().TytulyKolumn() : nullptr;
+    const QStringList* tytuly = nullptr;
+    if (k) tytuly = (wydatki ? k->TabelaWydatki() : k->TabelaPrzychody()).TytulyKolumn();
     if (k && tytuly && !tytuly->isEmpty()) {
-        k->PosortujWydatki();
-        int ile = 0;
-        for (const auto& r : k->Wydatki())
-            if (r->Zmiany() != Usunieto) ++ile;
-        const bool zPlanami = fOkno.opcje && fOkno.opcje->PokazujPlanowaneWydatki();
-        const auto plany = zPlanami ? PlanowaneWpisy(*k, 0) : std::vector<const TPlan*>{};
-        const TOpisy kategorie(*k, Kategorie_Wydatki);
+        if (wydatki) k->PosortujWydatki();
+        else k->PosortujPrzychody();
+        const int ile = wydatki ? IleZywych(k->Wydatki()) : IleZywych(k->Przychody());
+        const bool zPlanami = fOkno.opcje && (wydatki ? fOkno.opcje->PokazujPlanowaneWydatki()
+                                                      : fOkno.opcje->PokazujPlanowanePrzychody());
+        const auto plany = zPlanami ? PlanowaneWpisy(*k, wydatki ? 0 : 1) : std::vector<const TPlan*>{};
+        const TOpisy kategorie(*k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
         const TOpisy oszczednosci(*k, Kategorie_Oszczednosci);
         const TOpisy osoby(*k, Osoby);
         const QString osobaPlanow = plany.empty() ? QString() : JedynaOsoba(*k);
 
         TGrid& g = Grid();
+        TGridModel& m = g.Model();
         g.BeginUpdate();
         UstawRozmiarITytuly(*tytuly, ile + int(plany.size()));
-        WypiszWpisy(g, k->Wydatki(), kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby, 1, fIdyZeZlecen);
+        if (wydatki)
+            WypiszWpisy(m, k->Wydatki(), kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby, fIdyZeZlecen);
+        else
+            WypiszWpisy(m, k->Przychody(), kategorie, &TPrzychod::IdKategoriaPrzychody, oszczednosci, osoby, fIdyZeZlecen);
         int w = 1 + ile;
         for (const TPlan* p : plany) {
             g.SetRow(w, {QString(), QString::number(p->Id()), Kwota(p->Kwota()), kategorie.Opis(p->IdKategorii()),
@@ -157,42 +159,8 @@ void TWidoki::WypelnijWydatki() {
         }
         g.EndUpdate();
     }
-    UstawGridDlaTabeli(Wydatki);
+    UstawGridDlaTabeli(tabela);
 }
-
-void TWidoki::WypelnijPrzychody() {
-    RozpocznijWypelnianie(Przychody);
-    TKolekcjeDanych* k = Kolekcje();
-    const QStringList* tytuly = k ? k->TabelaPrzychody().TytulyKolumn() : nullptr;
-    if (k && tytuly && !tytuly->isEmpty()) {
-        k->PosortujPrzychody();
-        int ile = 0;
-        for (const auto& r : k->Przychody())
-            if (r->Zmiany() != Usunieto) ++ile;
-        const bool zPlanami = fOkno.opcje && fOkno.opcje->PokazujPlanowanePrzychody();
-        const auto plany = zPlanami ? PlanowaneWpisy(*k, 1) : std::vector<const TPlan*>{};
-        const TOpisy kategorie(*k, Kategorie_Przychody);
-        const TOpisy oszczednosci(*k, Kategorie_Oszczednosci);
-        const TOpisy osoby(*k, Osoby);
-        const QString osobaPlanow = plany.empty() ? QString() : JedynaOsoba(*k);
-
-        TGrid& g = Grid();
-        g.BeginUpdate();
-        UstawRozmiarITytuly(*tytuly, ile + int(plany.size()));
-        WypiszWpisy(g, k->Przychody(), kategorie, &TPrzychod::IdKategoriaPrzychody, oszczednosci, osoby, 1,
-                    fIdyZeZlecen);
-        int w = 1 + ile;
-        for (const TPlan* p : plany) {
-            g.SetRow(w, {QString(), QString::number(p->Id()), Kwota(p->Kwota()), kategorie.Opis(p->IdKategorii()),
-                         QString(), Data(p->Data()), osobaPlanow, p->Komentarz()});
-            fOkno.indexyWierszyTylkoDoOdczytu.append(w);
-            ++w;
-        }
-        g.EndUpdate();
-    }
-    UstawGridDlaTabeli(Przychody);
-}
-
 
 void TWidoki::UstawWydatki() {
     TGrid& g = Grid();

@@ -38,9 +38,6 @@ void TWidoki::WypelnijZleceniaStale(TTabele tabela) {
     if (k && tytuly && !tytuly->isEmpty()) {
         k->PosortujZleceniaStalePoDacieDodaniaMalejaco();
         const TLista<TZlecenieStale>& lista = wydatki ? k->ZleceniaStaleWydatki() : k->ZleceniaStalePrzychody();
-        int ile = 0;
-        for (const auto& z : lista)
-            if (z->Zmiany() != Usunieto) ++ile;
         const TOpisy kategorie(*k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
         const TOpisyOszczednosci oszczednosci(*k);
         const auto ostatnie = OstatnieWykonaniaZlecen(k->HistoriaZlecenStalych());
@@ -48,10 +45,8 @@ void TWidoki::WypelnijZleceniaStale(TTabele tabela) {
         TGrid& g = Grid();
         TGridModel& m = g.Model();
         g.BeginUpdate();
-        UstawRozmiarITytuly(*tytuly + QStringList{QStringLiteral("Ilość dni do wykonania")}, ile);
-        int w = 1;
-        for (const auto& z : lista) {
-            if (z->Zmiany() == Usunieto) continue;
+        UstawRozmiarITytuly(*tytuly + QStringList{QStringLiteral("Ilość dni do wykonania")}, IleZywych(lista));
+        DlaZywych(lista, [&](const auto& z, int w) {
             m.SetCells(1, w, Calkowita(z->Id()));
             m.SetCells(2, w, z->Nazwa());
             m.SetCells(3, w, kategorie.Opis(z->IdKategorii()));
@@ -61,8 +56,7 @@ void TWidoki::WypelnijZleceniaStale(TTabele tabela) {
             m.SetCells(7, w, Data(z->Data()));
             m.AddCheckBox(8, w, z->Aktywne());
             if (z->Aktywne()) m.SetCells(9, w, DniDoWykonania(*z, ostatnie.value(z->Id())));
-            ++w;
-        }
+        });
         g.EndUpdate();
     }
     UstawGridDlaTabeli(tabela);
@@ -77,10 +71,7 @@ void TWidoki::UstawZleceniaStale(TTabele tabela) {
         e.rodzaj = kol == 8 ? TRodzajEdytora::PoleWyboru : TRodzajEdytora::Brak;
         return e;
     };
-    h.KolorKomorki = [this](int kol, int wiersz, TWygladKomorki& wyglad) {
-        if (kol >= 1 && Grid().Model().HasCheckBox(8, wiersz) && Grid().Model().GetCheckBoxState(8, wiersz))
-            wyglad.tlo = kTloAktywnych;
-    };
+    UstawTloZaznaczonych(8, kTloAktywnych);
     g.SetSelectionColor(kZaznaczenieZlecen);
     UstawKolumneKwot(5);
     UstawMenuKontekstowe(QStringLiteral("popmenu_ZleceniaStale"));

@@ -175,8 +175,8 @@ void TWidoki::PokazTabele(TTabele tabela) {
 
 void TWidoki::WypelnijTabele(TTabele tabela) {
     switch (tabela) {
-        case Wydatki: WypelnijWydatki(); break;
-        case Przychody: WypelnijPrzychody(); break;
+        case Wydatki:
+        case Przychody: WypelnijWpisy(tabela); break;
         case Oszczednosci: WypelnijOszczednosci(); break;
         case Osoby: WypelnijOsoby(); break;
         case Kategorie_Wydatki:
@@ -197,7 +197,7 @@ void TWidoki::PokazWszystkieWydatki() {
     if (DB() && DB()->WyswietlanaTabela() != Wydatki && CzyPrzerwacZmianeTabeli(DB()->WyswietlanaTabela(), Wydatki, true))
         return;
     if (fOkno.opcje) fOkno.opcje->SetWydatkiWidok(1);
-    WypelnijWydatki();
+    WypelnijWpisy(Wydatki);
 }
 
 void TWidoki::PokazWszystkiePrzychody() {
@@ -205,7 +205,7 @@ void TWidoki::PokazWszystkiePrzychody() {
         CzyPrzerwacZmianeTabeli(DB()->WyswietlanaTabela(), Przychody, true))
         return;
     if (fOkno.opcje) fOkno.opcje->SetPrzychodyWidok(1);
-    WypelnijPrzychody();
+    WypelnijWpisy(Przychody);
 }
 
 // ---- emptying and configuring -------------------------------------------------------------------
@@ -287,6 +287,13 @@ void TWidoki::UstawGridDlaTabeli(TTabele tabela, bool dopasujKolumny) {
 void TWidoki::UstawKolumneKwot(int kol) {
     Grid().SetColumnFormat(kol, QStringLiteral("%.2m"));
     Grid().SetColumnAlignment(kol, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TWidoki::UstawTloZaznaczonych(int kolPola, const QColor& tlo) {
+    Grid().Hooki().KolorKomorki = [this, kolPola, tlo](int kol, int wiersz, TWygladKomorki& wyglad) {
+        const TGridModel& m = Grid().Model();
+        if (kol >= 1 && m.HasCheckBox(kolPola, wiersz) && m.GetCheckBoxState(kolPola, wiersz)) wyglad.tlo = tlo;
+    };
 }
 
 void TWidoki::UstawMenuKontekstowe(const QString& nazwa, bool prawyPrzyciskZachowujeWiersz) {

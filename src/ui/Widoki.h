@@ -23,6 +23,7 @@
 #include <functional>
 #include <vector>
 
+class QColor;
 class QMenu;
 class QPoint;
 class TFormGlowny;
@@ -88,8 +89,8 @@ public:
 private:
     // Per-family fill and settings routines (WidokWydatkiPrzychody.cpp, WidokOszczednosci.cpp,
     // WidokSlowniki.cpp, WidokZlecenia.cpp, WidokPozostale.cpp).
-    void WypelnijWydatki();
-    void WypelnijPrzychody();
+    // Wydatki or Przychody.
+    void WypelnijWpisy(TTabele tabela);
     void UstawWydatki();
     void UstawPrzychody();
     void WypelnijOszczednosci();
@@ -122,6 +123,8 @@ private:
     // menu of that name opens.
     void UstawMenuKontekstowe(const QString& nazwa, bool prawyPrzyciskZachowujeWiersz = false);
     void UstawKolumneKwot(int kol);
+    // Rows whose check box in column `kolPola` is ticked get the background `tlo`.
+    void UstawTloZaznaczonych(int kolPola, const QColor& tlo);
     // Sorting by a comparison: locale text order with letter case, equal texts ordered by the
     // date of `kolDaty` (-1: none).
     void UstawSortowaniePorownaniem(const QList<int>& kolumny, int kolDaty);

@@ -46,4 +46,21 @@ private:
     QHash<int, QString> fMapa;
 };
 
+// How many records of a list are not deleted: the rows a view writes for it.
+template <class L>
+int IleZywych(const L& lista) {
+    int ile = 0;
+    for (const auto& r : lista)
+        if (r->Zmiany() != Usunieto) ++ile;
+    return ile;
+}
+
+// Calls `wypisz(rekord, wiersz)` for every record not deleted, the rows numbered from 1.
+template <class L, class F>
+void DlaZywych(const L& lista, F wypisz) {
+    int w = 1;
+    for (const auto& r : lista)
+        if (r->Zmiany() != Usunieto) wypisz(r, w++);
+}
+
 }  // namespace WidokiTeksty
