@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -51,6 +52,63 @@ bool Zapisany(const T* r) {
 }
 
 QString OpisOsoby(const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); }
+
+// Whether some record of the list answers the condition.
+template <class T, class Warunek>
+bool Ktorykolwiek(const TLista<T>& lista, Warunek warunek) {
+    for (const auto& r : lista)
+        if (warunek(*r)) return true;
+    return false;
+}
+
+// Whether the list keeps at least one visible record once the deleted ones are gone.
+template <class T>
+bool MaWidoczny(const TLista<T>& lista) {
+    return Ktorykolwiek(lista, [](const T& r) { return r.Zmiany() != Usunieto && !r.Usuniety(); });
+}
+
+// ---- what differs between expenses and incomes ---------------------------------------------------
+
+int IdKategoriiWpisu(const TWydatek& w) { return w.IdKategoriaWydatki(); }
+int IdKategoriiWpisu(const TPrzychod& p) { return p.IdKategoriaPrzychody(); }
+
+bool KategoriaWpisuZapisana(const TKolekcjeDanych& k, const TWydatek& w) {
+    return Zapisany(k.PobierzKategorieWydatkowDlaId(w.IdKategoriaWydatki()));
+}
+bool KategoriaWpisuZapisana(const TKolekcjeDanych& k, const TPrzychod& p) {
+    return Zapisany(k.PobierzKategoriePrzychodowDlaId(p.IdKategoriaPrzychody()));
+}
+
+// The UPDATE of a changed expense, the INSERT of a new one.
+QString ZapisWpisu(const TWydatek& w) {
+    if (w.Zmiany() == Zmieniono)
+        return QStringLiteral("UPDATE \"Wydatki\" SET \"IdKategoriaWydatki\"=") + Liczba(w.IdKategoriaWydatki()) +
+               QStringLiteral(",\"Ile\"=") + Kwota(w.Ile()) + QStringLiteral(",\"IdKategoriaOszczednosci\"=") +
+               Liczba(w.IdKategoriaOszczednosci()) + QStringLiteral(",\"Data\"=") + Data(w.Data()) +
+               QStringLiteral(",\"IdOsoba\"=") + Liczba(w.IdOsoba()) + QStringLiteral(",\"Komentarz\"=") +
+               Tekst(w.Komentarz()) + QStringLiteral(",\"Zalacznik\"=") + Tekst(w.Zalacznik()) +
+               QStringLiteral(",\"ZlecenieStale\"=") + Flaga(w.ZlecenieStale()) + QStringLiteral(" WHERE \"Id\"=") +
+               Liczba(w.Id()) + QLatin1Char(';');
+    return QStringLiteral("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", "
+                          "\"Data\", \"IdOsoba\", \"Komentarz\", \"ZlecenieStale\", \"Zalacznik\")") +
+           Wartosci({Liczba(w.IdKategoriaWydatki()), Kwota(w.Ile()), Liczba(w.IdKategoriaOszczednosci()),
+                     Data(w.Data()), Liczba(w.IdOsoba()), Tekst(w.Komentarz()), Flaga(w.ZlecenieStale()),
+                     Tekst(w.Zalacznik())});
+}
+// The UPDATE of a changed income, the INSERT of a new one.
+QString ZapisWpisu(const TPrzychod& p) {
+    if (p.Zmiany() == Zmieniono)
+        return QStringLiteral("UPDATE \"Przychody\" SET \"IdKategoriaPrzychody\"=") + Liczba(p.IdKategoriaPrzychody()) +
+               QStringLiteral(",\"Ile\"=") + Kwota(p.Ile()) + QStringLiteral(",\"IdKategoriaOszczednosci\"=") +
+               Liczba(p.IdKategoriaOszczednosci()) + QStringLiteral(",\"Data\"=") + Data(p.Data()) +
+               QStringLiteral(",\"IdOsoba\"=") + Liczba(p.IdOsoba()) + QStringLiteral(",\"Komentarz\"=") +
+               Tekst(p.Komentarz()) + QStringLiteral(",\"ZlecenieStale\"=") + Flaga(p.ZlecenieStale()) +
+               QStringLiteral(" WHERE \"Id\"=") + Liczba(p.Id()) + QLatin1Char(';');
+    return QStringLiteral("INSERT INTO \"Przychody\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", "
+                          "\"Data\", \"IdOsoba\", \"Komentarz\", \"ZlecenieStale\" )") +
+           Wartosci({Liczba(p.IdKategoriaPrzychody()), Kwota(p.Ile()), Liczba(p.IdKategoriaOszczednosci()),
+                     Data(p.Data()), Liczba(p.IdOsoba()), Tekst(p.Komentarz()), Flaga(p.ZlecenieStale())});
+}
 
 // ---- texts of the report -----------------------------------------------------------------------
 
@@ -122,13 +180,13 @@ public:
     const QStringList& Raport() const { return fRaport.Linie(); }
 
 private:
-    void Wydatki();
-    void Przychody();
+    template <class T>
+    void Wpisy(const TLista<T>& lista, const char* tabela);
     void Oszczednosci();
     void Przelewy();
     void Osoby();
-    void KategorieWydatkow();
-    void KategoriePrzychodow();
+    template <class K, class W>
+    void KategorieWpisow(const TLista<K>& lista, const TLista<W>& wpisy);
     void KategorieOszczednosci();
     void ZleceniaStale(bool wydatki);
     void HistoriaZlecen();
@@ -138,6 +196,12 @@ private:
     void Lokaty();
     void Harmonogramy();
 
+    // The captions of both histories of standing orders, as the "in use" messages name them.
+    QString CaptionHistoriiZlecen() const {
+        const TPlikiDB& pliki = *fDb.PlikiDB();
+        return pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
+               pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
+    }
     template <class T>
     void Pomin(const T* r) {
         fPominiete.insert(r);
@@ -157,12 +221,12 @@ private:
 
 void TBudowaZapisu::Buduj() {
     switch (fTabela) {
-    case TTabele::Wydatki: Wydatki(); break;
-    case TTabele::Przychody: Przychody(); break;
+    case TTabele::Wydatki: Wpisy(k.Wydatki(), "Wydatki"); break;
+    case TTabele::Przychody: Wpisy(k.Przychody(), "Przychody"); break;
     case TTabele::Oszczednosci: Oszczednosci(); break;
     case TTabele::Osoby: Osoby(); break;
-    case TTabele::Kategorie_Wydatki: KategorieWydatkow(); break;
-    case TTabele::Kategorie_Przychody: KategoriePrzychodow(); break;
+    case TTabele::Kategorie_Wydatki: KategorieWpisow(k.KategorieWydatki(), k.Wydatki()); break;
+    case TTabele::Kategorie_Przychody: KategorieWpisow(k.KategoriePrzychody(), k.Przychody()); break;
     case TTabele::Kategorie_Oszczednosci: KategorieOszczednosci(); break;
     case TTabele::HistoriaPrzelewow: Przelewy(); break;
     case TTabele::ZleceniaStaleWydatki: ZleceniaStale(true); break;
@@ -185,86 +249,31 @@ void TBudowaZapisu::Buduj() {
     }
 }
 
-void TBudowaZapisu::Wydatki() {
-    const QString blad = QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QStringLiteral("Wydatki") +
+// Expenses and incomes, the last first: a record is written only when its categories and its person
+// are saved.
+template <class T>
+void TBudowaZapisu::Wpisy(const TLista<T>& lista, const char* tabela) {
+    const QString blad = QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QLatin1String(tabela) +
                          kNiezapisaneKategorie + QStringLiteral(" Upewnij się też, że lista osób jest zapisana.");
-    const auto& lista = k.Wydatki();
     for (int i = lista.Count() - 1; i >= 0; --i) {
-        const TWydatek& w = *lista[i];
-        switch (w.Zmiany()) {
+        const T& r = *lista[i];
+        switch (r.Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
         case Dodano:
-            if (!Zapisany(k.PobierzKategorieWydatkowDlaId(w.IdKategoriaWydatki())) ||
-                !Zapisany(k.PobierzKategorieOszczednosciDlaId(w.IdKategoriaOszczednosci())) ||
-                !Zapisany(k.PobierzOsobeDlaId(w.IdOsoba()))) {
+            if (!KategoriaWpisuZapisana(k, r) ||
+                !Zapisany(k.PobierzKategorieOszczednosciDlaId(r.IdKategoriaOszczednosci())) ||
+                !Zapisany(k.PobierzOsobeDlaId(r.IdOsoba()))) {
                 fRaport.Dodaj(blad);
-                Pomin(&w);
+                Pomin(&r);
                 break;
             }
-            if (w.Zmiany() == Zmieniono)
-                fPolecenia << QStringLiteral("UPDATE \"Wydatki\" SET \"IdKategoriaWydatki\"=") +
-                                  Liczba(w.IdKategoriaWydatki()) + QStringLiteral(",\"Ile\"=") + Kwota(w.Ile()) +
-                                  QStringLiteral(",\"IdKategoriaOszczednosci\"=") + Liczba(w.IdKategoriaOszczednosci()) +
-                                  QStringLiteral(",\"Data\"=") + Data(w.Data()) + QStringLiteral(",\"IdOsoba\"=") +
-                                  Liczba(w.IdOsoba()) + QStringLiteral(",\"Komentarz\"=") + Tekst(w.Komentarz()) +
-                                  QStringLiteral(",\"Zalacznik\"=") + Tekst(w.Zalacznik()) +
-                                  QStringLiteral(",\"ZlecenieStale\"=") + Flaga(w.ZlecenieStale()) +
-                                  QStringLiteral(" WHERE \"Id\"=") + Liczba(w.Id()) + QLatin1Char(';');
-            else
-                fPolecenia << QStringLiteral("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", "
-                                             "\"IdKategoriaOszczednosci\", \"Data\", \"IdOsoba\", \"Komentarz\", "
-                                             "\"ZlecenieStale\", \"Zalacznik\")") +
-                                  Wartosci({Liczba(w.IdKategoriaWydatki()), Kwota(w.Ile()),
-                                            Liczba(w.IdKategoriaOszczednosci()), Data(w.Data()), Liczba(w.IdOsoba()),
-                                            Tekst(w.Komentarz()), Flaga(w.ZlecenieStale()), Tekst(w.Zalacznik())});
-            Opisz(w.Zmiany() == Zmieniono ? TOpisPolecenia::Zmiana : TOpisPolecenia::Dodanie, w.Id());
+            fPolecenia << ZapisWpisu(r);
+            Opisz(r.Zmiany() == Zmieniono ? TOpisPolecenia::Zmiana : TOpisPolecenia::Dodanie, r.Id());
             break;
         case Usunieto:
-            fPolecenia << Usun("Wydatki", w.Id());
-            Opisz(TOpisPolecenia::Usuniecie, w.Id());
-            break;
-        }
-    }
-}
-
-void TBudowaZapisu::Przychody() {
-    const QString blad = QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QStringLiteral("Przychody") +
-                         kNiezapisaneKategorie + QStringLiteral(" Upewnij się też, że lista osób jest zapisana.");
-    const auto& lista = k.Przychody();
-    for (int i = lista.Count() - 1; i >= 0; --i) {
-        const TPrzychod& p = *lista[i];
-        switch (p.Zmiany()) {
-        case BezZmian: break;
-        case Zmieniono:
-        case Dodano:
-            if (!Zapisany(k.PobierzKategoriePrzychodowDlaId(p.IdKategoriaPrzychody())) ||
-                !Zapisany(k.PobierzKategorieOszczednosciDlaId(p.IdKategoriaOszczednosci())) ||
-                !Zapisany(k.PobierzOsobeDlaId(p.IdOsoba()))) {
-                fRaport.Dodaj(blad);
-                Pomin(&p);
-                break;
-            }
-            if (p.Zmiany() == Zmieniono)
-                fPolecenia << QStringLiteral("UPDATE \"Przychody\" SET \"IdKategoriaPrzychody\"=") +
-                                  Liczba(p.IdKategoriaPrzychody()) + QStringLiteral(",\"Ile\"=") + Kwota(p.Ile()) +
-                                  QStringLiteral(",\"IdKategoriaOszczednosci\"=") + Liczba(p.IdKategoriaOszczednosci()) +
-                                  QStringLiteral(",\"Data\"=") + Data(p.Data()) + QStringLiteral(",\"IdOsoba\"=") +
-                                  Liczba(p.IdOsoba()) + QStringLiteral(",\"Komentarz\"=") + Tekst(p.Komentarz()) +
-                                  QStringLiteral(",\"ZlecenieStale\"=") + Flaga(p.ZlecenieStale()) +
-                                  QStringLiteral(" WHERE \"Id\"=") + Liczba(p.Id()) + QLatin1Char(';');
-            else
-                fPolecenia << QStringLiteral("INSERT INTO \"Przychody\" (\"IdKategoriaPrzychody\", \"Ile\", "
-                                             "\"IdKategoriaOszczednosci\", \"Data\", \"IdOsoba\", \"Komentarz\", "
-                                             "\"ZlecenieStale\" )") +
-                                  Wartosci({Liczba(p.IdKategoriaPrzychody()), Kwota(p.Ile()),
-                                            Liczba(p.IdKategoriaOszczednosci()), Data(p.Data()), Liczba(p.IdOsoba()),
-                                            Tekst(p.Komentarz()), Flaga(p.ZlecenieStale())});
-            Opisz(p.Zmiany() == Zmieniono ? TOpisPolecenia::Zmiana : TOpisPolecenia::Dodanie, p.Id());
-            break;
-        case Usunieto:
-            fPolecenia << Usun("Przychody", p.Id());
-            Opisz(TOpisPolecenia::Usuniecie, p.Id());
+            fPolecenia << Usun(tabela, r.Id());
+            Opisz(TOpisPolecenia::Usuniecie, r.Id());
             break;
         }
     }
@@ -282,14 +291,10 @@ void TBudowaZapisu::Oszczednosci() {
         QStringLiteral(" • Nie udało się w pełni zapisać tabeli ") + QStringLiteral("Oszczednosci") + kNiezapisaneKategorie;
     const TPlikiDB& pliki = *fDb.PlikiDB();
     auto wUzyciu = [&](const TOszczednosc& o) -> QString {
-        for (const auto& z : k.ZleceniaStaleWydatki())
-            if (z->IdOszczednosci() == o.Id()) return pliki.PobierzCaptionTabeli(ZleceniaStaleWydatki);
-        for (const auto& z : k.ZleceniaStalePrzychody())
-            if (z->IdOszczednosci() == o.Id()) return pliki.PobierzCaptionTabeli(ZleceniaStalePrzychody);
-        for (const auto& h : k.HistoriaZlecenStalych())
-            if (h->IdOszczednosci() == o.Id())
-                return pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
-                       pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
+        auto zTej = [id = o.Id()](const TZlecenieStale& z) { return z.IdOszczednosci() == id; };
+        if (Ktorykolwiek(k.ZleceniaStaleWydatki(), zTej)) return pliki.PobierzCaptionTabeli(ZleceniaStaleWydatki);
+        if (Ktorykolwiek(k.ZleceniaStalePrzychody(), zTej)) return pliki.PobierzCaptionTabeli(ZleceniaStalePrzychody);
+        if (Ktorykolwiek(k.HistoriaZlecenStalych(), zTej)) return CaptionHistoriiZlecen();
         return QString();
     };
 
@@ -366,10 +371,7 @@ void TBudowaZapisu::Przelewy() {
 
 void TBudowaZapisu::Osoby() {
     const auto& lista = k.Osoby();
-    bool widoczna = false;
-    for (const auto& o : lista)
-        if (o->Zmiany() != Usunieto && !o->Usuniety()) widoczna = true;
-    if (!widoczna) {
+    if (!MaWidoczny(lista)) {
         fRaport.Dodaj(QStringLiteral(
                           " • Nie udało się w pełni zapisać tabeli \"Osoby\". Tabela musi posiadać co najmniej jeden "
                           "rekord i musi mieć on włączoną widoczność !") +
@@ -417,25 +419,14 @@ void TBudowaZapisu::Osoby() {
                                                UsunZnakiSpecjalne(o.Nazwisko()));
             break;
         case Usunieto: {
+            auto tejOsoby = [id = o.Id()](const auto& r) { return r.IdOsoba() == id; };
             QString uzywa;
-            for (const auto& p : k.Przychody())
-                if (p->IdOsoba() == o.Id()) {
-                    uzywa = pliki.PobierzCaptionTabeli(TTabele::Przychody);
-                    break;
-                }
-            if (uzywa.isEmpty())
-                for (const auto& w : k.Wydatki())
-                    if (w->IdOsoba() == o.Id()) {
-                        uzywa = pliki.PobierzCaptionTabeli(TTabele::Wydatki);
-                        break;
-                    }
-            if (uzywa.isEmpty())
-                for (const auto& h : k.HistoriaZlecenStalych())
-                    if (h->IdOsoba() == o.Id()) {
-                        uzywa = pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
-                                pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
-                        break;
-                    }
+            if (Ktorykolwiek(k.Przychody(), tejOsoby))
+                uzywa = pliki.PobierzCaptionTabeli(TTabele::Przychody);
+            else if (Ktorykolwiek(k.Wydatki(), tejOsoby))
+                uzywa = pliki.PobierzCaptionTabeli(TTabele::Wydatki);
+            else if (Ktorykolwiek(k.HistoriaZlecenStalych(), tejOsoby))
+                uzywa = CaptionHistoriiZlecen();
             if (!uzywa.isEmpty()) {
                 fRaport.Dodaj(QStringLiteral(" • Nie udało się usunąć \"") + nazwa +
                               QStringLiteral("\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje używające "
@@ -452,112 +443,50 @@ void TBudowaZapisu::Osoby() {
     }
 }
 
-void TBudowaZapisu::KategorieWydatkow() {
-    const auto& lista = k.KategorieWydatki();
-    bool widoczna = false;
-    for (const auto& kat : lista)
-        if (kat->Zmiany() != Usunieto && !kat->Usuniety()) widoczna = true;
-    if (!widoczna) {
+// Categories of expenses and of incomes: the same checks over their own table and lists.
+template <class K, class W>
+void TBudowaZapisu::KategorieWpisow(const TLista<K>& lista, const TLista<W>& wpisy) {
+    constexpr bool wydatki = std::is_same_v<W, TWydatek>;
+    if (!MaWidoczny(lista)) {
         fRaport.Dodaj(TekstWidocznosci(fCaption));
         return;
     }
-    fDb.ZapisKategoriWydatkow().clear();
-    const QString captionWydatkow = fDb.PlikiDB()->PobierzCaptionTabeli(TTabele::Wydatki);
+    QMap<int, QString>& zapis = wydatki ? fDb.ZapisKategoriWydatkow() : fDb.ZapisKategoriPrzychodow();
+    zapis.clear();
+    const char* tabela = wydatki ? "KategorieWydatkow" : "KategoriePrzychodow";
+    const QString rodzaj = wydatki ? QStringLiteral("wydatków") : QStringLiteral("przychodów");
+    const int typPlanu = wydatki ? 0 : 1;
+    const QString captionWpisow = fDb.PlikiDB()->PobierzCaptionTabeli(wydatki ? TTabele::Wydatki : TTabele::Przychody);
     for (const auto& kat : lista) {
         switch (kat->Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
-            fPolecenia << QStringLiteral("UPDATE \"KategorieWydatkow\" SET \"Opis\"=") + Tekst(kat->Opis()) +
+            fPolecenia << QStringLiteral("UPDATE \"") + QLatin1String(tabela) + QStringLiteral("\" SET \"Opis\"=") + Tekst(kat->Opis()) +
                               QStringLiteral(", \"Usuniety\"=") + Flaga(kat->Usuniety()) + QStringLiteral(", \"Waga\"=") +
                               Liczba(kat->Waga()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(kat->Id()) + QLatin1Char(';');
             break;
         case Dodano:
-            fPolecenia << QStringLiteral("INSERT INTO \"KategorieWydatkow\" (\"Opis\", \"Usuniety\", \"Waga\")") +
+            fPolecenia << QStringLiteral("INSERT INTO \"") + QLatin1String(tabela) + QStringLiteral("\" (\"Opis\", \"Usuniety\", \"Waga\")") +
                               Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Liczba(kat->Waga())});
-            fDb.ZapisKategoriWydatkow().insert(kat->Id(), kat->Opis());
+            zapis.insert(kat->Id(), kat->Opis());
             break;
         case Usunieto: {
             const int id = kat->Id();
             QString srodek;
-            for (const auto& w : k.Wydatki())
-                if (w->IdKategoriaWydatki() == id) {
-                    srodek = SrodekTabeli(captionWydatkow);
-                    break;
-                }
-            if (srodek.isEmpty())
-                for (const auto& z : k.ZleceniaStaleWydatki())
-                    if (z->IdKategorii() == id) {
-                        srodek = SrodekListy(QStringLiteral("listy zleceń stałych wydatków"));
-                        break;
-                    }
-            if (srodek.isEmpty())
-                for (const auto& p : k.Plany())
-                    if (p->TypPlanu() == 0 && p->IdKategorii() == id) {
-                        srodek = SrodekListy(QStringLiteral("listy planowanych wydatków"));
-                        break;
-                    }
+            if (Ktorykolwiek(wpisy, [id](const W& w) { return IdKategoriiWpisu(w) == id; }))
+                srodek = SrodekTabeli(captionWpisow);
+            else if (Ktorykolwiek(wydatki ? k.ZleceniaStaleWydatki() : k.ZleceniaStalePrzychody(),
+                                  [id](const TZlecenieStale& z) { return z.IdKategorii() == id; }))
+                srodek = SrodekListy(QStringLiteral("listy zleceń stałych ") + rodzaj);
+            else if (Ktorykolwiek(k.Plany(),
+                                  [id, typPlanu](const TPlan& p) { return p.TypPlanu() == typPlanu && p.IdKategorii() == id; }))
+                srodek = SrodekListy(QStringLiteral("listy planowanych ") + rodzaj);
             if (!srodek.isEmpty()) {
                 fRaport.Dodaj(TekstUzywanejKategorii(kat->Opis(), srodek, fCaption));
                 Pomin(kat.get());
                 break;
             }
-            fPolecenia << Usun("KategorieWydatkow", id);
-            break;
-        }
-        }
-    }
-}
-
-void TBudowaZapisu::KategoriePrzychodow() {
-    const auto& lista = k.KategoriePrzychody();
-    bool widoczna = false;
-    for (const auto& kat : lista)
-        if (kat->Zmiany() != Usunieto && !kat->Usuniety()) widoczna = true;
-    if (!widoczna) {
-        fRaport.Dodaj(TekstWidocznosci(fCaption));
-        return;
-    }
-    fDb.ZapisKategoriPrzychodow().clear();
-    const QString captionPrzychodow = fDb.PlikiDB()->PobierzCaptionTabeli(TTabele::Przychody);
-    for (const auto& kat : lista) {
-        switch (kat->Zmiany()) {
-        case BezZmian: break;
-        case Zmieniono:
-            fPolecenia << QStringLiteral("UPDATE \"KategoriePrzychodow\" SET \"Opis\"=") + Tekst(kat->Opis()) +
-                              QStringLiteral(", \"Usuniety\"=") + Flaga(kat->Usuniety()) + QStringLiteral(", \"Waga\"=") +
-                              Liczba(kat->Waga()) + QStringLiteral(" WHERE \"Id\"=") + Liczba(kat->Id()) + QLatin1Char(';');
-            break;
-        case Dodano:
-            fPolecenia << QStringLiteral("INSERT INTO \"KategoriePrzychodow\" (\"Opis\", \"Usuniety\", \"Waga\")") +
-                              Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Liczba(kat->Waga())});
-            fDb.ZapisKategoriPrzychodow().insert(kat->Id(), kat->Opis());
-            break;
-        case Usunieto: {
-            const int id = kat->Id();
-            QString srodek;
-            for (const auto& p : k.Przychody())
-                if (p->IdKategoriaPrzychody() == id) {
-                    srodek = SrodekTabeli(captionPrzychodow);
-                    break;
-                }
-            if (srodek.isEmpty())
-                for (const auto& z : k.ZleceniaStalePrzychody())
-                    if (z->IdKategorii() == id) {
-                        srodek = SrodekListy(QStringLiteral("listy zleceń stałych przychodów"));
-                        break;
-                    }
-            if (srodek.isEmpty())
-                for (const auto& p : k.Plany())
-                    if (p->TypPlanu() == 1 && p->IdKategorii() == id) {
-                        srodek = SrodekListy(QStringLiteral("listy planowanych przychodów"));
-                        break;
-                    }
-            if (!srodek.isEmpty()) {
-                fRaport.Dodaj(TekstUzywanejKategorii(kat->Opis(), srodek, fCaption));
-                Pomin(kat.get());
-                break;
-            }
-            fPolecenia << Usun("KategoriePrzychodow", id);
+            fPolecenia << Usun(tabela, id);
             break;
         }
         }
@@ -609,30 +538,18 @@ void TBudowaZapisu::KategorieOszczednosci() {
             break;
         case Usunieto: {
             const int id = kat->Id();
+            auto zTej = [id](const auto& r) { return r.IdKategoriaOszczednosci() == id; };
             QString uzywa;
-            for (const auto& o : k.Oszczednosci())
-                if (o->IdKategoriaOszczednosci() == id) {
-                    uzywa = pliki.PobierzCaptionTabeli(TTabele::Oszczednosci);
-                    break;
-                }
-            if (uzywa.isEmpty())
-                for (const auto& p : k.Przychody())
-                    if (p->IdKategoriaOszczednosci() == id) {
-                        uzywa = pliki.PobierzCaptionTabeli(TTabele::Przychody);
-                        break;
-                    }
-            if (uzywa.isEmpty())
-                for (const auto& w : k.Wydatki())
-                    if (w->IdKategoriaOszczednosci() == id) {
-                        uzywa = pliki.PobierzCaptionTabeli(TTabele::Wydatki);
-                        break;
-                    }
-            if (uzywa.isEmpty())
-                for (const auto& h : k.HistoriaPrzelewow())
-                    if (h->IdKategoriaOszczednosciFROM() == id || h->IdKategoriaOszczednosciTO() == id) {
-                        uzywa = pliki.PobierzCaptionTabeli(TTabele::HistoriaPrzelewow);
-                        break;
-                    }
+            if (Ktorykolwiek(k.Oszczednosci(), zTej))
+                uzywa = pliki.PobierzCaptionTabeli(TTabele::Oszczednosci);
+            else if (Ktorykolwiek(k.Przychody(), zTej))
+                uzywa = pliki.PobierzCaptionTabeli(TTabele::Przychody);
+            else if (Ktorykolwiek(k.Wydatki(), zTej))
+                uzywa = pliki.PobierzCaptionTabeli(TTabele::Wydatki);
+            else if (Ktorykolwiek(k.HistoriaPrzelewow(), [id](const THistoriaPrzelewu& h) {
+                         return h.IdKategoriaOszczednosciFROM() == id || h.IdKategoriaOszczednosciTO() == id;
+                     }))
+                uzywa = pliki.PobierzCaptionTabeli(TTabele::HistoriaPrzelewow);
             if (!uzywa.isEmpty()) {
                 fRaport.Dodaj(TekstUzywanejKategorii(kat->Opis(), SrodekTabeli(uzywa), fCaption));
                 Pomin(kat.get());
@@ -690,13 +607,8 @@ void TBudowaZapisu::ZleceniaStale(bool wydatki) {
             break;
         }
         case Usunieto: {
-            bool uzywane = false;
-            for (const auto& h : k.HistoriaZlecenStalych())
-                if (h->IdZleceniaStalego() == z.Id()) {
-                    uzywane = true;
-                    break;
-                }
-            if (uzywane) {
+            if (Ktorykolwiek(k.HistoriaZlecenStalych(),
+                             [id = z.Id()](const TZlecenieStale& h) { return h.IdZleceniaStalego() == id; })) {
                 fRaport.Dodaj(QStringLiteral(" • Nie udało się usunąć \"") + z.Nazwa() +
                               QStringLiteral("\" - zlecenie stałe jest w użyciu, usuń najpierw wszystkie pozycje o "
                                              "takiej nazwie z tabeli \"") +
