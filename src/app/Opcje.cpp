@@ -98,9 +98,13 @@ void TOpcje::CzytajDatePierwszegoUruchomienia() {
     if (TypWartosci(fRoot, fRegPath, nazwa) == TTypWartosci::Tekst) {
         const QString tekst = CzytajTekst(fRoot, fRegPath, nazwa, QString());
         TDateTime data;
-        if (!TDateTime::CzytajTekstBazy(tekst, data))
+        if (!TDateTime::CzytajTekstBazy(tekst, data)) {
+            // This start ends with the error, but the value is renewed first: left as it is it
+            // would end every later start too.
+            ZapiszTekst(fRoot, fRegPath, nazwa, TDateTime::Teraz().Formatuj(kFormatPierwszegoUruchomienia));
             throw EBladKonwersji(
                 QStringLiteral("'%1' nie jest poprawną datą i czasem").arg(tekst).toStdString());
+        }
         fDataPierwszegoUruchomienia = data;
         fPierwszeUruchomienieProgramu = false;
         return;

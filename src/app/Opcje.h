@@ -18,7 +18,7 @@ inline const QString kFormatPierwszegoUruchomienia = QStringLiteral("yyyy-MM-dd 
 class TOpcje {
 public:
     // Reads every setting from the store.  Raises EBladKonwersji when FirstRun holds a text
-    // that is not a date-time.
+    // that is not a date-time (FirstRun is renewed first, so only this one start fails).
     explicit TOpcje(const QString& klucz = KLUCZ_PROGRAMU,
                     TKorzenRejestru korzen = TKorzenRejestru::BiezacyUzytkownik);
 

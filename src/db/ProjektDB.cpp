@@ -157,6 +157,12 @@ void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
         if (!SprawdzZapisBazy(blad)) {
             fReadOnlyMode = true;
             fDataBase->Zamknij();
+            // Nothing was written, so the copy made for the upgrade is not needed; left behind,
+            // every refused start would add one more.
+            if (!fKopiaPrzedAktualizacja.isEmpty()) {
+                QFile::remove(fKopiaPrzedAktualizacja);
+                fKopiaPrzedAktualizacja.clear();
+            }
             throw EBladBazy(TekstZapisuBazy(plik) + kCR + blad);
         }
     }
