@@ -468,7 +468,7 @@ void TBudowaZapisu::KategorieWpisow(const TLista<K>& lista, const TLista<W>& wpi
         case Dodano:
             fPolecenia << QStringLiteral("INSERT INTO \"") + QLatin1String(tabela) + QStringLiteral("\" (\"Opis\", \"Usuniety\", \"Waga\")") +
                               Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Liczba(kat->Waga())});
-            zapis.insert(kat->Id(), kat->Opis());
+            zapis.insert(kat->Id(), UsunZnakiSpecjalne(kat->Opis()));  // as the file will hold it
             break;
         case Usunieto: {
             const int id = kat->Id();
@@ -534,7 +534,7 @@ void TBudowaZapisu::KategorieOszczednosci() {
                                          "\"MoznaZaplacic\", \"Dlug\", \"Waga\")") +
                               Wartosci({Tekst(kat->Opis()), Flaga(kat->Usuniety()), Flaga(kat->MoznaZaplacic()),
                                         Flaga(kat->CharakterDlugu()), Liczba(kat->Waga())});
-            fDb.ZapisKategoriOszczednosci().insert(kat->Id(), kat->Opis());
+            fDb.ZapisKategoriOszczednosci().insert(kat->Id(), UsunZnakiSpecjalne(kat->Opis()));
             break;
         case Usunieto: {
             const int id = kat->Id();
@@ -783,6 +783,26 @@ void TBudowaZapisu::Harmonogramy() {
 
 // ---- bringing the written records to their saved state ----------------------------------------
 
+// Right after the commit, before anything else can fail: the records whose statements are in the
+// file are no longer changes.  New and deleted ones leave the list (the reload brings the rows
+// back with their real ids), changed ones are saved as they stand.  Records a check kept back stay
+// as they are.  `tylkoUsuniete`: the list writes only its deletions.
+template <class T>
+void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pominiete, bool tylkoUsuniete = false) {
+    std::erase_if(lista.Elementy(), [&](std::unique_ptr<T>& r) {
+        if (pominiete.count(r.get())) return false;
+        switch (r->Zmiany()) {
+        case BezZmian: return false;
+        case Zmieniono:
+            if (!tylkoUsuniete) r->SetZmiany(BezZmian);
+            return false;
+        case Dodano: return !tylkoUsuniete;
+        case Usunieto: return true;
+        }
+        return false;
+    });
+}
+
 // Reloads a list from the file and puts back the records a check kept back: new ones with their
 // temporary ids, changed and deleted ones in place of the row the file still holds.  The list
 // keeps its unsaved flag for them.
@@ -854,7 +874,40 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
             throw blad(e.Tekst());
         }
 
-        // The statements are in the file: the records they wrote must not be written again.
+        // The statements are in the file: the records they wrote must not be written again,
+        // whatever happens to the reloads below.
+        {
+            TKolekcjeDanych& k = *fKolekcje;
+            const auto& p = budowa.fPominiete;
+            switch (tabela) {
+            case TTabele::Wydatki: OznaczZapisane(k.Wydatki(), p); break;
+            case TTabele::Przychody: OznaczZapisane(k.Przychody(), p); break;
+            case TTabele::Oszczednosci:
+                OznaczZapisane(k.Oszczednosci(), p);
+                OznaczZapisane(k.HistoriaPrzelewow(), p);
+                break;
+            case TTabele::HistoriaPrzelewow: OznaczZapisane(k.HistoriaPrzelewow(), p); break;
+            case TTabele::Osoby: OznaczZapisane(k.Osoby(), p); break;
+            case TTabele::Kategorie_Wydatki: OznaczZapisane(k.KategorieWydatki(), p); break;
+            case TTabele::Kategorie_Przychody: OznaczZapisane(k.KategoriePrzychody(), p); break;
+            case TTabele::Kategorie_Oszczednosci: OznaczZapisane(k.KategorieOszczednosci(), p); break;
+            case TTabele::ZleceniaStaleWydatki: OznaczZapisane(k.ZleceniaStaleWydatki(), p); break;
+            case TTabele::ZleceniaStalePrzychody: OznaczZapisane(k.ZleceniaStalePrzychody(), p); break;
+            case TTabele::HistoriaZlecenStalychWydatki:
+            case TTabele::HistoriaZlecenStalychPrzychody: OznaczZapisane(k.HistoriaZlecenStalych(), p); break;
+            case TTabele::StanyOszczednosci: OznaczZapisane(k.StanyOszczednosci(), p, true); break;
+            case TTabele::Plany: OznaczZapisane(k.Plany(), p); break;
+            case TTabele::Ograniczenia: OznaczZapisane(k.Ograniczenia(), p); break;
+            case TTabele::Lokaty:
+            case TTabele::HarmonogramyLokatBankowych:
+                OznaczZapisane(k.Lokaty(), p);
+                OznaczZapisane(k.HarmonogramyLokatBankowych(), p);
+                break;
+            case TTabele::Pusta:
+            case TTabele::PrzychodyIRozchody:
+            case TTabele::GrupyKategorii: break;
+            }
+        }
         try {
             if (!budowa.fPominiete.empty()) {
                 TKolekcjeDanych& k = *fKolekcje;
