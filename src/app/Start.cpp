@@ -160,7 +160,14 @@ bool TSekwencjaStartowa::WybierzPlikDanych() {
 
     if (UruchomDialog(dialog) != QDialog::Accepted) return false;
 
-    ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), dialog.ZwracanaSciezka());
+    if (!ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), dialog.ZwracanaSciezka())) {
+        // The main window reads the data file from the store: going on would open another file.
+        PokazBlad(QStringLiteral("Nie udało się zapisać ustawień programu w pliku \"") + PlikRejestru() +
+                  QStringLiteral("\", wybrany plik z danymi nie może zostać użyty.") + kCRLF +
+                  QStringLiteral("Sprawdź czy masz prawo zapisu do tego pliku i jego folderu, a następnie ponownie "
+                                 "uruchom program."));
+        return false;
+    }
     ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("TworzKopieDanychPoUruchomieniu"),
                    dialog.cb_TworzKopie->isChecked());
     ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("FolderKopiiDanych"), dialog.e_FolderKopii->Tekst());

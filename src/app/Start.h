@@ -20,7 +20,7 @@ enum class TWynikStartu {
     DrugaKopia,           // refused as a second instance
     ProgramZastapiony,    // the older copy was replaced; the user runs that one from now on
     BladKopiowania,       // replacing the older copy failed
-    AnulowanoPlikDanych,  // the first-run dialog was cancelled
+    AnulowanoPlikDanych,  // the first-run dialog was cancelled, or its choice could not be stored
     AnulowanoHaslo,       // the password dialog was cancelled
     ZleHaslo,             // a wrong password was typed
 };
@@ -56,6 +56,8 @@ public:
     // The single steps, for tests.
     bool SprawdzJednaKopie();
     std::optional<TWynikStartu> SprawdzPolozenieProgramu();
+    // False when the first-run dialog was cancelled or its choice could not be stored (the
+    // user has been told).
     bool WybierzPlikDanych();
     std::optional<TWynikStartu> SprawdzHaslo();
 
