@@ -175,10 +175,28 @@ void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTab
     default: return;
     }
     if (mapa->isEmpty()) return;
+    // Rows get ids above every id the table ever had, so of several rows with the description
+    // the new one has the highest id: an older namesake must not take the entries.
+    auto najnowszy = [](const auto& lista, const QString& opis, auto opisRekordu, Qt::CaseSensitivity cs) {
+        int n = -1;
+        for (const auto& r : lista)
+            if (r->Zmiany() != Usunieto && opisRekordu(*r).compare(opis, cs) == 0 && r->Id() > n) n = r->Id();
+        return n;
+    };
     auto nowe = [&](int id) {
         auto it = mapa->constFind(id);
         if (it == mapa->constEnd()) return id;
-        int n = k.PobierzIDKategoriiPoOpisie(*it, tabela);
+        auto opisKategorii = [](const auto& r) { return r.Opis(); };
+        int n = -1;
+        switch (tabela) {
+        case Osoby:
+            n = najnowszy(k.Osoby(), *it, [](const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); },
+                          Qt::CaseInsensitive);
+            break;
+        case Kategorie_Wydatki: n = najnowszy(k.KategorieWydatki(), *it, opisKategorii, Qt::CaseSensitive); break;
+        case Kategorie_Przychody: n = najnowszy(k.KategoriePrzychody(), *it, opisKategorii, Qt::CaseSensitive); break;
+        default: n = najnowszy(k.KategorieOszczednosci(), *it, opisKategorii, Qt::CaseSensitive); break;
+        }
         return n == -1 ? id : n;
     };
 

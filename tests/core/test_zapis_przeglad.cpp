@@ -107,4 +107,13 @@ INSTANTIATE_TEST_SUITE_P(Kategorie, NumeracjaKategorii,
                                            NowaKategoria{"Oszczednosci", Kategorie_Oszczednosci}),
                          [](const ::testing::TestParamInfo<NowaKategoria>& i) { return std::string(i.param.nazwa); });
 
+// A new category named like an existing one: its entries go to the new row, not to the namesake.
+TEST_F(PrzegladZapisu, NewCategoryNamedLikeAnOldOneKeepsItsEntries) {
+    K().KategorieWydatki().Add(std::make_unique<TKategoriaWydatki>(1004, QStringLiteral("Auto"), false, Dodano, 9u));
+    K().SetZmienionoINiezapisanoKategorieWydatki(true);
+    NowyWydatek(1005, 1.0, 1004);
+    ASSERT_TRUE(db->ZapiszTabele(Kategorie_Wydatki).Zapisano) << fDialogi.Opis().toStdString();
+    EXPECT_EQ(Rekord(K().Wydatki(), 1005)->IdKategoriaWydatki(), 4);
+}
+
 }  // namespace
