@@ -50,11 +50,16 @@ QString NormalizujKlucz(const QString& klucz) {
 }
 
 // The whole store as an object of keys; empty when the file is missing or damaged.
-QJsonObject WczytajKlucze(bool* uszkodzony = nullptr) {
+// An existing file that cannot be opened for reading sets *nieczytelny.
+QJsonObject WczytajKlucze(bool* uszkodzony = nullptr, bool* nieczytelny = nullptr) {
     if (uszkodzony) *uszkodzony = false;
+    if (nieczytelny) *nieczytelny = false;
     QFile plik(PlikRejestru());
     if (!plik.exists()) return {};
-    if (!plik.open(QIODevice::ReadOnly)) return {};
+    if (!plik.open(QIODevice::ReadOnly)) {
+        if (nieczytelny) *nieczytelny = true;
+        return {};
+    }
     const QByteArray dane = plik.readAll();
     plik.close();
     QJsonParseError blad{};
@@ -142,7 +147,13 @@ bool ZmienKlucz(const QString& klucz, F&& zmiana) {
     const bool zablokowano = blokada.tryLock(2000);
 
     bool uszkodzony = false;
-    QJsonObject klucze = WczytajKlucze(&uszkodzony);
+    bool nieczytelny = false;
+    QJsonObject klucze = WczytajKlucze(&uszkodzony, &nieczytelny);
+    if (nieczytelny) {
+        // Writing now would replace every stored setting with this one value.
+        if (zablokowano) blokada.unlock();
+        return false;
+    }
     if (uszkodzony) {
         // Keep the damaged file for inspection instead of silently throwing it away.
         const QString kopia = sciezka + QStringLiteral(".uszkodzony");

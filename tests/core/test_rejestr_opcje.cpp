@@ -14,6 +14,8 @@
 
 #include <ostream>
 
+#include <unistd.h>
+
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
@@ -214,6 +216,27 @@ TEST_F(RejestrTest, NiezapisywalnyFolderToBladZapisuANieWyjatek) {
     qputenv("XDG_CONFIG_HOME", plik.toLocal8Bit());
     EXPECT_FALSE(ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("A"), 1));
     EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("A"), 9), 9);
+}
+
+// A store that exists but cannot be read is left alone: writing would replace every setting in it
+// with the one value written.
+TEST_F(RejestrTest, NieczytelnyPlikNieZostajeNadpisany) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
+    ASSERT_TRUE(ZapiszTekst(HKCU, kKlucz, QStringLiteral("PlikDanych"), QStringLiteral("/dom/dane.dat")));
+    QFile plik(PlikRejestru());
+    const QByteArray przed = [&] {
+        EXPECT_TRUE(plik.open(QIODevice::ReadOnly));
+        QByteArray b = plik.readAll();
+        plik.close();
+        return b;
+    }();
+    ASSERT_TRUE(plik.setPermissions(QFileDevice::WriteOwner));
+
+    EXPECT_FALSE(ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 3));
+
+    ASSERT_TRUE(plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plik.readAll(), przed);
 }
 
 // ---- the password ---------------------------------------------------------------------------
