@@ -667,7 +667,11 @@ void TFormOpcje::ZmianaFolderuDanych() {
     }
     const QString folder = czysty.trimmed();
     const bool istnieje = !folder.isEmpty() && QFileInfo(folder).isDir();
-    fZwracanaSciezka = folder.isEmpty() ? QString() : DodajUkosnik(folder) + Program::NazwaPlikuDanych;
+    // A folder typed relative to wherever the program was started from would move with it.
+    fZwracanaSciezka = folder.isEmpty()
+                           ? QString()
+                           : DodajUkosnik(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())) +
+                                 Program::NazwaPlikuDanych;
     btn_OK->setEnabled(istnieje);
 }
 

@@ -249,6 +249,12 @@ private Q_SLOTS:
                 QCOMPARE(f.e_FolderDanych->Tekst(), folder);
                 QVERIFY(f.btn_OK->isEnabled());
                 QCOMPARE(f.ZwracanaSciezka(), folder + QStringLiteral("/DataFile.dat"));
+                // A folder typed relative to the current folder is kept as a full path.
+                const QString biezacy = QDir::currentPath();
+                QDir::setCurrent(fKatalog->path());
+                f.e_FolderDanych->UstawTekst(QStringLiteral("moje dane"));
+                QDir::setCurrent(biezacy);
+                QCOMPARE(f.ZwracanaSciezka(), folder + QStringLiteral("/DataFile.dat"));
                 f.e_FolderKopii->UstawTekst(Sciezka(QStringLiteral("nowe kopie")));
             }();
             f.accept();
