@@ -6,6 +6,7 @@
 #include "ui/FormOpcje.h"
 #include "util/Rejestr.h"
 
+#include "BlokadaZapisu.h"
 #include "DialogiTestowe.h"
 
 #include <QDir>
@@ -14,51 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
-
-// Makes a file unwritable, root included (the immutable attribute; the permission bits for an
-// ordinary user), for the life of the object.
-class TTylkoDoOdczytu {
-public:
-    explicit TTylkoDoOdczytu(const QString& plik) : fPlik(QFile::encodeName(plik)) {
-        if (Niezmienny(true)) {
-            fNiezmienny = true;
-        } else if (geteuid() != 0) {
-            fChmod = ::chmod(fPlik.constData(), 0444) == 0;
-        }
-    }
-    ~TTylkoDoOdczytu() {
-        if (fNiezmienny) Niezmienny(false);
-        if (fChmod) ::chmod(fPlik.constData(), 0644);
-    }
-    TTylkoDoOdczytu(const TTylkoDoOdczytu&) = delete;
-    TTylkoDoOdczytu& operator=(const TTylkoDoOdczytu&) = delete;
-    bool Zadzialalo() const { return fNiezmienny || fChmod; }
-
-private:
-    bool Niezmienny(bool wlacz) {
-        const int fd = ::open(fPlik.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flagi = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0;
-        if (ok) {
-            flagi = wlacz ? (flagi | FS_IMMUTABLE_FL) : (flagi & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flagi) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-
-    QByteArray fPlik;
-    bool fNiezmienny = false;
-    bool fChmod = false;
-};
 
 }  // namespace
 
@@ -87,7 +44,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         QVERIFY(ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PokazujZnaki"), false));
-        TTylkoDoOdczytu blokada(PlikRejestru());
+        TBlokadaZapisu blokada(PlikRejestru());
         if (!blokada.Zadzialalo()) QSKIP("this file system cannot make a file unwritable");
 
         TDialogiTestowe dialogi;

@@ -3,6 +3,7 @@
 // clock, a scripted dialog service, small direct SQL access beside the program's own connection,
 // and a guard that makes a file or folder unwritable even for root (the immutable attribute).
 
+#include "BlokadaZapisu.h"
 #include "DialogiTestowe.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -19,10 +20,6 @@
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -86,53 +83,6 @@ inline QByteArray ZawartoscPliku(const QString& plik) {
     QFile f(plik);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Makes a file or folder unwritable for everyone, root included, and undoes it on destruction.
-// Uses the immutable attribute; an ordinary user without the right to set it falls back to the
-// permission bits (which bind such a user).  Zadzialalo() is false when neither is possible.
-class TBlokadaZapisu {
-public:
-    explicit TBlokadaZapisu(const QString& sciezka) : fSciezka(sciezka) {
-        if (UstawNiezmienny(true)) {
-            fNiezmienny = true;
-        } else if (geteuid() != 0) {
-            struct stat st {};
-            if (::stat(fSciezka.toLocal8Bit().constData(), &st) == 0) {
-                fStaryTryb = st.st_mode & 07777;
-                fChmod = ::chmod(fSciezka.toLocal8Bit().constData(), S_ISDIR(st.st_mode) ? 0555 : 0444) == 0;
-            }
-        }
-    }
-    ~TBlokadaZapisu() { Zdejmij(); }
-    TBlokadaZapisu(const TBlokadaZapisu&) = delete;
-    TBlokadaZapisu& operator=(const TBlokadaZapisu&) = delete;
-
-    bool Zadzialalo() const { return fNiezmienny || fChmod; }
-    void Zdejmij() {
-        if (fNiezmienny) UstawNiezmienny(false);
-        if (fChmod) ::chmod(fSciezka.toLocal8Bit().constData(), fStaryTryb);
-        fNiezmienny = fChmod = false;
-    }
-
-private:
-    bool UstawNiezmienny(bool wlacz) {
-        int fd = ::open(fSciezka.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flagi = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flagi) == 0;
-        if (ok) {
-            flagi = wlacz ? (flagi | FS_IMMUTABLE_FL) : (flagi & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flagi) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-
-    QString fSciezka;
-    bool fNiezmienny = false;
-    bool fChmod = false;
-    mode_t fStaryTryb = 0;
-};
 
 // A temporary folder, a fixed clock and a scripted dialog service for one test.
 class TTestBazy : public ::testing::Test {
