@@ -1,5 +1,6 @@
 #include "db/ProjektDB.h"
 
+#include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/Przeladowanie.h"
 #include "util/Dialogi.h"
@@ -63,7 +64,7 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB) {
     UtworzDomyslneListyKategorii();
     fPokazujLokatyWOszczednosciach = false;
     fKolekcje = std::make_unique<TKolekcjeDanych>();
-    // The analysis engine on fKolekcje is created here.
+    fAnaliza = std::make_unique<TAnaliza>(fKolekcje.get());
     fDataBase = std::make_unique<TPolaczenie>();
     fPrzeladowanie = std::make_unique<TStanPrzeladowania>();
     ZresetujKolekcje();
@@ -74,7 +75,7 @@ TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB) {
 TProjektDB::~TProjektDB() {
     ZresetujKolekcje();
     fPlikiDB.reset();
-    // The analysis engine is freed here, before the collections it reads.
+    fAnaliza.reset();
     fKolekcje.reset();
     fDataBase.reset();
     fDomyslneKategorieWydatkow.clear();

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class TAnaliza;
 class TKolekcjeDanych;
 class TStanPrzeladowania;
 struct TOpisPolecenia;
@@ -35,6 +36,8 @@ public:
     bool ReadOnlyMode() const { return fReadOnlyMode; }
     TPlikiDB* PlikiDB() const { return fPlikiDB.get(); }
     TKolekcjeDanych* Kolekcje() const { return fKolekcje.get(); }
+    // The analysis engine over the collections.
+    TAnaliza* Analiza() const { return fAnaliza.get(); }
     // The table the main grid shows; Pusta while none is (analyses, tools, rebuilding).
     TTabele WyswietlanaTabela() const { return fWyswietlanaTabela; }
     void SetWyswietlanaTabela(TTabele t) { fWyswietlanaTabela = t; }
@@ -178,8 +181,8 @@ private:
     std::unique_ptr<TPlikiDB> fPlikiDB;
     TTabele fWyswietlanaTabela = Pusta;
     std::unique_ptr<TKolekcjeDanych> fKolekcje;
-    // ---- slot of the analysis engine: TAnaliza (owned, works on fKolekcje) is created right
-    // after the collections and freed before them.
+    // The analysis engine works on fKolekcje: created right after them, freed before them.
+    std::unique_ptr<TAnaliza> fAnaliza;
     bool fPokazujLokatyWOszczednosciach = false;
     std::unique_ptr<TPolaczenie> fDataBase;
     QMap<int, QString> fZapisKategoriWydatkow;
