@@ -114,8 +114,10 @@ public:
     // so its unsaved flag stays set only for them).  When the statements cannot be written,
     // nothing is committed, nothing changes in memory and EBladBazy is raised.
     QStringList ZapiszZawartoscKolekcjiDoBazy(TTabele tabela);
-    // The save command behind every "Zapisz": guards and question, the save, the report box,
-    // the flag, the reload and the id repair; every failure is shown in one box.
+    // The data side of every "Zapisz": writes the table, clears its flag when the report is
+    // empty, reloads every list without unsaved changes and, after persons or categories,
+    // repairs the ids in the other lists.  It asks and shows nothing: the result says what
+    // happened (the main window's save command asks the questions and shows the boxes).
     TWynikZapisuTabeli ZapiszTabele(TTabele tabela);
     bool TabelaZapisana(TTabele tabela) const;
     bool GetTabeleZapisane() const;

@@ -1,19 +1,16 @@
-// The save command of one table, the questions about unsaved tables, the id repair after new
-// persons and categories, the savings-state snapshots and the in-place changes of categories.
+// The data side of saving one table (the window asks and reports), the state of the lists,
+// the id repair after new persons and categories, the savings-state snapshots and the in-place changes of categories.
 
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
 #include "db/Przeladowanie.h"
-#include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-const QString kCR = QStringLiteral("\r");
 
 bool TabelaKategoriiLubOsob(TTabele t) {
     return t == Osoby || t == Kategorie_Wydatki || t == Kategorie_Przychody || t == Kategorie_Oszczednosci;
@@ -99,49 +96,13 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
         return wynik;
     }
     TKolekcjeDanych& k = *fKolekcje;
-
-    if (tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody) {
-        if (!GetTabeleZKategoriamiZapisane()) {
-            PokazBlad(QStringLiteral("Nie można zapisać listy zleceń stałych !!!") + kCR +
-                      QStringLiteral("Najpierw upewnij się, że wszystkie kategorie są zapisane po czym spróbuj ponownie."));
-            wynik.Przerwano = true;
-            return wynik;
-        }
-        if (k.Osoby().Pusta())
-            PokazBlad(QStringLiteral("Lista zleceń stałych zostanie zapisana jednak zlecenia nie będą się wykonywać !!!") +
-                      kCR +
-                      QStringLiteral("Aby zlecenia wykonywały się, w programie muszą być zdefiniowane jakieś osoby, które "
-                                     "te zlecenia będą wykonywać. Przejdź na zakładkę Osoby i dodaj co najmniej jedną "
-                                     "osobę."));
-    }
-    if (!TabelaKategoriiLubOsob(tabela) && !GetTabeleZKategoriamiZapisane()) {
-        const QString pytanie =
-            QStringLiteral("Jedna z następujących tabel: ") + fPlikiDB->PobierzCaptionTabeli(Kategorie_Wydatki) +
-            QStringLiteral(", ") + fPlikiDB->PobierzCaptionTabeli(Kategorie_Przychody) + QStringLiteral(", ") +
-            fPlikiDB->PobierzCaptionTabeli(Kategorie_Oszczednosci) + QStringLiteral(" lub ") +
-            fPlikiDB->PobierzCaptionTabeli(Osoby) + QLatin1Char(' ') +
-            QStringLiteral("nie została zapisana. Może to mieć decydujący wpływ na powodzenie zapisu aktualnej tabeli.") +
-            QStringLiteral("\r\r") +
-            QStringLiteral("Zaleca się przerwanie zapisu aktualnie wyświetlanej tabeli i wcześniejszy zapis "
-                           "wymienionych wcześniej tabel (lub tylko tych, których zawartość została zmieniona)") +
-            QStringLiteral("\r\r") + QStringLiteral("Czy chcesz anulować zapis aktualnie wyświetlanej tabeli ???");
-        if (ZapytajTakNie(pytanie, Tytuly::Uwaga)) {
-            wynik.Przerwano = true;
-            return wynik;
-        }
-    }
-
     try {
         wynik.Raport = ZapiszZawartoscKolekcjiDoBazy(tabela);
-        if (!wynik.Raport.isEmpty()) {
-            QString tekst = QStringLiteral("Raport z przebiegu zapisu danych do bazy:\r\r");
-            for (const QString& linia : wynik.Raport) tekst += linia + QStringLiteral("\r\n");
-            tekst += kCR + QStringLiteral("Zapis danych NIE do końca zakończony - przeczytaj uważnie powyższe komunikaty.");
-            Dialogi().Pokaz(TKomunikat{tekst, Tytuly::Informacja, TIkona::Ostrzezenie, pOk, pOk});
-        } else {
+        if (wynik.Raport.isEmpty()) {
             k.SetZmienionoINiezapisano(tabela, false);
             if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);
         }
+        // Only the lists without unsaved changes are read again; the others keep their records.
         WczytajDaneZTabelDoKolekcji(Pusta);
         if (TabelaKategoriiLubOsob(tabela)) PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(tabela);
         wynik.Zapisano = wynik.Raport.isEmpty();
@@ -149,11 +110,6 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
         const EBladBazy* bladBazy = dynamic_cast<const EBladBazy*>(&e);
         wynik.Blad = true;
         wynik.TekstBledu = bladBazy ? bladBazy->Tekst() : QString::fromUtf8(e.what());
-        PokazBlad(QStringLiteral("Nie udało się zapisać danych do bazy !!!") + kCR +
-                  QStringLiteral("Upewnij się że program znajduje się w lokalizacji, w której zapis jest możliwy lub że "
-                                 "masz wystarczająco dużo miejsca na dysku do utworzenia bazy.") +
-                  QStringLiteral("\r\r") + QStringLiteral("Sprawdź też czy masz do tego odpowiednie uprawnienia.") +
-                  QStringLiteral("\r\r") + QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + wynik.TekstBledu);
     }
     return wynik;
 }

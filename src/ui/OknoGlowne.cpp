@@ -13,8 +13,10 @@
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
 #include "ui/PolozenieOkna.h"
+#include "ui/Kategorie.h"
 #include "ui/Widoki.h"
 #include "ui/Wstazka.h"
+#include "ui/ZapisTabel.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"
@@ -106,8 +108,12 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     ZbudujUklad();
     fPolozenie = new TPolozenieOkna(this, KLUCZ_PROGRAMU, QStringLiteral("FormGlowny"));
     fWidoki = std::make_unique<TWidoki>(*this);
+    fZapis = std::make_unique<TZapisTabel>(*this);
+    fKategorie = std::make_unique<TKategorie>(*this);
     PodlaczPrzyciski();
     fWidoki->PodlaczPrzyciski();
+    fZapis->PodlaczPrzyciski();
+    fKategorie->PodlaczPrzyciski();
     FormCreate();
 }
 
@@ -330,7 +336,7 @@ QString TFormGlowny::EtykietyNiezapisanychTabel() const { return fDB ? fDB->GetE
 
 void TFormGlowny::ZapiszTabele(TTabele tabela) {
     if (!fDB) return;
-    fDB->ZapiszTabele(tabela);
+    fZapis->Zapisz(tabela);
     // After an order list is saved the next check comes a second later (once the timer runs
     // again; it stays paused while the closing dialog is open).
     if (tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody) tmr_ZleceniaStale->setInterval(1000);

@@ -28,6 +28,8 @@ class TPolozenieOkna;
 class TProjektDB;
 class TWstazka;
 class TWidoki;
+class TZapisTabel;
+class TKategorie;
 
 // The program-wide reference to the database object (nullptr while there is none).
 TProjektDB* BazaProgramu();
@@ -80,6 +82,14 @@ public:
     // The views of the grid: fills, guard, per-table behaviour.
     TWidoki* Widoki() const { return fWidoki.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
+    // The save command of every "Zapisz" (ZapisTabel.h).
+    TZapisTabel* Zapis() const { return fZapis.get(); }
+    // Categories and persons: adding, editing, ordering, deleting, the empty-list offers.
+    TKategorie* Kategorie() const { return fKategorie.get(); }
+
+    // Saves one table as its "Zapisz" does: questions, save, report or error, buttons, the
+    // displayed table shown again.
+    void ZapiszTabele(TTabele tabela) override;
 
     // The settings key and root of the store.
     QString key;
@@ -133,10 +143,11 @@ private:
     bool TabelaNiezapisana(TTabele tabela) const override;
     bool WszystkieZapisane() const override;
     QString EtykietyNiezapisanychTabel() const override;
-    void ZapiszTabele(TTabele tabela) override;
 
     std::unique_ptr<TProjektDB> fDB;
     std::unique_ptr<TWidoki> fWidoki;
+    std::unique_ptr<TZapisTabel> fZapis;
+    std::unique_ptr<TKategorie> fKategorie;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;

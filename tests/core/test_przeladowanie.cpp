@@ -407,7 +407,6 @@ const PrzypadekPrzeladowania kSekwencje[] = {
           t.Znajdz(t.K().Wydatki(), 25)->SetIdKategoriaWydatki(900);
           t.ZmienWydatek(26, 26.0);
           t.NowyWydatek(5000, 5.0, 900);
-          t.fDialogi.Odpowiedz(pNie);  // do not cancel because of the unsaved categories
       },
       ZapiszWydatki(),
       ZapiszWydatki()}},

@@ -46,12 +46,9 @@ TEST_F(BledyZapisu, StatementRefusedMidSaveCommitsNothingAndLosesNothing) {
     TWynikZapisuTabeli w = db->ZapiszTabele(Wydatki);
     EXPECT_TRUE(w.Blad);
     EXPECT_FALSE(w.Zapisano);
-    ASSERT_EQ(fDialogi.Ile(), 1) << fDialogi.Opis().toStdString();
-    const QString tekst = fDialogi.Ostatni().tekst;
-    EXPECT_EQ(fDialogi.Ostatni().tytul, Tytuly::Blad);
-    EXPECT_TRUE(tekst.startsWith(U("Nie udało się zapisać danych do bazy !!!\r")));
-    EXPECT_TRUE(tekst.contains(U("PRZYCZYNA BŁĘDU:\rNie udało się zapisać zawartości tabeli \"Wydatki\" !!!\r"
-                                 "PRZYCZYNA BŁĘDU:\r")));
+    const QString tekst = w.TekstBledu;
+    EXPECT_TRUE(tekst.startsWith(U("Nie udało się zapisać zawartości tabeli \"Wydatki\" !!!\rPRZYCZYNA BŁĘDU:\r")))
+        << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("blokada zapisu")));
     SprawdzNicNieZmieniono();
 

@@ -26,7 +26,6 @@ TEST_F(KontroleZapisu, ExpenseWithUnsavedCategoryIsKeptBackAndWrittenOnceLater) 
     zmieniony->SetIle(15.0);
     zmieniony->SetZmiany(Zmieniono);
 
-    fDialogi.Odpowiedz(pNie);  // go on although a dictionary is unsaved
     TWynikZapisuTabeli w = db->ZapiszTabele(Wydatki);
     EXPECT_FALSE(w.Zapisano);
     EXPECT_FALSE(w.Blad);
@@ -35,13 +34,8 @@ TEST_F(KontroleZapisu, ExpenseWithUnsavedCategoryIsKeptBackAndWrittenOnceLater) 
                                        "które nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz "
                                        "najpierw wszystkie zmodyfikowane kategorie. Upewnij się też, że lista osób "
                                        "jest zapisana.")}));
-    ASSERT_EQ(fDialogi.Ile(), 2) << fDialogi.Opis().toStdString();
-    EXPECT_EQ(fDialogi.Komunikaty()[0].tytul(), Tytuly::Uwaga);
-    EXPECT_TRUE(fDialogi.Komunikaty()[0].tekst().startsWith(U("Jedna z następujących tabel: Kategorie wydatków, ")));
-    EXPECT_EQ(fDialogi.Komunikaty()[1].tytul(), Tytuly::Informacja);
-    EXPECT_EQ(fDialogi.Komunikaty()[1].tekst(),
-              U("Raport z przebiegu zapisu danych do bazy:\r\r") + w.Raport.join(QStringLiteral("\r\n")) +
-                  U("\r\n\rZapis danych NIE do końca zakończony - przeczytaj uważnie powyższe komunikaty."));
+    // The data layer asks and shows nothing: the report is the window's to show.
+    EXPECT_TRUE(fDialogi.Pusto()) << fDialogi.Opis().toStdString();
 
     // What was written is in its saved state; what was kept back keeps its state and id.
     EXPECT_EQ(Wiersze(QStringLiteral("SELECT Id, Ile FROM Wydatki ORDER BY Id")),
@@ -67,25 +61,15 @@ TEST_F(KontroleZapisu, ExpenseWithUnsavedCategoryIsKeptBackAndWrittenOnceLater) 
     EXPECT_FALSE(K().ZmienionoINiezapisanoWydatki());
 }
 
-TEST_F(KontroleZapisu, AnsweringYesToTheDictionaryQuestionCancelsTheSave) {
-    K().SetZmienionoINiezapisanoOsoby(true);
-    NowyWydatek(1005, 11.0);
-    fDialogi.Odpowiedz(pTak);
-    TWynikZapisuTabeli w = db->ZapiszTabele(Wydatki);
-    EXPECT_TRUE(w.Przerwano);
-    EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM Wydatki")), 2);
-    EXPECT_TRUE(K().ZmienionoINiezapisanoWydatki());
-}
-
-TEST_F(KontroleZapisu, StandingOrdersNeedSavedDictionaries) {
+TEST_F(KontroleZapisu, StandingOrdersAreWrittenWhateverTheDictionariesSay) {
+    // The guards of standing orders and unsaved dictionaries belong to the window's command.
     K().SetZmienionoINiezapisanoKategoriePrzychody(true);
     Rekord(K().ZleceniaStaleWydatki(), 1)->SetZmiany(Usunieto);
     K().SetZmienionoINiezapisanoZleceniaStaleWydatki(true);
     TWynikZapisuTabeli w = db->ZapiszTabele(ZleceniaStaleWydatki);
-    EXPECT_TRUE(w.Przerwano);
-    EXPECT_EQ(fDialogi.IleBledow(), 1);
-    EXPECT_TRUE(fDialogi.BylTekst(U("Nie można zapisać listy zleceń stałych !!!\rNajpierw upewnij się")));
-    EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM ZleceniaStale")), 3);
+    EXPECT_FALSE(w.Przerwano);
+    EXPECT_FALSE(w.Blad);
+    EXPECT_TRUE(fDialogi.Pusto()) << fDialogi.Opis().toStdString();
 }
 
 // ---- records in use are not deleted ----------------------------------------------------------
@@ -111,7 +95,7 @@ TEST_P(UsuwanieWUzyciu, ReportNamesTheUserAndTheRowStays) {
     EXPECT_EQ(w.Raport, (QStringList{Naglowek(p.caption), U(p.komunikat)}));
     EXPECT_EQ(Liczba(QString::fromUtf8(p.ileWPliku)), 1);
     EXPECT_TRUE(K().ZmienionoINiezapisano(p.tabela));
-    EXPECT_EQ(fDialogi.IleInformacji(), 1) << fDialogi.Opis().toStdString();
+    EXPECT_TRUE(fDialogi.Pusto()) << fDialogi.Opis().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,7 +202,6 @@ TEST_F(KontroleZapisu, SavingsEntryWithUnsavedCategoryMessageComesBeforeTheHeadi
     o->SetZmiany(Zmieniono);
     K().SetZmienionoINiezapisanoOszczednosci(true);
     K().SetZmienionoINiezapisanoKategorieOszczednosci(true);
-    fDialogi.Odpowiedz(pNie);
     TWynikZapisuTabeli w = db->ZapiszTabele(Oszczednosci);
     EXPECT_EQ(w.Raport, (QStringList{U(" • Nie udało się w pełni zapisać tabeli Oszczednosci. Tabela ta korzysta z "
                                        "kategorii, które nie są zapisane w bazie lecz dodane do danych tymczasowych. "

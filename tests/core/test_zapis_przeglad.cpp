@@ -42,7 +42,6 @@ TEST_F(PrzegladZapisu, KeptBackRecordSurvivesAFailedReloadAndWrittenOnesAreNotRe
     // Reading the expenses fails once the new row is in: a text where a date belongs.
     Sql(QStringLiteral("CREATE TRIGGER psuj AFTER INSERT ON Wydatki BEGIN "
                        "UPDATE Wydatki SET Data = 'zepsute' WHERE Id = 1; END;"));
-    fDialogi.Odpowiedz(pNie);  // do not cancel because of the unsaved categories
     db->ZapiszTabele(Wydatki);
     EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE Ile = 7.77")), 1);
     EXPECT_TRUE(K().ZmienionoINiezapisanoWydatki());
