@@ -14,6 +14,7 @@
 #include "ui/PasekStanu.h"
 #include "ui/PolozenieOkna.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -106,8 +107,11 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     ZbudujUklad();
     fPolozenie = new TPolozenieOkna(this, KLUCZ_PROGRAMU, QStringLiteral("FormGlowny"));
     fWidoki = std::make_unique<TWidoki>(*this);
+    fWpisy = std::make_unique<TWpisy>(*this);
     PodlaczPrzyciski();
     fWidoki->PodlaczPrzyciski();
+    fWpisy->PodlaczPrzyciski();
+    fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
     FormCreate();
 }
 
