@@ -115,12 +115,15 @@ void TGridWidok::selectionChanged(const QItemSelection& zaznaczone, const QItemS
 
 void TGridWidok::closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint wskazowka) {
     QTableView::closeEditor(edytor, wskazowka);
+    fGrid->fModel->SetEditorOpen(state() == EditingState);
     // The after-edit hook runs once the editor is gone, so it may rebuild the grid freely.
     fGrid->fModel->FlushEdit();
 }
 
 bool TGridWidok::edit(const QModelIndex& indeks, EditTrigger wyzwalacz, QEvent* zdarzenie) {
-    return QTableView::edit(indeks, wyzwalacz, zdarzenie);
+    const bool wynik = QTableView::edit(indeks, wyzwalacz, zdarzenie);
+    fGrid->fModel->SetEditorOpen(state() == EditingState);
+    return wynik;
 }
 
 bool TGridWidok::Edytuj(const QModelIndex& indeks) { return edit(indeks, AllEditTriggers, nullptr); }
@@ -136,6 +139,7 @@ void TGridWidok::ZakonczEdycje() {
 void TGridWidok::ZamknijEdytorBezZapisu() {
     if (state() != EditingState) return;
     if (QWidget* edytor = indexWidget(currentIndex())) QTableView::closeEditor(edytor, QAbstractItemDelegate::RevertModelCache);
+    fGrid->fModel->SetEditorOpen(false);
 }
 
 // ---- the grid -------------------------------------------------------------------------------

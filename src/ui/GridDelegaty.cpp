@@ -284,7 +284,6 @@ void TGridDelegat::setEditorData(QWidget* edytor, const QModelIndex& indeks) con
 }
 
 void TGridDelegat::setModelData(QWidget* edytor, QAbstractItemModel* model, const QModelIndex& indeks) const {
-    Q_UNUSED(model);
     const int wiersz = fModel->RealRow(indeks.row());
     if (wiersz < 0) return;
     QString tekst;
@@ -298,7 +297,8 @@ void TGridDelegat::setModelData(QWidget* edytor, QAbstractItemModel* model, cons
         tekst = QString::number(sb->value());
     else
         return;
-    fModel->CommitEdit(indeks.column(), wiersz, tekst, false);
+    // Through the model, as every delegate does: the model checks the text and reports the edit.
+    model->setData(indeks, tekst, Qt::EditRole);
 }
 
 void TGridDelegat::updateEditorGeometry(QWidget* edytor, const QStyleOptionViewItem& opcja,

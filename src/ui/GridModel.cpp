@@ -828,7 +828,9 @@ bool TGridModel::setData(const QModelIndex& indeks, const QVariant& wartosc, int
         return ToggleCheckBox(kol, wiersz);
     }
     if (rola != Qt::EditRole) return false;
-    return CommitEdit(kol, wiersz, wartosc.toString(), false);
+    // While an editor is open the view reports the edit once the editor is gone (FlushEdit);
+    // any other caller gets the after-edit hook at once.
+    return CommitEdit(kol, wiersz, wartosc.toString(), !fEdytorOtwarty);
 }
 
 Qt::ItemFlags TGridModel::flags(const QModelIndex& indeks) const {

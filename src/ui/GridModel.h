@@ -168,6 +168,8 @@ public:
     // when `zglosOdRazu`, otherwise by FlushEdit() (the view calls it once the editor closed).
     bool CommitEdit(int kol, int wiersz, const QString& tekst, bool zglosOdRazu = true);
     void FlushEdit();
+    // The view tells the model while an in-place editor is open (setData then defers the hook).
+    void SetEditorOpen(bool otwarty) { fEdytorOtwarty = otwarty; }
     // Toggles a check box as a user click does (only where the cell may be edited).
     bool ToggleCheckBox(int kol, int wiersz);
     // True when the text passes the rules of the editor.
@@ -357,6 +359,7 @@ private:
 
     bool fEdycja = false;
     bool fZmodyfikowany = false;
+    bool fEdytorOtwarty = false;
     int fOczekujacaKol = -1;
     int fOczekujacyWiersz = -1;
 

@@ -15,6 +15,7 @@
 #include "ui/PolozenieOkna.h"
 #include "ui/Kategorie.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "ui/ZapisTabel.h"
 #include "util/Dialogi.h"
@@ -110,10 +111,13 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fWidoki = std::make_unique<TWidoki>(*this);
     fZapis = std::make_unique<TZapisTabel>(*this);
     fKategorie = std::make_unique<TKategorie>(*this);
+    fWpisy = std::make_unique<TWpisy>(*this);
     PodlaczPrzyciski();
     fWidoki->PodlaczPrzyciski();
     fZapis->PodlaczPrzyciski();
     fKategorie->PodlaczPrzyciski();
+    fWpisy->PodlaczPrzyciski();
+    fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
     FormCreate();
 }
 

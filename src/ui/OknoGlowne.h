@@ -30,6 +30,7 @@ class TWstazka;
 class TWidoki;
 class TZapisTabel;
 class TKategorie;
+class TWpisy;
 
 // The program-wide reference to the database object (nullptr while there is none).
 TProjektDB* BazaProgramu();
@@ -81,6 +82,8 @@ public:
     QTimer* TimerZaleglosci() const { return tmr_SprawdzCzySaZaleglosci; }
     // The views of the grid: fills, guard, per-table behaviour.
     TWidoki* Widoki() const { return fWidoki.get(); }
+    // Editing, adding and deleting entries.
+    TWpisy* Wpisy() const { return fWpisy.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<TWidoki> fWidoki;
     std::unique_ptr<TZapisTabel> fZapis;
     std::unique_ptr<TKategorie> fKategorie;
+    std::unique_ptr<TWpisy> fWpisy;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;

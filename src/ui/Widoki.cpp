@@ -281,6 +281,7 @@ void TWidoki::UstawGridDlaTabeli(TTabele tabela, bool dopasujKolumny) {
     if (dopasujKolumny) g.AutoSizeColumns();
     if (DB()) DB()->SetWyswietlanaTabela(tabela);
     OznaczZmodyfikowaneWiersze(tabela);
+    if (PoUstawieniuGridu) PoUstawieniuGridu(tabela);
     fOkno.OdswiezPasekStanu();
 }
 

@@ -1,0 +1,364 @@
+// The entry controller's common parts: wiring to the ribbon and the grid, the ribbon state of
+// the entry buttons, marking a table as changed and the automatic save.
+
+#include "ui/Wpisy.h"
+
+#include "app/Opcje.h"
+#include "collections/KolekcjeDanych.h"
+#include "db/ProjektDB.h"
+#include "ui/Grid.h"
+#include "ui/GridFormat.h"
+#include "ui/OknoGlowne.h"
+#include "ui/Widoki.h"
+#include "ui/Wstazka.h"
+#include "util/Dialogi.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+struct TPrzyciskiTabeli {
+    TTabele tabela;
+    const char* dodaj;
+    const char* usun;
+    const char* zapisz;
+};
+
+const TPrzyciskiTabeli kPrzyciski[] = {
+    {Wydatki, "btn_Wydatki_Dodaj", "btn_Wydatki_Usun", "btn_Wydatki_Zapisz"},
+    {Przychody, "btn_Przychody_Dodaj", "btn_Przychody_Usun", "btn_Przychody_Zapisz"},
+    {Oszczednosci, "btn_Oszczednosci_Dodaj", "btn_Oszczednosci_Usun", "btn_Oszczednosci_Zapisz"},
+    {Osoby, "btn_Osoby_Dodaj", "btn_Osoby_Usun", "btn_Osoby_Zapisz"},
+};
+
+// The history popup items: the table each belongs to.
+struct TPozycjaHistorii {
+    const char* nazwa;
+    const char* tytul;
+    TTabele tabela;
+};
+
+const TPozycjaHistorii kPozycjeHistorii[] = {
+    {"mi_UsunWpisZHistoriiPrzelewow", "Usuń wpis z historii przelewów", HistoriaPrzelewow},
+    {"mi_UsunWpisZHistoriiZlecenWydatki", "Usuń wpis z historii zleceń stałych", HistoriaZlecenStalychWydatki},
+    {"mi_UsunWpisZHistoriiZlecenPrzychody", "Usuń wpis z historii zleceń stałych", HistoriaZlecenStalychPrzychody},
+    {"mi_UsunWpisZeStanowOszczednosci", "Usuń wpis ze stanów oszczędności", StanyOszczednosci},
+};
+
+}  // namespace
+
+TWpisy::TWpisy(TFormGlowny& okno) : fOkno(okno) {
+    ZapiszTabele = [this](TTabele tabela) {
+        if (TProjektDB* db = DB()) db->ZapiszTabele(tabela);
+    };
+}
+
+TWpisy::~TWpisy() = default;
+
+TGrid& TWpisy::Grid() const { return *fOkno.grid_Glowny; }
+TProjektDB* TWpisy::DB() const { return fOkno.DB(); }
+TKolekcjeDanych* TWpisy::Kolekcje() const { return DB() ? DB()->Kolekcje() : nullptr; }
+QToolButton* TWpisy::Przycisk(const QString& nazwa) const { return fOkno.Przycisk(nazwa); }
+
+// ---- wiring -------------------------------------------------------------------------------------
+
+void TWpisy::PodlaczPrzyciski() {
+    TWstazka* w = fOkno.Wstazka();
+    if (!w) return;
+    auto podlacz = [this, w](const char* nazwa, auto&& akcja) {
+        if (QToolButton* p = w->Przycisk(QString::fromUtf8(nazwa))) connect(p, &QToolButton::clicked, this, akcja);
+    };
+    podlacz("btn_Wydatki_Dodaj", [this] { btn_Wydatki_DodajClick(); });
+    podlacz("btn_Przychody_Dodaj", [this] { btn_Przychody_DodajClick(); });
+    podlacz("btn_Oszczednosci_Dodaj", [this] { btn_Oszczednosci_DodajClick(); });
+    podlacz("btn_Osoby_Dodaj", [this] { btn_Osoby_DodajClick(); });
+    podlacz("btn_Wydatki_Usun", [this] { UsunWybranaPozycje(); });
+    podlacz("btn_Przychody_Usun", [this] { UsunWybranaPozycje(); });
+    podlacz("btn_Oszczednosci_Usun", [this] { UsunWybranaPozycje(); });
+    podlacz("btn_Osoby_Usun", [this] { btn_Osoby_UsunClick(); });
+    podlacz("btn_Wydatki_Zalacznik", [this] { btn_Wydatki_ZalacznikClick(); });
+    for (const TPrzyciskiTabeli& p : kPrzyciski) {
+        const TTabele t = p.tabela;
+        podlacz(p.zapisz, [this, t] { ZapiszKlik(t); });
+    }
+
+    // The savings popup: add and delete.
+    if (QMenu* m = w->Menu(QStringLiteral("popmenu_Oszczednosci"))) {
+        QAction* pierwsza = m->actions().isEmpty() ? nullptr : m->actions().first();
+        auto* dodaj = new QAction(QStringLiteral("Dodaj nową oszczędność"), m);
+        dodaj->setObjectName(QStringLiteral("mi_DodajOszczednosc"));
+        auto* usun = new QAction(QStringLiteral("Usuń wybraną oszczędność"), m);
+        usun->setObjectName(QStringLiteral("mi_UsunOszczednosc"));
+        m->insertAction(pierwsza, dodaj);
+        m->insertAction(pierwsza, usun);
+        m->insertSeparator(pierwsza);
+        connect(dodaj, &QAction::triggered, this, [this] { btn_Oszczednosci_DodajClick(); });
+        connect(usun, &QAction::triggered, this, [this] { UsunWybranaPozycje(); });
+        connect(m, &QMenu::aboutToShow, this, [this, dodaj, usun] {
+            const bool oszczednosci = DB() && DB()->WyswietlanaTabela() == Oszczednosci;
+            dodaj->setEnabled(Przycisk(QStringLiteral("btn_Oszczednosci_Dodaj")) &&
+                              Przycisk(QStringLiteral("btn_Oszczednosci_Dodaj"))->isEnabled());
+            usun->setVisible(oszczednosci);
+            usun->setEnabled(oszczednosci && Przycisk(QStringLiteral("btn_Oszczednosci_Usun")) &&
+                             Przycisk(QStringLiteral("btn_Oszczednosci_Usun"))->isEnabled());
+        });
+    }
+
+    // The history popup of the grid.
+    if (TWidoki* widoki = fOkno.Widoki()) {
+        QMenu* m = widoki->MenuGridu(QStringLiteral("popMenu_Historie"));
+        for (const TPozycjaHistorii& p : kPozycjeHistorii) {
+            auto* a = new QAction(QString::fromUtf8(p.tytul), m);
+            a->setObjectName(QString::fromUtf8(p.nazwa));
+            a->setData(int(p.tabela));
+            m->addAction(a);
+            connect(a, &QAction::triggered, this, [this] { UsunWpisZHistorii(); });
+        }
+        connect(m, &QMenu::aboutToShow, this, [this, m] {
+            TKolekcjeDanych* k = Kolekcje();
+            const TTabele wyswietlana = DB() ? DB()->WyswietlanaTabela() : Pusta;
+            const int w = fOkno.indexZaznaczonegoWiersza;
+            int id = 0;
+            const bool maId = w >= 1 && w < Grid().RowCount() && GridFormat::CzytajCalkowita(Grid().Cells(1, w), id);
+            for (QAction* a : m->actions()) {
+                if (a->data().isNull()) continue;
+                const TTabele t = TTabele(a->data().toInt());
+                bool niepusta = false;
+                if (k) {
+                    if (t == HistoriaPrzelewow) niepusta = k->KolekcjaZawieraHistoriePrzelewow();
+                    else if (t == StanyOszczednosci) niepusta = k->KolekcjaZawieraStanyOszczednosci();
+                    else niepusta = k->KolekcjaZawieraHistorieZlecenStalych();
+                }
+                const bool wlacz = t == wyswietlana && niepusta && maId;
+                a->setVisible(wlacz);
+                a->setEnabled(wlacz);
+            }
+        });
+        widoki->PoUstawieniuGridu = [this](TTabele tabela) { PodlaczGrid(tabela); };
+    }
+    UstawDostepnoscPrzyciskow();
+}
+
+void TWpisy::PodlaczGrid(TTabele tabela) {
+    THookiGridu& h = Grid().Hooki();
+    switch (tabela) {
+        case Wydatki:
+        case Przychody:
+        case Oszczednosci:
+        case Osoby:
+        case Kategorie_Wydatki:
+        case Kategorie_Przychody:
+        case Kategorie_Oszczednosci:
+            h.PoEdycjiKomorki = [this](int kol, int wiersz) { grid_GlownyEditCellDone(kol, wiersz); };
+            break;
+        default: break;
+    }
+    switch (tabela) {
+        case Osoby:
+        case Kategorie_Wydatki:
+        case Kategorie_Przychody:
+        case Kategorie_Oszczednosci:
+        case ZleceniaStaleWydatki:
+        case ZleceniaStalePrzychody:
+            h.PoKliknieciuPolaWyboru = [this](int kol, int wiersz, bool stan) { grid_GlownyCheckBoxClick(kol, wiersz, stan); };
+            break;
+        default: break;
+    }
+    h.PoNacisnieciuKlawisza = [this](QKeyEvent* e) { return grid_GlownyKeyDown(e); };
+    if (tabela == Wydatki || tabela == Przychody)
+        h.PodpowiedzKomorki = [this](int kol, int wiersz) { return grid_GlownyGridHint(kol, wiersz); };
+    h.PoZmianieZaznaczenia = [this] { UstawDostepnoscPrzyciskow(); };
+    if (tabela == HistoriaPrzelewow || tabela == HistoriaZlecenStalychWydatki ||
+        tabela == HistoriaZlecenStalychPrzychody || tabela == StanyOszczednosci) {
+        // The right button keeps the row and opens the history popup.
+        h.MenuKontekstowe = [this](int, int wiersz, QPoint punkt) {
+            if (wiersz >= 1) fOkno.indexZaznaczonegoWiersza = wiersz;
+            if (TWidoki* widoki = fOkno.Widoki()) {
+                QMenu* m = widoki->MenuGridu(QStringLiteral("popMenu_Historie"));
+                Q_EMIT m->aboutToShow();
+                bool cos = false;
+                for (QAction* a : m->actions()) cos = cos || a->isVisible();
+                if (cos) m->popup(punkt);
+            }
+        };
+    }
+    UstawDostepnoscPrzyciskow();
+}
+
+// ---- ribbon state ---------------------------------------------------------------------------------
+
+void TWpisy::UstawDostepnoscPrzyciskow() {
+    TKolekcjeDanych* k = Kolekcje();
+    const TTabele t = DB() ? DB()->WyswietlanaTabela() : Pusta;
+    const int w = Grid().Row() >= 1 ? Grid().Row() : fOkno.indexZaznaczonegoWiersza;
+    const bool wybrany = w >= 1 && w < Grid().RowCount() && Grid().IsDataRow(w);
+    auto ustaw = [this](const char* nazwa, bool wlacz) {
+        if (QToolButton* p = Przycisk(QString::fromUtf8(nazwa))) p->setEnabled(wlacz);
+    };
+    for (const TPrzyciskiTabeli& p : kPrzyciski) {
+        const bool ta = k && t == p.tabela;
+        bool saWpisy = false;
+        if (ta) {
+            switch (p.tabela) {
+                case Wydatki: saWpisy = k->KolekcjaZawieraWydatki(); break;
+                case Przychody: saWpisy = k->KolekcjaZawieraPrzychody(); break;
+                case Oszczednosci: saWpisy = k->KolekcjaZawieraOszczednosci(); break;
+                default: saWpisy = k->KolekcjaZawieraOsoby(); break;
+            }
+        }
+        ustaw(p.dodaj, ta);
+        ustaw(p.usun, ta && wybrany && saWpisy);
+        ustaw(p.zapisz, ta && k->ZmienionoINiezapisano(p.tabela));
+    }
+    bool zalacznik = false;
+    if (k && t == Wydatki && wybrany && k->KolekcjaZawieraWydatki()) {
+        int id = 0;
+        if (GridFormat::CzytajCalkowita(Grid().Cells(1, w), id)) zalacznik = k->TransakcjaMaZalacznik(id, Wydatki);
+    }
+    ustaw("btn_Wydatki_Zalacznik", zalacznik);
+}
+
+// ---- marking a table as changed --------------------------------------------------------------------
+
+void TWpisy::UstawZeZmodyfikowano(TTabele tabela) {
+    TKolekcjeDanych* k = Kolekcje();
+    if (!k) return;
+    k->SetZmienionoINiezapisano(tabela, true);
+    const char* zapisz = nullptr;
+    switch (tabela) {
+        case Wydatki: zapisz = "btn_Wydatki_Zapisz"; break;
+        case Przychody: zapisz = "btn_Przychody_Zapisz"; break;
+        case Oszczednosci: zapisz = "btn_Oszczednosci_Zapisz"; break;
+        case Osoby: zapisz = "btn_Osoby_Zapisz"; break;
+        case Kategorie_Wydatki: zapisz = "btn_Kategorie_Wydatki_Zapisz"; break;
+        case Kategorie_Przychody: zapisz = "btn_Kategorie_Przychody_Zapisz"; break;
+        case Kategorie_Oszczednosci: zapisz = "btn_Kategorie_Oszczednosci_Zapisz"; break;
+        default: break;
+    }
+    if (zapisz) {
+        if (QToolButton* p = Przycisk(QString::fromUtf8(zapisz))) p->setEnabled(true);
+    } else if (tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody) {
+        const QString nazwa = tabela == ZleceniaStaleWydatki ? QStringLiteral("item_ZapiszZleceniaStaleWydatki")
+                                                             : QStringLiteral("item_ZapiszZleceniaStalePrzychody");
+        if (TWstazka* w = fOkno.Wstazka())
+            if (QAction* a = w->Pozycja(nazwa)) a->setEnabled(true);
+    }
+    TGrid& g = Grid();
+    g.SetModified(true);
+    g.AutoSizeColumns();
+    fOkno.OdswiezPasekStanu();
+    UstawDostepnoscPrzyciskow();
+}
+
+// ---- the automatic save ------------------------------------------------------------------------------
+
+bool TWpisy::AutomatycznyZapis(TTabele tabela) {
+    TProjektDB* db = DB();
+    TKolekcjeDanych* k = Kolekcje();
+    if (!db || !k) return false;
+    QStringList raport;
+    try {
+        raport = db->ZapiszZawartoscKolekcjiDoBazy(tabela);
+    } catch (const std::exception& e) {
+        const auto* b = dynamic_cast<const EBladBazy*>(&e);
+        PokazBlad(QStringLiteral("Nie udało się zapisać danych do bazy !!!\rUpewnij się że program znajduje się w "
+                                 "lokalizacji, w której zapis jest możliwy lub że masz wystarczająco dużo miejsca na "
+                                 "dysku do utworzenia bazy.\r\rSprawdź też czy masz do tego odpowiednie uprawnienia."
+                                 "\r\rPRZYCZYNA BŁĘDU:\r") +
+                  (b ? b->Tekst() : QString::fromUtf8(e.what())));
+        return false;
+    }
+    if (!raport.isEmpty()) {
+        const QString tytul = db->PlikiDB() ? db->PlikiDB()->PobierzCaptionTabeli(tabela) : QString();
+        Dialogi().Pokaz({QStringLiteral("Raport z przebiegu zapisu ") + tytul + QStringLiteral(" do bazy:\r") +
+                             raport.join(QStringLiteral("\r")) + QStringLiteral("\r") +
+                             QStringLiteral("Zapis danych NIE do końca zakończony - przeczytaj uważnie powyższe komunikaty."),
+                         Tytuly::Informacja, TIkona::Ostrzezenie, pOk, pOk});
+        return false;
+    }
+    k->SetZmienionoINiezapisano(tabela, false);
+    try {
+        db->WczytajDaneZTabeliDoKolekcji(tabela);
+    } catch (const std::exception& e) {
+        const auto* b = dynamic_cast<const EBladBazy*>(&e);
+        PokazBlad(QStringLiteral("Nie udało się odświeżyć zawartości tabeli z bazy !!!\r\rPRZYCZYNA BŁĘDU:\r") +
+                  (b ? b->Tekst() : QString::fromUtf8(e.what())));
+    }
+    if (db->WyswietlanaTabela() == tabela) {
+        Grid().ClearRowModified();
+        fPrzeladowanoWyswietlana = true;
+    }
+    return true;
+}
+
+// ---- small helpers -------------------------------------------------------------------------------------
+
+void TWpisy::KliknijJesliWlaczony(const QString& nazwa) {
+    if (QToolButton* p = Przycisk(nazwa); p && p->isEnabled()) p->click();
+}
+
+void TWpisy::WyzwolJesliWlaczona(const QString& nazwa) {
+    if (TWstazka* w = fOkno.Wstazka())
+        if (QAction* a = w->Pozycja(nazwa); a && a->isEnabled()) a->trigger();
+}
+
+void TWpisy::ZapiszKlik(TTabele tabela) {
+    fOkno.WlaczTimerZlecenStalych(false);
+    Grid().FinishEdit();
+    if (ZapiszTabele) ZapiszTabele(tabela);
+    if (DB() && DB()->WyswietlanaTabela() == tabela && fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
+    fOkno.OdswiezPasekStanu();
+    UstawDostepnoscPrzyciskow();
+    fOkno.WlaczTimerZlecenStalych(true);
+}
+
+void TWpisy::WyrownajStroneWstazki() {
+    TWstazka* w = fOkno.Wstazka();
+    if (!w || !DB()) return;
+    int strona = -1;
+    switch (DB()->WyswietlanaTabela()) {
+        case Wydatki:
+        case Kategorie_Wydatki:
+        case ZleceniaStaleWydatki: strona = StronyWstazki::Wydatki; break;
+        case Przychody:
+        case Kategorie_Przychody:
+        case ZleceniaStalePrzychody: strona = StronyWstazki::Przychody; break;
+        case Oszczednosci:
+        case Kategorie_Oszczednosci: strona = StronyWstazki::Oszczednosci; break;
+        case Osoby: strona = StronyWstazki::Osoby; break;
+        case HistoriaPrzelewow:
+        case HistoriaZlecenStalychWydatki:
+        case HistoriaZlecenStalychPrzychody:
+        case StanyOszczednosci: strona = StronyWstazki::Analiza; break;
+        case Plany:
+        case Ograniczenia: strona = StronyWstazki::Narzedzia; break;
+        default: break;
+    }
+    if (strona < 0 || w->AktywnaStrona() == strona) return;
+    // Switching the page must not show another table: the displayed one stays.
+    const QSignalBlocker blokada(w);
+    w->UstawAktywnaStrone(strona);
+}
+
+void TWpisy::PokazPonownie(TTabele tabela) {
+    TProjektDB* db = DB();
+    TWidoki* widoki = fOkno.Widoki();
+    if (!db || !widoki) return;
+    // No guard question: the displayed table is emptied first.
+    db->SetWyswietlanaTabela(Pusta);
+    widoki->PokazTabele(tabela);
+}
+
+int TWpisy::WierszNaNowyRekord(bool saRekordy) {
+    TGrid& g = Grid();
+    if (!saRekordy) {
+        if (g.RowCount() < 2) g.SetRowCount(2);
+        for (int k = 1; k < g.ColCount(); ++k) g.SetCells(k, 1, QString());
+        return 1;
+    }
+    g.InsertRows(1, 1);
+    for (int& w : fOkno.indexyWierszyTylkoDoOdczytu) ++w;
+    return 1;
+}
