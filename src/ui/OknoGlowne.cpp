@@ -7,6 +7,7 @@
 #include "app/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
+#include "ui/Analizy.h"
 #include "ui/FormOProgramie.h"
 #include "ui/Grid.h"
 #include "ui/FormOpcje.h"
@@ -108,6 +109,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fWidoki = std::make_unique<TWidoki>(*this);
     PodlaczPrzyciski();
     fWidoki->PodlaczPrzyciski();
+    fAnalizy = std::make_unique<TAnalizy>(*this);
+    fAnalizy->PodlaczPrzyciski();
     FormCreate();
 }
 

@@ -28,6 +28,7 @@ class TPolozenieOkna;
 class TProjektDB;
 class TWstazka;
 class TWidoki;
+class TAnalizy;
 
 // The program-wide reference to the database object (nullptr while there is none).
 TProjektDB* BazaProgramu();
@@ -79,6 +80,8 @@ public:
     QTimer* TimerZaleglosci() const { return tmr_SprawdzCzySaZaleglosci; }
     // The views of the grid: fills, guard, per-table behaviour.
     TWidoki* Widoki() const { return fWidoki.get(); }
+    // The analysis commands of the page "Analiza".
+    TAnalizy* Analizy() const { return fAnalizy.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
 
     // The settings key and root of the store.
@@ -137,6 +140,7 @@ private:
 
     std::unique_ptr<TProjektDB> fDB;
     std::unique_ptr<TWidoki> fWidoki;
+    std::unique_ptr<TAnalizy> fAnalizy;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
