@@ -3,14 +3,20 @@
 //   kasomir-cli init FILE                              open or create FILE as the program does
 //   kasomir-cli info FILE                              one line per table: "caption: row count"
 //   kasomir-cli generate FILE --expenses N [--seed S]  a realistic household in a new FILE
+//   kasomir-cli analiza FILE COMMAND [--rok YYYY | --miesiac "wrzesień 2014"] [--kategoria OPIS]
+//                                                     an analysis table as tab-separated text
+//   kasomir-cli analiza --lista                        the analysis commands
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
 
+#include "analysis/Analiza.h"
+#include "analysis/TabeleAnalizy.h"
 #include "cli/Generator.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
+#include "util/FunkcjeWspolne.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,7 +47,9 @@ int Uzycie() {
                        "Użycie:\n"
                        "  kasomir-cli init PLIK\n"
                        "  kasomir-cli info PLIK\n"
-                       "  kasomir-cli generate PLIK --expenses N [--seed S]"));
+                       "  kasomir-cli generate PLIK --expenses N [--seed S]\n"
+                       "  kasomir-cli analiza PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"] [--kategoria OPIS]\n"
+                       "  kasomir-cli analiza --lista"));
     return kZleUzycie;
 }
 
@@ -116,6 +124,75 @@ int Generate(const QStringList& argumenty) {
     return kOk;
 }
 
+int Analiza(const QStringList& argumenty) {
+    if (argumenty.size() == 1 && argumenty[0] == QLatin1String("--lista")) {
+        for (const TPolecenieAnalizy& p : PoleceniaAnaliz()) {
+            QString okres = p.miesiac ? QStringLiteral("--rok, --miesiac")
+                            : p.okres ? QStringLiteral("--rok")
+                            : p.kategoria ? QStringLiteral("--kategoria")
+                                          : QString();
+            Wypisz(stdout, p.nazwa + QLatin1Char('\t') + p.tytul + QLatin1Char('\t') + okres);
+        }
+        return kOk;
+    }
+    if (argumenty.size() < 2) return Uzycie();
+    const QString plik = argumenty[0];
+    const TPolecenieAnalizy* polecenie = ZnajdzPolecenieAnalizy(argumenty[1]);
+    if (!polecenie) {
+        Wypisz(stderr, QStringLiteral("Nieznane polecenie analizy \"") + argumenty[1] +
+                           QStringLiteral("\"; listę poleceń podaje: kasomir-cli analiza --lista"));
+        return kZleUzycie;
+    }
+    TOkres okres;
+    QString kategoria;
+    for (int i = 2; i < argumenty.size(); ++i) {
+        const QString& a = argumenty[i];
+        if (i + 1 >= argumenty.size()) return Uzycie();
+        const QString wartosc = argumenty[++i];
+        if (a == QLatin1String("--rok")) {
+            bool ok = false;
+            const uint rok = wartosc.toUInt(&ok);
+            if (!ok || rok < 1 || rok > 9999) return Uzycie();
+            if (!polecenie->okres) {
+                Wypisz(stderr, QStringLiteral("Polecenie ") + polecenie->nazwa + QStringLiteral(" nie przyjmuje roku."));
+                return kZleUzycie;
+            }
+            okres = TOkres::WRoku(static_cast<std::uint16_t>(rok));
+        } else if (a == QLatin1String("--miesiac")) {
+            if (!polecenie->miesiac) {
+                Wypisz(stderr, QStringLiteral("Polecenie ") + polecenie->nazwa + QStringLiteral(" nie przyjmuje miesiąca."));
+                return kZleUzycie;
+            }
+            try {
+                DataZEtykietyMiesiaca(wartosc);
+            } catch (const std::exception&) {
+                Wypisz(stderr, QStringLiteral("\"") + wartosc +
+                                   QStringLiteral("\" nie jest nazwą miesiąca (np. \"wrzesień 2014\")."));
+                return kZleUzycie;
+            }
+            okres = TOkres::WMiesiacu(wartosc);
+        } else if (a == QLatin1String("--kategoria")) {
+            kategoria = wartosc;
+        } else {
+            return Uzycie();
+        }
+    }
+    if (!QFileInfo::exists(plik)) {
+        Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
+        return kBlad;
+    }
+    auto db = Otworz(plik);
+    if (polecenie->kategoria && kategoria.isEmpty()) {
+        Wypisz(stderr, QStringLiteral("Podaj kategorię: --kategoria OPIS; do wyboru: ") +
+                           KategorieDoWyboru(*db->Analiza(), polecenie->nazwa.startsWith(QLatin1String("Przychody")))
+                               .join(QStringLiteral(", ")));
+        return kZleUzycie;
+    }
+    const TTabelaAnalizy tabela = ZbudujTabeleAnalizy(*db->Analiza(), polecenie->nazwa, okres, kategoria);
+    for (const QString& linia : tabela.WierszeTekstu()) Wypisz(stdout, linia);
+    return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -123,6 +200,17 @@ int main(int argc, char* argv[]) {
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
     if (argumenty.size() < 2) return Uzycie();
+    if (argumenty[0] == QLatin1String("analiza")) {
+        argumenty.removeFirst();
+        try {
+            return Analiza(argumenty);
+        } catch (const EBladBazy& e) {
+            Wypisz(stderr, e.Tekst());
+        } catch (const std::exception& e) {
+            Wypisz(stderr, QString::fromUtf8(e.what()));
+        }
+        return kBlad;
+    }
     const QString polecenie = argumenty.takeFirst();
     try {
         if (polecenie == QLatin1String("init") && argumenty.size() == 1) return Init(argumenty[0]);

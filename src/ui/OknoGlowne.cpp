@@ -7,6 +7,7 @@
 #include "app/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
+#include "ui/Analizy.h"
 #include "ui/FormOProgramie.h"
 #include "ui/Grid.h"
 #include "ui/FormOpcje.h"
@@ -118,6 +119,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fKategorie->PodlaczPrzyciski();
     fWpisy->PodlaczPrzyciski();
     fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
+    fAnalizy = std::make_unique<TAnalizy>(*this);
+    fAnalizy->PodlaczPrzyciski();
     FormCreate();
 }
 

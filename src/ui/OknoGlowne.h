@@ -31,6 +31,7 @@ class TWidoki;
 class TZapisTabel;
 class TKategorie;
 class TWpisy;
+class TAnalizy;
 
 // The program-wide reference to the database object (nullptr while there is none).
 TProjektDB* BazaProgramu();
@@ -84,6 +85,8 @@ public:
     TWidoki* Widoki() const { return fWidoki.get(); }
     // Editing, adding and deleting entries.
     TWpisy* Wpisy() const { return fWpisy.get(); }
+    // The analysis commands of the page "Analiza".
+    TAnalizy* Analizy() const { return fAnalizy.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -152,6 +155,7 @@ private:
     std::unique_ptr<TZapisTabel> fZapis;
     std::unique_ptr<TKategorie> fKategorie;
     std::unique_ptr<TWpisy> fWpisy;
+    std::unique_ptr<TAnalizy> fAnalizy;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
