@@ -277,6 +277,13 @@ public:
     bool SprawdzCzyPozycjaZKolekcjiZostalaZmieniona(int idPozycji, TTabele kolekcja) const;
     TIntegerList PobierzListeIDKategorii(TTabele kategoria, bool filtrujMozliwoscZaplaty) const;
 
+    // ---- plans and limits (scheduled/Plany.cpp) ----------------------------------------------
+    // Plans not done that are overdue or pending this month, latest first, equal dates by Id
+    // (lower first); the list keeps owning them.  Plans marked Usunieto are not skipped.
+    std::vector<TPlan*> PobierzPlanowanePlatnosciPoTerminie() const;
+    // The first limit (whatever its state) of the category and year, or nullptr.
+    TOgraniczenie* PobierzOgraniczenieDlaIDKategoriiWydatku(int idKategoriiWydatku, std::uint16_t rok) const;
+
     // ---- deposits and offers -------------------------------------------------------------------
     void WyczyscZyskiZLokatBankowych();
     bool HarmonogramyLokatBankowychSaZapisane() const;
