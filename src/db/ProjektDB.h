@@ -7,6 +7,7 @@
 #include "db/Sqlite.h"
 #include "db/ZapisKolekcji.h"
 #include "records/WlasneTypyDanych.h"
+#include "util/DataICzas.h"
 
 #include <QMap>
 #include <QPair>
@@ -15,10 +16,12 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 class TAnaliza;
 class TKolekcjeDanych;
+class TZlecenieStale;
 class TStanPrzeladowania;
 struct TOpisPolecenia;
 
@@ -133,6 +136,24 @@ public:
     void ZmienCharakterDluguKategoriiOszczednosci(int id, bool wartosc);
     // Records the total of the savings (and active deposits) and drops repeated older totals.
     void AktualizujStanOszczednosci();
+    // Writes the changes of several lists in ONE transaction, so that what belongs together (an
+    // executed standing order: its savings move, its expense or income and its history record) is
+    // either wholly in the file or not at all.  Each list is checked as when saved alone; when a
+    // check keeps back one of the records in `wymagane`, nothing is written and Wstrzymano is set.
+    // The written records are brought to their saved state; the unsaved flags and the reload are
+    // left to the caller (only lists whose report is empty may be cleared).  When the statements
+    // cannot be written nothing is committed, nothing changes in memory and EBladBazy is raised.
+    TWynikZapisuRazem ZapiszKolekcjeRazem(const std::vector<TTabele>& tabele,
+                                          const std::unordered_set<const void*>& wymagane = {});
+
+    // ---- standing orders (scheduled/WykonanieZlecen.cpp) --------------------------------------
+    // Executes one order in memory: moves the amount through the chosen savings entry, for an
+    // amount above 0 enters an expense or income marked as coming from an order, and only then
+    // appends the history record (amount 0 when `ignoruj`).  Raises EBladBazy with the reason
+    // when the balance cannot be moved; nothing is recorded then.
+    TWykonaneZlecenie WykonajZlecenieStale(const TZlecenieStale& zlecenie, int idOsoba, int idOszczednosci,
+                                           const QString& komentarz, double kwotaZlecenia, TDateTime dataWykonania,
+                                           bool ignoruj);
 
 private:
     // Opening steps.

@@ -178,6 +178,7 @@ public:
     std::unordered_set<const void*> fPominiete;  // records a check kept back
     bool fPrzelewy = false;                      // the transfer history was written too
     const QStringList& Raport() const { return fRaport.Linie(); }
+    TTabele Tabela() const { return fTabela; }
 
 private:
     template <class T>
@@ -950,4 +951,97 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
     default: break;
     }
     return budowa.Raport();
+}
+
+TWynikZapisuRazem TProjektDB::ZapiszKolekcjeRazem(const std::vector<TTabele>& tabele,
+                                                  const std::unordered_set<const void*>& wymagane) {
+    TWynikZapisuRazem wynik;
+    if (!fKolekcje || !fPlikiDB || tabele.empty()) return wynik;
+    TKolekcjeDanych& k = *fKolekcje;
+    QStringList captiony;
+    for (TTabele t : tabele) captiony << fPlikiDB->PobierzCaptionTabeli(t);
+    auto blad = [&captiony](const QString& przyczyna) {
+        return EBladBazy(QStringLiteral("Nie udało się zapisać zawartości tabel \"") +
+                         captiony.join(QStringLiteral("\", \"")) + QStringLiteral("\" !!!") + kCR +
+                         QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
+    };
+
+    for (TTabele t : tabele) {
+        switch (t) {
+        case TTabele::Wydatki:
+        case TTabele::Przychody:
+        case TTabele::Oszczednosci:
+        case TTabele::HistoriaZlecenStalychWydatki:
+        case TTabele::HistoriaZlecenStalychPrzychody: break;
+        default: throw blad(QStringLiteral("Tej tabeli nie zapisuje się razem z innymi."));
+        }
+    }
+
+    std::vector<std::unique_ptr<TBudowaZapisu>> budowy;
+    QStringList polecenia;
+    TOpisyPolecen opisy;
+    try {
+        for (TTabele t : tabele) {
+            auto b = std::make_unique<TBudowaZapisu>(*this, t);
+            b->Buduj();
+            // Without a savings entry that can pay the savings list writes nothing at all: every
+            // change of it counts as kept back.
+            if (t == TTabele::Oszczednosci && !k.KolekcjaZawieraOszczednosciZMozliwosciaZaplaty())
+                for (const auto& o : k.Oszczednosci())
+                    if (o->Zmiany() != BezZmian) b->fPominiete.insert(o.get());
+            for (const void* r : b->fPominiete)
+                if (wymagane.count(r)) wynik.Wstrzymano = true;
+            b->fOpisy.resize(static_cast<std::size_t>(b->fPolecenia.size()));
+            polecenia += b->fPolecenia;
+            opisy.insert(opisy.end(), b->fOpisy.begin(), b->fOpisy.end());
+            wynik.Raporty.emplace_back(t, b->Raport());
+            budowy.push_back(std::move(b));
+        }
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    } catch (const std::exception& e) {
+        throw blad(QString::fromUtf8(e.what()));
+    }
+    if (wynik.Wstrzymano || polecenia.isEmpty()) return wynik;
+
+    try {
+        WykonajZapisBezKomunikatu(polecenia, opisy);
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    }
+    // In the file now: none of these records may be written a second time.
+    for (const auto& b : budowy) {
+        const auto& p = b->fPominiete;
+        switch (b->Tabela()) {
+        case TTabele::Wydatki: OznaczZapisane(k.Wydatki(), p); break;
+        case TTabele::Przychody: OznaczZapisane(k.Przychody(), p); break;
+        case TTabele::Oszczednosci:
+            OznaczZapisane(k.Oszczednosci(), p);
+            OznaczZapisane(k.HistoriaPrzelewow(), p);
+            break;
+        case TTabele::HistoriaZlecenStalychWydatki:
+        case TTabele::HistoriaZlecenStalychPrzychody: OznaczZapisane(k.HistoriaZlecenStalych(), p); break;
+        default: break;
+        }
+    }
+    try {
+        for (const auto& b : budowy) {
+            const auto& p = b->fPominiete;
+            if (!p.empty()) {
+                switch (b->Tabela()) {
+                case TTabele::Wydatki: PrzywrocPominiete(*this, k.Wydatki(), TTabele::Wydatki, p, true); break;
+                case TTabele::Przychody: PrzywrocPominiete(*this, k.Przychody(), TTabele::Przychody, p, true); break;
+                case TTabele::Oszczednosci:
+                    PrzywrocPominiete(*this, k.Oszczednosci(), TTabele::Oszczednosci, p, false);
+                    break;
+                default: break;
+                }
+            }
+            if (b->fPrzelewy && b->Tabela() == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
+        }
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    }
+    AktualizujStanOszczednosci();
+    return wynik;
 }

@@ -1,8 +1,16 @@
 #pragma once
 // What the save command reports back to the window that asked for it.
 
+#include "records/WlasneTypyDanych.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
+
+class TOszczednosc;
+class TZlecenieStale;
 
 struct TWynikZapisuTabeli {
     // Every change of the table was written and its unsaved flag cleared.
@@ -17,4 +25,21 @@ struct TWynikZapisuTabeli {
     QStringList Raport;
     // The cause of the failure, when Blad.
     QString TekstBledu;
+};
+
+// What a save of several lists in one transaction reports back.
+struct TWynikZapisuRazem {
+    // Per list, in the order asked for: the lines of its report, empty when all its changes were
+    // written.
+    std::vector<std::pair<TTabele, QStringList>> Raporty;
+    // Nothing was written: a check kept back a record that had to be written with the others.
+    bool Wstrzymano = false;
+};
+
+// The records one executed standing order touched in memory.
+struct TWykonaneZlecenie {
+    TZlecenieStale* Historia = nullptr;
+    TOszczednosc* Oszczednosc = nullptr;
+    // The expense or income entered (none for an amount of 0).
+    const void* Wpis = nullptr;
 };

@@ -77,3 +77,36 @@ QHash<int, const TZlecenieStale*> OstatnieWykonaniaZlecen(const TLista<TZlecenie
     }
     return wynik;
 }
+
+bool SprawdzCzyTrzebaWykonacZlecenie(const TZlecenieStale* zlecenie, const TLista<TZlecenieStale>& historia) {
+    // Orders added, changed or deleted and not yet saved are never executed.
+    if (!zlecenie || zlecenie->Zmiany() != BezZmian || !zlecenie->Aktywne()) return false;
+    const TDateTime teraz = TDateTime::Teraz();
+    if (teraz.Wartosc() < zlecenie->Data().Wartosc()) return false;
+    // Manual orders (and "never") come up only on demand, the first time too.
+    switch (zlecenie->Czestotliwosc()) {
+        case czCodziennie:
+        case czCoTydzien:
+        case czCoMiesiac:
+        case czCoDwaMiesiace:
+        case czCoKwartal:
+        case czCoPolRoku:
+        case czCoRok: break;
+        default: return false;
+    }
+    const TZlecenieStale* ostatnie = PobierzOstatnieZlecenieDanegoTypuZHistorii(historia, zlecenie->Id());
+    if (!ostatnie) return true;
+    // Counted from the latest execution: calendar months keep the time of day.
+    const TDateTime termin = ostatnie->Data().DodajDni(CzestotliwoscIloscDni(zlecenie->Czestotliwosc(), ostatnie->Data()));
+    return TDateTime::Porownaj(teraz, termin) > 0;
+}
+
+std::vector<TZlecenieStale*> ZleceniaDoWykonania(const TLista<TZlecenieStale>& wydatki,
+                                                 const TLista<TZlecenieStale>& przychody,
+                                                 const TLista<TZlecenieStale>& historia) {
+    std::vector<TZlecenieStale*> wynik;
+    for (const auto* lista : {&wydatki, &przychody})
+        for (const auto& z : *lista)
+            if (SprawdzCzyTrzebaWykonacZlecenie(z.get(), historia)) wynik.push_back(z.get());
+    return wynik;
+}

@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 // Days of one period of the frequency, counted from `od`: 1 and 7 for daily and weekly orders,
 // the whole days to the same moment 1, 2, 3, 6 or 12 calendar months later (a day of month the
 // shorter month lacks becomes its last day), 2147483647 for manual orders, 0 for "never" and
@@ -32,3 +34,13 @@ const TZlecenieStale* PobierzOstatnieZlecenieDanegoTypuZHistorii(const TLista<TZ
                                                                  int idZleceniaStalego);
 // The latest record of every order that has one, in one pass over the history.
 QHash<int, const TZlecenieStale*> OstatnieWykonaniaZlecen(const TLista<TZlecenieStale>& historia);
+
+// Whether the order is due now: a saved (BezZmian), active order whose start date has come, that
+// has never been executed or whose latest execution lies more than one period (plus 1 ms) back.
+// Orders that never come due by themselves ("never", manual, unknown frequencies) never are.
+bool SprawdzCzyTrzebaWykonacZlecenie(const TZlecenieStale* zlecenie, const TLista<TZlecenieStale>& historia);
+
+// The due orders: the expense orders in list order, then the income orders.
+std::vector<TZlecenieStale*> ZleceniaDoWykonania(const TLista<TZlecenieStale>& wydatki,
+                                                 const TLista<TZlecenieStale>& przychody,
+                                                 const TLista<TZlecenieStale>& historia);
