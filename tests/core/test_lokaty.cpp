@@ -312,6 +312,7 @@ protected:
     void SetUp() override {
         TTestBazy::SetUp();
         db = Otworz();
+        db->UtworzDomyslneKategorie(Pusta);
         bazatestowa::TSurowaBaza s(Sciezka());
         s.Wykonaj(QStringLiteral("INSERT INTO Oszczednosci (IdKategoriaOszczednosci, Ile, Data, TypOszczednosci) "
                                  "SELECT Id, 500, '2014-09-01 10:00', 1 FROM KategorieOszczednosci WHERE Opis='Konto';"));
@@ -338,6 +339,7 @@ protected:
 TEST_F(WpisLokat, JedenPoKazdymWczytaniuIUsuwanyPoWylaczeniu) {
     EXPECT_EQ(IleWpisowLokat(), 0);
     const int zwykle = db->Kolekcje()->Oszczednosci().Count();
+    ASSERT_EQ(zwykle, 1);
     db->SetPokazujLokatyWOszczednosciach(true);
     db->WczytajDaneZTabeliDoKolekcji(Oszczednosci);
     db->WczytajDaneZTabeliDoKolekcji(Oszczednosci);
