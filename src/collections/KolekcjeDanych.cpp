@@ -521,6 +521,13 @@ void TKolekcjeDanych::WyczyscZyskiZLokatBankowych() {
         it.value() = 0.0;
 }
 
+std::vector<TLokata*> TKolekcjeDanych::PobierzLokatyKonczaceSieLubPoTerminie(std::uint16_t ileDniDoKonca) const {
+    std::vector<TLokata*> wynik;
+    for (const auto& l : fLokaty)
+        if (l->IloscDniDoZakonczenia() <= static_cast<int>(ileDniDoKonca)) wynik.push_back(l.get());
+    return wynik;
+}
+
 bool TKolekcjeDanych::HarmonogramyLokatBankowychSaZapisane() const {
     for (const auto& h : fHarmonogramyLokatBankowych)
         if (h->Id() == -1 || h->Zmiany() == Dodano) return false;

@@ -286,6 +286,10 @@ public:
 
     // ---- deposits and offers -------------------------------------------------------------------
     void WyczyscZyskiZLokatBankowych();
+    // Every deposit, in list order, whose IloscDniDoZakonczenia is at most `ileDniDoKonca`: those
+    // ending soon and those past their end while still active (inactive ones never are).  The
+    // deposits stay owned by the list.
+    std::vector<TLokata*> PobierzLokatyKonczaceSieLubPoTerminie(std::uint16_t ileDniDoKonca) const;
     bool HarmonogramyLokatBankowychSaZapisane() const;
     bool HarmonogramLokatyBankowejJestWUzyciu(int idHarmonogramLokatyBankowej) const;
     THarmonogramLokatyBankowej* PobierzHarmonogramLokatyBankowejDlaBanikINazwa(const QString& bankNazwaOprocentowanie) const;

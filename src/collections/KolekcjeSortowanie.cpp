@@ -32,53 +32,11 @@ bool TMiesiacDaty::Ustaw(TDateTime d) {
 
 QString EtykietaKlucza(int klucz) { return EtykietaMiesiaca(TDateTime::Z(klucz / 12, klucz % 12 + 1, 1)); }
 
-std::int64_t OkresLokatyIloscDni(const THarmonogramLokatyBankowej& h) {
-    std::int64_t n = h.OkresDepozytu();
-    switch (h.JednostkaDepozytu()) {
-        case 0: return n;
-        case 1: return 7 * n;
-        case 2: return 30 * n;
-        case 3: return 365 * n;
-        default: return n;
-    }
-}
-
-QString NazwaDepozytu(const THarmonogramLokatyBankowej& h) {
-    std::int64_t n = h.OkresDepozytu();
-    switch (h.JednostkaDepozytu()) {
-        case 0: return QString::number(n) + QLatin1Char('D');
-        case 1: return QString::number(7 * n) + QLatin1Char('D');
-        case 2: return QString::number(n) + QLatin1Char('M');
-        case 3: return QString::number(n) + QLatin1Char('R');
-        default: return QString();
-    }
-}
-
-QString BankNazwaOprocentowanie(const THarmonogramLokatyBankowej& h) {
-    QString nazwaWyswietlana = h.NazwaHarmonogramu() + QLatin1Char(' ') + NazwaDepozytu(h);
-    return h.Bank() + QStringLiteral(" - ") + nazwaWyswietlana + QStringLiteral(" (") +
-           FormatujLiczbe(h.OprocentowanieWSkaliRoku(), 2) + QStringLiteral("%)");
-}
-
-TDateTime SzacowanaDataZakonczenia(const TLokata& l) {
-    const TDateTime start = l.DataRozpoczecia();
-    const int n = l.OkresLokaty();
-    auto poMiesiacach = [&start](int miesiace) {
-        QDate d = start.Data().addMonths(miesiace);  // clamps to the last day of a shorter month
-        return TDateTime::Z(d, start.Czas());
-    };
-    switch (l.JednostkaLokaty()) {
-        case 0: return start.DodajDni(n);
-        case 1: return start.DodajDni(7.0 * n);
-        case 2: return poMiesiacach(n);
-        case 3: return poMiesiacach(12 * n);
-        default: return TDateTime();
-    }
-}
-
-std::int64_t OkresLokatyWDniach(const TLokata& l) {
-    return static_cast<std::int64_t>(std::fabs(SzacowanaDataZakonczenia(l) - l.DataRozpoczecia()));
-}
+std::int64_t OkresLokatyIloscDni(const THarmonogramLokatyBankowej& h) { return h.OkresLokatyIloscDni(); }
+QString NazwaDepozytu(const THarmonogramLokatyBankowej& h) { return h.NazwaDepozytu(); }
+QString BankNazwaOprocentowanie(const THarmonogramLokatyBankowej& h) { return h.BankNazwaOprocentowanie(); }
+TDateTime SzacowanaDataZakonczenia(const TLokata& l) { return l.SzacowanaDataZakonczenia(); }
+std::int64_t OkresLokatyWDniach(const TLokata& l) { return l.OkresLokatyWDniach(); }
 
 }  // namespace kolekcje
 

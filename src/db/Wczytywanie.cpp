@@ -254,31 +254,6 @@ bool OdswiezCzesciowo(TPolaczenie& baza, TStanPrzeladowania& stan, TTabele tabel
     return false;
 }
 
-// Days of a deposit term unit for the end date.
-TDateTime KoniecLokaty(const TLokata& l) {
-    const TDateTime start = l.DataRozpoczecia();
-    const int n = l.OkresLokaty();
-    switch (l.JednostkaLokaty()) {
-    case 0: return start.DodajDni(n);
-    case 1: return start.DodajDni(7.0 * n);
-    case 2: return TDateTime::Z(start.Data().addMonths(n), start.Czas());
-    case 3: return TDateTime::Z(start.Data().addMonths(12 * n), start.Czas());
-    default: return TDateTime(0.0);
-    }
-}
-
-// A running deposit: active and with at least one day to its end.
-bool LokataTrwa(const TLokata& l, TDateTime teraz) {
-    if (!l.Aktywna()) return false;
-    const TDateTime koniec = KoniecLokaty(l);
-    long long dni;
-    if (teraz < koniec)
-        dni = static_cast<long long>(koniec - teraz) + 1;
-    else
-        dni = -static_cast<long long>(teraz - koniec);
-    return dni >= 1;
-}
-
 // A sort key of the loaders' order (newest first, equal moments by the higher id) as unsigned
 // numbers: ascending keys are the loaders' order.
 struct TKluczSortowania {
@@ -703,7 +678,7 @@ void TProjektDB::OdswiezWpisLokat() {
     const TDateTime teraz = TDateTime::Teraz();
     double suma = 0.0;
     for (const auto& l : fKolekcje->Lokaty())
-        if (l->Zmiany() != Usunieto && LokataTrwa(*l, teraz)) suma += l->Kwota();
+        if (l->Zmiany() != Usunieto && !l->Zakonczona()) suma += l->Kwota();
     TOszczednosc* wpis = lista.Dodaj(-1, kIdKategoriiLokat, suma, teraz, kOpisWpisuLokat, toZwiekszenieDlugu, BezZmian);
     wpis->SetWagaIdKatOszczednosci(kWagaDomyslna);
     wpis->SetOszczednoscZTabeliLokaty(true);

@@ -139,6 +139,8 @@ private:
     std::uint16_t fRok;
 };
 
+class THarmonogramLokatyBankowej;
+
 class TLokata {
 public:
     TLokata() { Clear(); }
@@ -160,6 +162,24 @@ public:
     KASOMIR_WLASCIWOSC(int, IdHarmonogramLokaty, fIdHarmonogramLokaty)
     KASOMIR_WLASCIWOSC(bool, Aktywna, fAktywna)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+    // Derived values and the profit of a deposit (scheduled/Lokaty.cpp).
+    // The start moved by the term (calendar months and years, time of day kept); the zero date
+    // for an unset unit.
+    TDateTime SzacowanaDataZakonczenia() const;
+    // Whole days between start and end.
+    std::int64_t OkresLokatyWDniach() const;
+    // 2147483647 for an inactive deposit; otherwise whole days to the end plus one while the
+    // end is ahead, else minus the whole days since the end (0 during the end's first day).
+    int IloscDniDoZakonczenia() const;
+    bool Zakonczona() const;
+    // "3 miesiące", "1 dzień", "0".
+    QString OkresLokatyString() const;
+    // The term in interest days (a month counts 30 days, a year 360).
+    std::int64_t OkresLokatyWDniachOdsetkowych() const;
+    // The estimated profit after tax under the offer's rate and capitalisation; sets the
+    // offer's IloscOkresowKapitalizacji.
+    double ObliczSzacowanyZyskZLokaty(THarmonogramLokatyBankowej& harmonogram) const;
 
 private:
     int fId;
@@ -216,6 +236,26 @@ public:
     KASOMIR_WLASCIWOSC(double, IloscOkresowKapitalizacji, fIloscOkresowKapitalizacji)
     KASOMIR_WLASCIWOSC(TDateTime, DataDodaniaModyfikacji, fDataDodaniaModyfikacji)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
+
+    // Texts and derived values of an offer (scheduled/Lokaty.cpp).
+    // "Dzienna", "Miesięczna" … "(brak danych)".
+    QString KapitalizacjaNazwa() const;
+    // Days of one capitalisation period (the whole term for "after the term"; 0 when unknown).
+    std::int64_t KapitalizacjaCoIleDni() const;
+    // The term with its unit word: "3 miesiące".
+    QString OkresLokaty() const;
+    // The term in days, a year counted as 365 days.
+    std::int64_t OkresLokatyIloscDni() const;
+    // "3M", "14D", "1R"; empty for an unset unit.
+    QString NazwaDepozytu() const;
+    // "Nazwa 3M".
+    QString NazwaWyswietlana() const;
+    // "Bank - Nazwa 3M (3,50%)": the key of offers in lookups and drop-down lists.
+    QString BankNazwaOprocentowanie() const;
+    QString WymaganeKontoOsobisteWTymBankuNazwa() const;
+    QString OprocentowanieStaleWCalymOkresieLokatyNazwa() const;
+    QString KwotaMinimalnaString() const;
+    QString KwotaMaksymalnaString() const;
 
 private:
     int fId;
