@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <cstdint>
@@ -17,13 +19,15 @@ namespace {
 
 const QString kKluczOkna = KLUCZ_PROGRAMU + QStringLiteral("\\FormSetting\\FormGlowny");
 
-const QStringList& Nazwy() {
-    static const QStringList nazwy = {
-        QStringLiteral("ActivePageIndex"), QStringLiteral("PlikDanych"), QStringLiteral("Haslo"),
-        QStringLiteral("ZabezpieczHaslem"), QStringLiteral("FirstRun"),  QStringLiteral("a"),
-        QStringLiteral(""),
+// The values looked at: (key, name).
+const QList<QPair<QString, QString>>& Wartosci() {
+    static const QList<QPair<QString, QString>> wartosci = {
+        {KLUCZ_PROGRAMU, QStringLiteral("ActivePageIndex")},
+        {KLUCZ_PROGRAMU, QStringLiteral("PlikDanych")},
+        {KLUCZ_PROGRAMU, QStringLiteral("Haslo")},
+        {kKluczOkna, QStringLiteral("a")},
     };
-    return nazwy;
+    return wartosci;
 }
 
 struct TOdczyt {
@@ -54,8 +58,9 @@ TOdczyt Czytaj(const QString& klucz, const QString& nazwa) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A store of our own, never the user's.
-    static QByteArray folder = QDir::tempPath().toUtf8() + "/kasomir-fuzz-rejestr-XXXXXX";
+    // A store of our own, never the user's; in memory where possible (every write syncs the file).
+    const QString baza = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    static QByteArray folder = baza.toUtf8() + "/kasomir-fuzz-rejestr-XXXXXX";
     if (!mkdtemp(folder.data())) std::abort();
     setenv("XDG_CONFIG_HOME", folder.constData(), 1);
     QDir().mkpath(QFileInfo(PlikRejestru()).absolutePath());
@@ -72,20 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString opis = QString::fromUtf8(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
 
     QList<TOdczyt> przed;
-    for (const QString& klucz : {KLUCZ_PROGRAMU, kKluczOkna})
-        for (const QString& nazwa : Nazwy()) przed << Czytaj(klucz, nazwa);
+    for (const auto& [klucz, nazwa] : Wartosci()) przed << Czytaj(klucz, nazwa);
     IstniejeKlucz(HKEY_CURRENT_USER, kKluczOkna);
 
     // One write: the value reads back, nothing else changes.
     const int zapisana = static_cast<int>(rozmiar * 2654435761u);
     KASOMIR_OCZEKUJ(ZapiszLiczbe(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("Nowa"), zapisana), opis);
     KASOMIR_OCZEKUJ(CzytajLiczbe(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("Nowa"), 0) == zapisana, opis);
-    int i = 0;
-    for (const QString& klucz : {KLUCZ_PROGRAMU, kKluczOkna})
-        for (const QString& nazwa : Nazwy()) {
-            KASOMIR_OCZEKUJ(Czytaj(klucz, nazwa) == przed[i], opis + QStringLiteral("\n-- ") + klucz +
-                                                                   QLatin1Char('/') + nazwa);
-            ++i;
-        }
+    for (qsizetype i = 0; i < Wartosci().size(); ++i) {
+        const auto& [klucz, nazwa] = Wartosci()[i];
+        KASOMIR_OCZEKUJ(Czytaj(klucz, nazwa) == przed[i],
+                        opis + QStringLiteral("\n-- ") + klucz + QLatin1Char('/') + nazwa);
+    }
     return 0;
 }

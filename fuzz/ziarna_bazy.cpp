@@ -57,24 +57,44 @@ const char* const kWiersze[] = {
     "INSERT INTO StanOszczednosci (Stan, Data) VALUES (50, '2014-09-01 10:00:00'),(60, '2014-09-02 10:00');",
 };
 
-// Values a damaged or hand-edited file may hold where the program expects something else.
-const char* const kDziwneWiersze[] = {
-    "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
-    "ZlecenieStale, Zalacznik) VALUES ('x', 'dużo', 9223372036854775807, '0000-00-00 00:00', -9223372036854775808, "
-    "x'00ff', 2.5, 7),(NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL),(1, 1e308, 1, '9999-12-31 23:59:59.999', 1, '', -1, ''),"
-    "(1, -1e308, 1, '2014-02-30 25:61', 1, 'x', 1, NULL),(1, 1, 1, '20140901', 1, NULL, 0, NULL);",
-    "INSERT INTO Przychody (IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
-    "ZlecenieStale) VALUES (2147483648, 'NaN', -2147483649, 'wczoraj', 0, NULL, 'tak');",
-    "INSERT INTO ZleceniaStale (IdKategorii, IdOszczednosci, Nazwa, Kwota, Czestotliwosc, TypZleceniaStalego, Data, "
-    "Aktywne) VALUES (1,1,NULL,1e300,99,5,'',1),(1,1,'z',0,-5,-1,'2014-01-01 00:00',1);",
-    "INSERT INTO Lokaty (Nazwa, Kwota, DataRozpoczecia, OkresLokaty, JednostkaLokaty, IdHarmonogramLokaty, Aktywna) "
-    "VALUES ('L',1,'2014-01-01 00:00',2147483647,9,-7,1),('M',-1,NULL,-2147483648,-1,1,1);",
-    "INSERT INTO Ograniczenia (IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia, Data) VALUES "
-    "(99, -1, 1e309, 100000, '2014-01-01');",
+// Values a hand-edited or foreign file may hold that the program still reads: extremes of
+// every type, ids out of the int range, unknown enumeration values, control characters.
+const char* const kSkrajneWiersze[] = {
+    "INSERT INTO KategorieWydatkow (Id, Opis, Usuniety, Waga) VALUES (1,'',0,-2147483648),"
+    "(2147483647,char(1)||'x',7,9223372036854775807);",
+    "INSERT INTO KategorieOszczednosci (Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
+    "(1,'Gotówka',0,1,0,1),(2,'Karta',0,1,1,2);",
+    "INSERT INTO Osoby (Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES "
+    "(1,'','',NULL,NULL,NULL,0,1);",
     "INSERT INTO Oszczednosci (IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) VALUES "
-    "(77, 1, '2014-09-01 10:00', NULL, 3);",
+    "(2, 1e308, '9999-12-31 23:59:59.999', NULL, 2),(2, 1e308, '0001-01-01', NULL, 2),(77, -1e308, '2014-09-01', NULL, 3);",
+    "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
+    "ZlecenieStale, Zalacznik) VALUES (9223372036854775807, 1e308, -9223372036854775808, '0001-01-01 00:00', "
+    "2147483648, char(0,1,127)||'|;', 2, ''),(1, -1e308, 1, '9999-12-31 23:59:59.999', 1, '', -1, 'a'),"
+    "(1, 4.9e-324, 1, '2014-02-28T23:59', 1, NULL, 0, NULL),(1, 0.005, 1, '2012-02-29 12:00:00', 1, NULL, 0, NULL);",
+    "INSERT INTO Przychody (IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
+    "ZlecenieStale) VALUES (2147483648, 1e308, -2147483649, '9999-12-31 23:59', 0, NULL, 1);",
+    "INSERT INTO HistoriaPrzelewow (Ile, IdKategoriaOszczednosciFrom, IdKategoriaOszczednosciTo, Data, Komentarz) "
+    "VALUES (-1e308, 2, 2, '0001-01-01 00:00', NULL);",
+    "INSERT INTO ZleceniaStale (IdKategorii, IdOszczednosci, Nazwa, Kwota, Czestotliwosc, TypZleceniaStalego, Data, "
+    "Aktywne) VALUES (1,1,'',1e300,99,0,'9999-12-31 23:59',1),(1,1,'z',-1e300,-5,1,'0001-01-01 00:00',1),"
+    "(1,1,'y',1,7,0,'2014-01-31 00:00',1);",
+    "INSERT INTO HistoriaZlecenStalych (IdKategorii, IdZleceniaStalego, IdOszczednosci, Kwota, Czestotliwosc, "
+    "TypZleceniaStalego, Data, Komentarz, IdOsoba) VALUES (1,77,1,1e308,99,7,'9999-12-31 23:59',NULL,-1);",
+    "INSERT INTO Lokaty (Nazwa, Kwota, DataRozpoczecia, OkresLokaty, JednostkaLokaty, IdHarmonogramLokaty, Aktywna) "
+    "VALUES ('L',1e308,'9999-12-31 00:00',2147483647,2,-7,1),('M',-1,'0001-01-01 00:00',-2147483648,1,1,1),"
+    "('N',1,'9999-12-31 00:00',65535,3,1,1),('O',1,'9999-12-31 00:00',65535,0,1,1),('P',1,'2014-01-01',3,9,1,1);",
+    "INSERT INTO Ograniczenia (IdKategoriiWydatku, MaxMiesiac, MaxRok, RokOgraniczenia, Data) VALUES "
+    "(99, -1, 1e308, 100000, '2014-01-01 00:00'),(1, 1e308, -1, -5, '9999-12-31 23:59');",
     "INSERT INTO Plany (Nazwa, Kwota, IdKategorii, Wykonany, DodanyDoKolekcji, TypPlanu, Data, Komentarz) VALUES "
-    "(NULL, NULL, NULL, NULL, NULL, 9, NULL, NULL);",
+    "('', 1e308, 99, 5, -1, 9, '9999-12-31 23:59', NULL),('p', -1e308, 1, 0, 0, -128, '0001-01-01 00:00', '');",
+    "INSERT INTO StanOszczednosci (Stan, Data) VALUES (1e308, '9999-12-31 23:59:59'),(-1e308, '0001-01-01 00:00');",
+};
+
+// A value the loaders refuse: the file is not opened.
+const char* const kBledneWiersze[] = {
+    "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
+    "ZlecenieStale) VALUES (1, 'dużo', 1, '0000-00-00 00:00', 1, NULL, 0);",
 };
 
 bool Wykonaj(const QString& plik, const char* const* polecenia, size_t ile) {
@@ -125,6 +145,16 @@ int main(int argc, char** argv) {
     pusty.close();
     bool ok = Utworz(folder + QStringLiteral("/nowy.dat"), nullptr, 0);
     ok = Utworz(folder + QStringLiteral("/z-danymi.dat"), kWiersze, std::size(kWiersze)) && ok;
-    ok = Utworz(folder + QStringLiteral("/dziwne.dat"), kDziwneWiersze, std::size(kDziwneWiersze)) && ok;
+    ok = Utworz(folder + QStringLiteral("/skrajne.dat"), kSkrajneWiersze, std::size(kSkrajneWiersze)) && ok;
+    ok = Utworz(folder + QStringLiteral("/bledne.dat"), kBledneWiersze, std::size(kBledneWiersze)) && ok;
+    // Which of them the program opens (all but the last should).
+    for (const char* nazwa : {"nowy.dat", "z-danymi.dat", "skrajne.dat", "bledne.dat"}) {
+        try {
+            TProjektDB db(std::make_unique<TPlikiDB>(folder + QLatin1Char('/') + QLatin1String(nazwa)));
+            std::printf("%s: otwiera się\n", nazwa);
+        } catch (const EBladBazy& e) {
+            std::printf("%s: %s\n", nazwa, qUtf8Printable(e.Tekst()));
+        }
+    }
     return ok ? 0 : 1;
 }
