@@ -27,6 +27,12 @@ constexpr std::uint16_t kMnoznikHasla = 52845;
 constexpr std::uint16_t kDodatekHasla = 22719;
 constexpr int kMaksBajtowHasla = 255;
 
+// The running key after one stored byte, modulo 2^16.  Unsigned 32-bit arithmetic: in int the
+// product overflows (undefined behaviour) for most keys.
+constexpr std::uint16_t NastepnyKluczHasla(std::uint16_t klucz, std::uint8_t bajt) {
+    return static_cast<std::uint16_t>((static_cast<std::uint32_t>(klucz) + bajt) * kMnoznikHasla + kDodatekHasla);
+}
+
 const QString kPoleKlucze = QStringLiteral("klucze");
 const QString kPoleTyp = QStringLiteral("typ");
 const QString kPoleDane = QStringLiteral("dane");
@@ -381,7 +387,7 @@ QByteArray ZaszyfrujHaslo(const QString& haslo, std::uint16_t kluczStartowy) {
     for (auto& ch : b) {
         const auto wyjscie = static_cast<std::uint8_t>(static_cast<std::uint8_t>(ch) ^ (klucz >> 8));
         ch = static_cast<char>(wyjscie);
-        klucz = static_cast<std::uint16_t>((klucz + wyjscie) * kMnoznikHasla + kDodatekHasla);
+        klucz = NastepnyKluczHasla(klucz, wyjscie);
     }
     return b;
 }
@@ -392,7 +398,7 @@ QString OdszyfrujHaslo(const QByteArray& dane, std::uint16_t kluczStartowy) {
     for (auto& ch : b) {
         const auto zapisany = static_cast<std::uint8_t>(ch);
         ch = static_cast<char>(static_cast<std::uint8_t>(zapisany ^ (klucz >> 8)));
-        klucz = static_cast<std::uint16_t>((klucz + zapisany) * kMnoznikHasla + kDodatekHasla);
+        klucz = NastepnyKluczHasla(klucz, zapisany);
     }
     return ZeStronyKodowej1250(b);
 }
