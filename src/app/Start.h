@@ -65,6 +65,8 @@ public:
     const QString& SciezkaProgramu() const { return fKontekst.sciezkaProgramu; }
     // The lock is held for the life of this object; the program keeps it until it ends.
     TBlokadaJednejKopii* Blokada() const { return fBlokada.get(); }
+    // Lets the lock go: the program has written its last data.
+    void ZwolnijBlokade() { fBlokada.reset(); }
 
 private:
     int UruchomDialog(QDialog& dialog) const;

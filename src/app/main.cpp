@@ -1,7 +1,7 @@
 // Kasomir: the start-up checks, then the main window until it closes.
 
+#include "app/Program.h"
 #include "app/Start.h"
-#include "app/UnitOknoGlowne.h"
 #include "ui/DialogiQt.h"
 
 #include <QApplication>
@@ -12,15 +12,7 @@ int main(int argc, char* argv[]) {
     TDialogiQt dialogi;
     UstawDialogi(&dialogi);
 
-    int wynik = 0;
-    TSekwencjaStartowa start;
-    if (start.Uruchom() == TWynikStartu::Uruchom) {
-        TFormGlowny okno;
-        if (okno.Uruchomiony()) {
-            okno.show();
-            wynik = aplikacja.exec();
-        }
-    }
+    const int wynik = UruchomProgram(aplikacja);
     UstawDialogi(nullptr);
     return wynik;
 }

@@ -112,7 +112,13 @@ void TProjektDB::SprawdzPlikBazy(const QString& plik) {
         }
     } catch (const EBladBazy& e) {
         fDataBase->Zamknij();
-        throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + e.Tekst());
+        // A file another program holds (after the busy wait) is healthy: the user is told that
+        // it is in use, never that it is damaged.
+        if (e.Zajety()) {
+            fReadOnlyMode = true;
+            throw EBladBazy(TekstZapisuBazy(plik) + kCR + e.Tekst(), e.Kod());
+        }
+        throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + e.Tekst(), e.Kod());
     }
 }
 

@@ -100,6 +100,17 @@ public:
         return fDomyslneKategorieOszczednosci;
     }
 
+    // ---- backup (KopiaBazy.cpp) -----------------------------------------------------------------
+    // Copies the data file into the folder (blank: the data file's own folder) as
+    // "<name> yyyy.MM.dd hh.mm<.ext>" and returns a sentence for the user on every outcome.  The
+    // copy is taken through SQLite's backup interface (consistent even while another program
+    // uses the file), checked, and only then put in place: a failed copy never removes or
+    // overwrites an earlier one.  What is unsaved in memory is not in the copy.
+    // `udana`, when given, tells whether a copy was made.
+    QString UtworzKopieBazyDanych(const QString& folder, bool* udana = nullptr);
+    // The full name of the last copy that UtworzKopieBazyDanych made ("" when none).
+    const QString& OstatniaKopia() const { return fOstatniaKopia; }
+
     // The backup copy taken before an upgrade changed the file ("" when none was needed).
     const QString& KopiaPrzedAktualizacja() const { return fKopiaPrzedAktualizacja; }
 
@@ -217,6 +228,7 @@ private:
     QMap<QString, QPair<bool, bool>> fDomyslneKategorieOszczednosci;
 
     QString fKopiaPrzedAktualizacja;
+    QString fOstatniaKopia;
     // Snapshots of the large lists for reloads that read only what changed (Przeladowanie.h).
     std::unique_ptr<TStanPrzeladowania> fPrzeladowanie;
 };

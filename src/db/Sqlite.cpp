@@ -6,8 +6,30 @@
 
 #include <cstring>
 
-EBladBazy::EBladBazy(const QString& tekst)
-    : std::runtime_error(tekst.toStdString()), fTekst(tekst) {}
+EBladBazy::EBladBazy(const QString& tekst, int kod)
+    : std::runtime_error(tekst.toStdString()), fTekst(tekst), fKod(kod) {}
+
+bool EBladBazy::Zajety() const noexcept {
+    const int podstawowy = fKod & 0xff;
+    return podstawowy == SQLITE_BUSY || podstawowy == SQLITE_LOCKED;
+}
+
+QString ObjasnienieKoduSQLite(int kod) {
+    switch (kod & 0xff) {
+    case SQLITE_NOTADB: return QStringLiteral("Plik nie jest bazą danych.");
+    case SQLITE_CORRUPT: return QStringLiteral("Plik bazy danych jest uszkodzony.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Plik bazy danych jest zajęty przez inny program (albo inną kopię tego programu).");
+    case SQLITE_READONLY: return QStringLiteral("Plik bazy danych można tylko odczytać, zapis jest niemożliwy.");
+    case SQLITE_FULL: return QStringLiteral("Na dysku zabrakło miejsca.");
+    case SQLITE_CANTOPEN: return QStringLiteral("Nie można otworzyć pliku bazy danych.");
+    case SQLITE_IOERR: return QStringLiteral("Błąd odczytu lub zapisu na dysku.");
+    case SQLITE_PERM: return QStringLiteral("Brak uprawnień dostępu do pliku bazy danych.");
+    case SQLITE_NOMEM: return QStringLiteral("Zabrakło pamięci.");
+    default: return QString();
+    }
+}
 
 QString NazwaKoduSQLite(int kod) {
     switch (kod & 0xff) {
@@ -53,6 +75,13 @@ QString TekstLiczbyRzeczywistej(double v) {
     QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
     s.replace(QLatin1Char('.'), QLatin1Char(','));
     return s;
+}
+
+// SQLite's own message, led by the Polish explanation of its code when there is one.
+QString SposobBledu(int kod, const QString& komunikat) {
+    const QString objasnienie = ObjasnienieKoduSQLite(kod);
+    if (objasnienie.isEmpty()) return komunikat;
+    return objasnienie + QStringLiteral(" (") + komunikat + QStringLiteral(")");
 }
 
 bool RowneBezWielkosciLiter(const char* a, const char* b) {
@@ -103,7 +132,7 @@ void TPolecenie::Przygotuj(const QByteArray& sql) {
 }
 
 void TPolecenie::Rzuc(int kod, const char* kontekst) const {
-    throw EBladBazy(fBaza->TekstBledu(QString::fromUtf8(kontekst), kod, fSql));
+    throw EBladBazy(fBaza->TekstBledu(QString::fromUtf8(kontekst), kod, fSql), kod);
 }
 
 bool TPolecenie::Krok() {
@@ -114,7 +143,7 @@ bool TPolecenie::Krok() {
     // The error itself is the one of the step; reset only clears the statement.
     QString tekst = fBaza->TekstBledu(QStringLiteral("Nie udało się wykonać polecenia SQL"), kod, fSql);
     sqlite3_reset(fStmt);
-    throw EBladBazy(tekst);
+    throw EBladBazy(tekst, kod);
 }
 
 void TPolecenie::Wykonaj() {
@@ -259,9 +288,12 @@ void TPolaczenie::Otworz(const QString& plik) {
                                : QString::fromUtf8(sqlite3_errstr(kod));
         if (db) sqlite3_close(db);
         throw EBladBazy(QStringLiteral("Nie udało się otworzyć pliku bazy danych \"") + plik +
-                        QStringLiteral("\": ") + komunikat);
+                            QStringLiteral("\": ") + SposobBledu(kod, komunikat),
+                        kod);
     }
     sqlite3_extended_result_codes(db, 1);
+    // A file another connection holds for a moment is waited for instead of failing at once.
+    sqlite3_busy_timeout(db, kCzasOczekiwaniaNaPlikMs);
     fDb = db;
     fPlik = plik;
 }
@@ -278,7 +310,7 @@ QString TPolaczenie::TekstBledu(const QString& kontekst, int kod, const QString&
     QString tekst = kontekst + QStringLiteral(" (kod ") + QString::number(kod) + QStringLiteral(", ") +
                     NazwaKoduSQLite(kod) + QStringLiteral(")");
     if (!sql.isEmpty()) tekst += QStringLiteral("\r\nPolecenie: ") + sql;
-    tekst += QStringLiteral("\r\n") + komunikat;
+    tekst += QStringLiteral("\r\n") + SposobBledu(kod, komunikat);
     return tekst;
 }
 
@@ -290,9 +322,12 @@ void TPolaczenie::Wykonaj(const QString& sql) {
     if (kod != SQLITE_OK) {
         QString komunikat = blad ? QString::fromUtf8(blad) : QString::fromUtf8(sqlite3_errstr(kod));
         sqlite3_free(blad);
+        const int rozszerzony = sqlite3_extended_errcode(fDb);
+        if ((rozszerzony & 0xff) == (kod & 0xff)) kod = rozszerzony;
         throw EBladBazy(QStringLiteral("Nie udało się wykonać polecenia SQL (kod ") + QString::number(kod) +
-                        QStringLiteral(", ") + NazwaKoduSQLite(kod) + QStringLiteral(")\r\nPolecenie: ") +
-                        sql + QStringLiteral("\r\n") + komunikat);
+                            QStringLiteral(", ") + NazwaKoduSQLite(kod) + QStringLiteral(")\r\nPolecenie: ") +
+                            sql + QStringLiteral("\r\n") + SposobBledu(kod, komunikat),
+                        kod);
     }
 }
 

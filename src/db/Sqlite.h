@@ -20,15 +20,27 @@ struct sqlite3_stmt;
 // own explanation).
 class EBladBazy : public std::runtime_error {
 public:
-    explicit EBladBazy(const QString& tekst);
+    // `kod`: the SQLite result code behind the error, 0 when the error is the program's own.
+    explicit EBladBazy(const QString& tekst, int kod = 0);
     const QString& Tekst() const noexcept { return fTekst; }
+    int Kod() const noexcept { return fKod; }
+    // The file is held by another connection (SQLITE_BUSY or SQLITE_LOCKED).
+    bool Zajety() const noexcept;
 
 private:
     QString fTekst;
+    int fKod = 0;
 };
 
 // The name of an SQLite result code ("SQLITE_CONSTRAINT") for error texts.
 QString NazwaKoduSQLite(int kod);
+// A Polish sentence that explains the result codes a user can meet (a file that is not a
+// database, a damaged, busy or read-only file, a full disk, a file that cannot be opened, an
+// input/output error); empty for the others.
+QString ObjasnienieKoduSQLite(int kod);
+
+// How long a statement waits for another connection to let go of the file before it fails.
+inline constexpr int kCzasOczekiwaniaNaPlikMs = 2000;
 
 class TPolaczenie;
 

@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <initializer_list>
 #include <type_traits>
 #include <unordered_set>
 #include <utility>
@@ -207,6 +208,21 @@ private:
     void Pomin(const T* r) {
         fPominiete.insert(r);
     }
+    // A record to be written with a date the file cannot hold (outside the years 1 to 9999) is
+    // kept back: written, it would be read back as no date and the table would no longer load.
+    template <class T>
+    bool DatyDoZapisu(const T& r, std::initializer_list<TDateTime> daty) {
+        if (r.Zmiany() != Zmieniono && r.Zmiany() != Dodano) return true;
+        for (const TDateTime& d : daty) {
+            if (d.JestPoprawna()) continue;
+            fRaport.Dodaj(QStringLiteral(" • Nie udało się zapisać co najmniej jednej pozycji tabeli \"") + fCaption +
+                          QStringLiteral("\" - jej data jest niepoprawna (rok musi mieścić się w przedziale od 1 do "
+                                         "9999). Popraw datę i zapisz tabelę ponownie."));
+            Pomin(&r);
+            return false;
+        }
+        return true;
+    }
     // Names the row of expenses or incomes the statement just added writes.
     void Opisz(TOpisPolecenia::TRodzaj rodzaj, int id) {
         fOpisy.resize(static_cast<std::size_t>(fPolecenia.size()));
@@ -258,6 +274,7 @@ void TBudowaZapisu::Wpisy(const TLista<T>& lista, const char* tabela) {
                          kNiezapisaneKategorie + QStringLiteral(" Upewnij się też, że lista osób jest zapisana.");
     for (int i = lista.Count() - 1; i >= 0; --i) {
         const T& r = *lista[i];
+        if (!DatyDoZapisu(r, {r.Data()})) continue;
         switch (r.Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -302,6 +319,7 @@ void TBudowaZapisu::Oszczednosci() {
     const auto& lista = k.Oszczednosci();
     for (int i = lista.Count() - 1; i >= 0; --i) {
         const TOszczednosc& o = *lista[i];
+        if (!DatyDoZapisu(o, {o.Data()})) continue;
         switch (o.Zmiany()) {  // the deposits summary always answers BezZmian
         case BezZmian: break;
         case Zmieniono:
@@ -345,6 +363,7 @@ void TBudowaZapisu::Oszczednosci() {
 
 void TBudowaZapisu::Przelewy() {
     for (const auto& h : k.HistoriaPrzelewow()) {
+        if (!DatyDoZapisu(*h, {h->Data()})) continue;
         switch (h->Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -372,6 +391,9 @@ void TBudowaZapisu::Przelewy() {
 
 void TBudowaZapisu::Osoby() {
     const auto& lista = k.Osoby();
+    // Emptied before any check: a refused save must not leave the previous save's entries for
+    // the id repair that follows it.
+    fDb.ZapisOsob().clear();
     if (!MaWidoczny(lista)) {
         fRaport.Dodaj(QStringLiteral(
                           " • Nie udało się w pełni zapisać tabeli \"Osoby\". Tabela musi posiadać co najmniej jeden "
@@ -381,7 +403,6 @@ void TBudowaZapisu::Osoby() {
                                      "wykonywać zlecenia stałe. Można też zmienić osobie imię i/lub nazwisko."));
         return;
     }
-    fDb.ZapisOsob().clear();
     const TPlikiDB& pliki = *fDb.PlikiDB();
     auto pusteNazwisko = [](const TOsoba& o) {
         return UsunZnakiSpecjalne(o.Imie()).trimmed().isEmpty() || UsunZnakiSpecjalne(o.Nazwisko()).trimmed().isEmpty();
@@ -448,12 +469,12 @@ void TBudowaZapisu::Osoby() {
 template <class K, class W>
 void TBudowaZapisu::KategorieWpisow(const TLista<K>& lista, const TLista<W>& wpisy) {
     constexpr bool wydatki = std::is_same_v<W, TWydatek>;
+    QMap<int, QString>& zapis = wydatki ? fDb.ZapisKategoriWydatkow() : fDb.ZapisKategoriPrzychodow();
+    zapis.clear();
     if (!MaWidoczny(lista)) {
         fRaport.Dodaj(TekstWidocznosci(fCaption));
         return;
     }
-    QMap<int, QString>& zapis = wydatki ? fDb.ZapisKategoriWydatkow() : fDb.ZapisKategoriPrzychodow();
-    zapis.clear();
     const char* tabela = wydatki ? "KategorieWydatkow" : "KategoriePrzychodow";
     const QString rodzaj = wydatki ? QStringLiteral("wydatków") : QStringLiteral("przychodów");
     const int typPlanu = wydatki ? 0 : 1;
@@ -496,6 +517,7 @@ void TBudowaZapisu::KategorieWpisow(const TLista<K>& lista, const TLista<W>& wpi
 
 void TBudowaZapisu::KategorieOszczednosci() {
     const auto& lista = k.KategorieOszczednosci();
+    fDb.ZapisKategoriOszczednosci().clear();
     bool placaca = false, widoczna = false, widocznaPlacaca = false;
     for (const auto& kat : lista) {
         if (kat->Zmiany() == Usunieto) continue;
@@ -518,7 +540,6 @@ void TBudowaZapisu::KategorieOszczednosci() {
             "Widoczność jak i Możliwość zapłaty !"));
     if (!placaca || !widocznaPlacaca) return;
 
-    fDb.ZapisKategoriOszczednosci().clear();
     const TPlikiDB& pliki = *fDb.PlikiDB();
     for (const auto& kat : lista) {
         switch (kat->Zmiany()) {
@@ -573,6 +594,7 @@ void TBudowaZapisu::ZleceniaStale(bool wydatki) {
                                             "kategorie");
     for (int i = lista.Count() - 1; i >= 0; --i) {
         const TZlecenieStale& z = *lista[i];
+        if (!DatyDoZapisu(z, {z.Data()})) continue;
         switch (z.Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -631,6 +653,7 @@ void TBudowaZapisu::HistoriaZlecen() {
     const auto& lista = k.HistoriaZlecenStalych();
     for (int i = lista.Count() - 1; i >= 0; --i) {
         const TZlecenieStale& h = *lista[i];
+        if (!DatyDoZapisu(h, {h.Data()})) continue;
         switch (h.Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -663,6 +686,7 @@ void TBudowaZapisu::StanyOszczednosci() {
 
 void TBudowaZapisu::Plany() {
     for (const auto& p : k.Plany()) {
+        if (!DatyDoZapisu(*p, {p->Data()})) continue;
         switch (p->Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -688,6 +712,7 @@ void TBudowaZapisu::Plany() {
 
 void TBudowaZapisu::Ograniczenia() {
     for (const auto& o : k.Ograniczenia()) {
+        if (!DatyDoZapisu(*o, {o->Data()})) continue;
         switch (o->Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -710,6 +735,7 @@ void TBudowaZapisu::Ograniczenia() {
 
 void TBudowaZapisu::Lokaty() {
     for (const auto& l : k.Lokaty()) {
+        if (!DatyDoZapisu(*l, {l->DataRozpoczecia()})) continue;
         switch (l->Zmiany()) {
         case BezZmian: break;
         case Zmieniono:
@@ -735,6 +761,7 @@ void TBudowaZapisu::Lokaty() {
 
 void TBudowaZapisu::Harmonogramy() {
     for (const auto& h : k.HarmonogramyLokatBankowych()) {
+        if (!DatyDoZapisu(*h, {h->DataDodaniaModyfikacji()})) continue;
         const QStringList kolumny = {
             QStringLiteral("Bank"), QStringLiteral("Nazwa"), QStringLiteral("OkresDepozytu"),
             QStringLiteral("JednostkaDepozytu"), QStringLiteral("OprocentowanieStaleWCalymOkresieLokaty"),

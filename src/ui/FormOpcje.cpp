@@ -1,6 +1,6 @@
 #include "ui/FormOpcje.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "app/StaleProgramu.h"
 #include "ui/EdytorSciezki.h"
 #include "ui/IkonyWstazki.h"

@@ -473,13 +473,25 @@ void TGrid::ZastosujRozciaganie() {
     };
     fBlokadaRozciagania = true;
     if (fRozciaganie == TRozciaganie::Wszystkie) {
+        // The fixed columns (the row numbers) keep their width; the data columns share the rest.
+        std::vector<int> dane;
+        int stale = 0;
+        for (int c : kolumny) {
+            if (c < fModel->FixedCols()) {
+                fWidok->setColumnWidth(c, bazowa(c));
+                stale += bazowa(c);
+            } else {
+                dane.push_back(c);
+            }
+        }
+        const int reszta = dostepne - stale;
         long long suma = 0;
-        for (int c : kolumny) suma += bazowa(c);
-        if (suma > 0) {
+        for (int c : dane) suma += bazowa(c);
+        if (suma > 0 && reszta > 0) {
             int uzyte = 0;
-            for (size_t i = 0; i < kolumny.size(); ++i) {
-                const int c = kolumny[i];
-                const int w = i + 1 == kolumny.size() ? dostepne - uzyte : int(bazowa(c) * dostepne / suma);
+            for (size_t i = 0; i < dane.size(); ++i) {
+                const int c = dane[i];
+                const int w = i + 1 == dane.size() ? reszta - uzyte : int(bazowa(c) * reszta / suma);
                 fWidok->setColumnWidth(c, std::max(8, w));
                 uzyte += w;
             }

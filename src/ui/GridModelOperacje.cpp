@@ -585,9 +585,28 @@ std::vector<std::vector<QString>> TGridModel::ShownMatrix(bool bezZnacznikow) co
 
 // ---- search ---------------------------------------------------------------------------------
 
+namespace {
+
+// A text without the blanks that group digits ("4 196,82 zł" -> "4196,82 zł"), so that an amount
+// is found by its digits alone.  Texts without such a blank come back as they are.
+QString BezOdstepowMiedzyCyframi(const QString& t) {
+    auto odstep = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); };
+    QString wynik;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const bool grupuje = odstep(t[i]) && i > 0 && i + 1 < t.size() && t[i - 1].isDigit() && t[i + 1].isDigit();
+        if (grupuje && wynik.isNull()) wynik = t.left(i);
+        if (!grupuje && !wynik.isNull()) wynik += t[i];
+    }
+    return wynik.isNull() ? t : wynik;
+}
+
+}  // namespace
+
 QPoint TGridModel::Find(const QString& tekst, const TOpcjeSzukania& opcje, int kol, int wiersz) const {
     if (tekst.isEmpty()) return {-1, -1};
-    const std::vector<int> kolumny = VisibleColumns();
+    // Only data columns: the fixed ones hold row numbers, never what the user looks for.
+    std::vector<int> kolumny = VisibleColumns();
+    std::erase_if(kolumny, [this](int c) { return c < fStaleKolumny; });
     std::vector<int> wiersze;
     const int koniec = KoniecCiala();
     for (int r = 1; r < koniec; ++r)
@@ -595,9 +614,15 @@ QPoint TGridModel::Find(const QString& tekst, const TOpcjeSzukania& opcje, int k
     const int n = int(wiersze.size()), m = int(kolumny.size());
     if (n == 0 || m == 0) return {-1, -1};
     const Qt::CaseSensitivity cs = opcje.wielkoscLiter ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString szukany = BezOdstepowMiedzyCyframi(tekst.trimmed());
+    auto pasujeDo = [&](const QString& t, const QString& s) {
+        return opcje.calaKomorka ? t.trimmed().compare(s.trimmed(), cs) == 0 : t.contains(s, cs);
+    };
     auto pasuje = [&](int c, int r) {
         const QString t = PlainText(c, r);
-        return opcje.calaKomorka ? t.trimmed().compare(tekst.trimmed(), cs) == 0 : t.contains(tekst, cs);
+        if (pasujeDo(t, tekst)) return true;
+        const QString bez = BezOdstepowMiedzyCyframi(t);
+        return !bez.isSharedWith(t) && pasujeDo(bez, szukany);
     };
     const auto itW = std::find(wiersze.begin(), wiersze.end(), wiersz);
     const auto itK = std::find(kolumny.begin(), kolumny.end(), kol);

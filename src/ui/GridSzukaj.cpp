@@ -27,11 +27,17 @@ TGridSzukaj::TGridSzukaj(TGrid* grid)
     uklad->addWidget(cb_CalaKomorka);
     uklad->addWidget(cb_Wstecz);
     lbl_Stan->setWordWrap(true);
+    // Room for the longest note, so that it shows whole (two lines at the narrowest width).
+    lbl_Stan->setMinimumHeight(2 * lbl_Stan->fontMetrics().lineSpacing());
     uklad->addWidget(lbl_Stan);
     auto* przyciski = new QDialogButtonBox(this);
-    btn_Szukaj = przyciski->addButton(QStringLiteral("&Znajdź następny"), QDialogButtonBox::AcceptRole);
+    btn_Szukaj = przyciski->addButton(QStringLiteral("Sz&ukaj"), QDialogButtonBox::AcceptRole);
     btn_Szukaj->setDefault(true);
     QPushButton* zamknij = przyciski->addButton(QStringLiteral("Zam&knij"), QDialogButtonBox::RejectRole);
+    // Enter always searches: a button that had the focus when the dialog was hidden must not
+    // take the default over.
+    zamknij->setAutoDefault(false);
+    btn_Szukaj->setAutoDefault(false);
     uklad->addWidget(przyciski);
     connect(btn_Szukaj, &QPushButton::clicked, this, [this] { Szukaj(); });
     connect(zamknij, &QPushButton::clicked, this, &QDialog::hide);

@@ -3,7 +3,7 @@
 
 #include "ui/OknoGlowne.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "app/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
@@ -101,7 +101,8 @@ bool WFolderzeProgramu(const QString& plikDanych, const QString& folderProgramu)
     if (plikDanych.isEmpty() || folderProgramu.isEmpty()) return false;
     const QString dane = DodajUkosnik(QFileInfo(plikDanych).absolutePath()).toLower();
     const QString program = DodajUkosnik(QDir(folderProgramu).absolutePath()).toLower();
-    return dane == program || dane.contains(program);
+    // Both end with a slash, so only whole folder names match.
+    return dane.startsWith(program);
 }
 
 // ---- creation -----------------------------------------------------------------------------------
@@ -183,6 +184,7 @@ bool TFormGlowny::UtworzBaze() {
         fDB = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(opcje->DBPath()));
         gBaza = fDB.get();
         fDB->SetPokazujLokatyWOszczednosciach(opcje->PokazujLokatyWOszczednosciach());
+        if (opcje->GetTworzKopieDanychPoUruchomieniu()) UtworzKopiePrzyStarcie();
     } catch (const std::exception& e) {
         QString przyczyna = QString::fromUtf8(e.what());
         if (auto* b = dynamic_cast<const EBladBazy*>(&e)) przyczyna = b->Tekst();
@@ -192,6 +194,16 @@ bool TFormGlowny::UtworzBaze() {
                   przyczyna);
     }
     return fDB != nullptr;
+}
+
+void TFormGlowny::UtworzKopiePrzyStarcie() {
+    bool udana = false;
+    const QString raport = fDB->UtworzKopieBazyDanych(opcje->FolderKopiiDanych(), &udana);
+    // A made copy is not announced; one that should have been made and was not is.
+    if (!udana && fDB->Kolekcje() && fDB->Kolekcje()->KolekcjeZawierajaDane())
+        PokazUwage(QStringLiteral("Nie udało się utworzyć kopii bazy danych przy uruchomieniu programu. Wcześniejsze "
+                                  "kopie pozostały nienaruszone.\r\r") +
+                   raport);
 }
 
 void TFormGlowny::PodlaczPrzyciski() {
@@ -328,9 +340,12 @@ void TFormGlowny::closeEvent(QCloseEvent* e) {
     } else {
         e->accept();
     }
-    // The settings reach the store at every closing attempt, also a cancelled one.
+    // The settings reach the store at every closing attempt, also a cancelled one: all of them
+    // in one write of the store, which waits for the disk once instead of once a value.
+    TPartiaZapisowRejestru partia;
     if (opcje) opcje->ZapiszUstawieniaDoRejestru();
     fPolozenie->Zapisz();
+    partia.Zatwierdz();
 }
 
 bool TFormGlowny::TabelaNiezapisana(TTabele tabela) const {
@@ -350,6 +365,12 @@ void TFormGlowny::ZapiszTabele(TTabele tabela) {
 }
 
 // ---- destruction --------------------------------------------------------------------------------
+
+void TFormGlowny::ZamknijPlikDanych() {
+    tmr_ZleceniaStale->stop();
+    tmr_SprawdzCzySaZaleglosci->stop();
+    if (fDB) fDB->DataBase().Zamknij();
+}
 
 void TFormGlowny::FormDestroy() noexcept {
     try {

@@ -52,6 +52,9 @@ public:
     ~TFormGlowny() override;
 
     bool Uruchomiony() const { return fUruchomiony; }
+    // After the window has closed for good: closes the data file (nothing is written to it any
+    // more); the window and its data are freed later.
+    void ZamknijPlikDanych();
 
     // Writes Path, Version, Name and FirstRun when the stored Path does not name this program.
     static void ZarejestrujProgram(const QString& klucz, const QString& sciezkaProgramu);
@@ -135,6 +138,8 @@ private:
     void ZbudujUklad();
     void PodlaczPrzyciski();
     bool UtworzBaze();
+    // The backup copy at start, when the settings ask for one.
+    void UtworzKopiePrzyStarcie();
     // First showing.
     void FormShow();
     // Destruction.

@@ -54,6 +54,7 @@ void TPolozenieOkna::Przywroc() {
 
 void TPolozenieOkna::Zapisz() const {
     if (!fPamietaj) return;
+    TPartiaZapisowRejestru partia;
     const bool max = fOkno->isMaximized();
     const QRect r = max ? fOkno->normalGeometry() : fOkno->geometry();
     if (r.isValid()) {

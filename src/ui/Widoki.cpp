@@ -4,7 +4,7 @@
 
 #include "ui/Widoki.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
@@ -250,7 +250,8 @@ void TWidoki::RozpocznijWypelnianie(TTabele tabela) {
 void TWidoki::UstawRozmiarITytuly(const QStringList& tytuly, int wierszy) {
     TGrid& g = Grid();
     g.SetColCount(int(tytuly.size()) + 1);
-    g.SetRowCount(1 + std::max(1, wierszy));
+    // An empty table shows its titles and no data row.
+    g.SetRowCount(1 + std::max(0, wierszy));
     for (int i = 0; i < tytuly.size(); ++i) g.SetCells(i + 1, 0, tytuly[i]);
 }
 

@@ -11,7 +11,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <atomic>
 #include <cctype>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <cmath>
 #include <limits>
 
@@ -138,10 +142,15 @@ bool JestBinary(const QJsonObject& w, QByteArray& bajty) {
     return true;
 }
 
-// Read-modify-write of one value under the store's lock.  `zmiana` gets the value object of
-// the key (created when missing) and answers whether it changed anything.
-template <typename F>
-bool ZmienKlucz(const QString& klucz, F&& zmiana) {
+using TZmianaKlucza = TZmianaRejestru;
+
+// The batch of writes now open (TPartiaZapisowRejestru), if any.
+std::vector<TZmianaKlucza>* gPartia = nullptr;
+
+std::atomic<int> gZapisyPliku{0};
+
+// Read-modify-write of the store under its lock: every change, then one write of the file.
+bool ZmienKlucze(const std::vector<TZmianaKlucza>& zmiany) {
     const QString sciezka = PlikRejestru();
     const QFileInfo info(sciezka);
     if (!QDir().mkpath(info.absolutePath())) return false;
@@ -156,7 +165,7 @@ bool ZmienKlucz(const QString& klucz, F&& zmiana) {
     bool nieczytelny = false;
     QJsonObject klucze = WczytajKlucze(&uszkodzony, &nieczytelny);
     if (nieczytelny) {
-        // Writing now would replace every stored setting with this one value.
+        // Writing now would replace every stored setting with these values.
         if (zablokowano) blokada.unlock();
         return false;
     }
@@ -167,15 +176,20 @@ bool ZmienKlucz(const QString& klucz, F&& zmiana) {
         QFile::copy(sciezka, kopia);
     }
 
-    const QString nk = NormalizujKlucz(klucz);
-    QString k;
-    if (!ZnajdzNazwe(klucze, nk, k)) k = nk;
-    QJsonObject wartosci = klucze.value(k).toObject();
-    if (!zmiana(wartosci)) {
+    bool zmieniono = false;
+    for (const TZmianaKlucza& z : zmiany) {
+        const QString nk = NormalizujKlucz(z.klucz);
+        QString k;
+        if (!ZnajdzNazwe(klucze, nk, k)) k = nk;
+        QJsonObject wartosci = klucze.value(k).toObject();
+        if (!z.zmiana(wartosci)) continue;
+        klucze.insert(k, wartosci);
+        zmieniono = true;
+    }
+    if (!zmieniono) {
         if (zablokowano) blokada.unlock();
         return false;
     }
-    klucze.insert(k, wartosci);
 
     QJsonObject korzen;
     korzen.insert(QStringLiteral("Kasomir-rejestr"), 1);
@@ -188,12 +202,23 @@ bool ZmienKlucz(const QString& klucz, F&& zmiana) {
         ok = plik.write(dane) == dane.size();
         ok = ok ? plik.commit() : (plik.cancelWriting(), false);
     }
+    ++gZapisyPliku;
     if (zablokowano) blokada.unlock();
     return ok;
 }
 
+// One change: written at once, or kept for the batch that is open.
+template <typename F>
+bool ZmienKlucz(const QString& klucz, F&& zmiana) {
+    if (gPartia) {
+        gPartia->push_back(TZmianaKlucza{klucz, std::forward<F>(zmiana)});
+        return true;
+    }
+    return ZmienKlucze({TZmianaKlucza{klucz, std::forward<F>(zmiana)}});
+}
+
 bool ZapiszWartosc(const QString& klucz, const QString& nazwa, const QString& typ, const QJsonValue& dane) {
-    return ZmienKlucz(klucz, [&](QJsonObject& wartosci) {
+    return ZmienKlucz(klucz, [nazwa, typ, dane](QJsonObject& wartosci) {
         QString n;
         if (!ZnajdzNazwe(wartosci, nazwa, n)) n = nazwa;
         QJsonObject w;
@@ -240,6 +265,27 @@ constexpr TZnak1250 kTablica1250[] = {
 }  // namespace
 
 // ---- the store file -------------------------------------------------------------------------
+
+TPartiaZapisowRejestru::TPartiaZapisowRejestru() {
+    if (!gPartia) {
+        gPartia = &fZmiany;
+        fWlasna = true;
+    }
+}
+
+TPartiaZapisowRejestru::~TPartiaZapisowRejestru() { Zatwierdz(); }
+
+bool TPartiaZapisowRejestru::Zatwierdz() {
+    if (!fWlasna) return true;  // an outer batch writes everything
+    gPartia = nullptr;
+    fWlasna = false;
+    if (fZmiany.empty()) return true;
+    const bool ok = ZmienKlucze(fZmiany);
+    fZmiany.clear();
+    return ok;
+}
+
+int IloscZapisowPlikuRejestru() { return gZapisyPliku.load(); }
 
 QString PlikRejestru() { return FolderKonfiguracji() + QStringLiteral("/Kasomir/rejestr.json"); }
 
@@ -297,7 +343,7 @@ bool ZapiszHaslo(TKorzenRejestru korzen, const QString& klucz, const QString& na
 
 bool UsunWartosc(TKorzenRejestru, const QString& klucz, const QString& nazwa) {
     if (!IstniejeWartosc(TKorzenRejestru::BiezacyUzytkownik, klucz, nazwa)) return false;
-    return ZmienKlucz(klucz, [&](QJsonObject& wartosci) {
+    return ZmienKlucz(klucz, [nazwa](QJsonObject& wartosci) {
         QString n;
         if (!ZnajdzNazwe(wartosci, nazwa, n)) return false;
         wartosci.remove(n);
@@ -379,6 +425,18 @@ QString ZeStronyKodowej1250(const QByteArray& dane) {
     }
     return wynik;
 }
+
+namespace {
+
+// The key after one byte.  The product needs more than 16 bits (and would overflow an int), so it
+// is taken in unsigned 32-bit arithmetic, which wraps by definition; only its low 16 bits stay.
+std::uint16_t NastepnyKluczHasla(std::uint16_t klucz, std::uint8_t bajt) {
+    const std::uint32_t k = (std::uint32_t{klucz} + std::uint32_t{bajt}) * std::uint32_t{kMnoznikHasla} +
+                            std::uint32_t{kDodatekHasla};
+    return static_cast<std::uint16_t>(k & 0xFFFFu);
+}
+
+}  // namespace
 
 QByteArray ZaszyfrujHaslo(const QString& haslo, std::uint16_t kluczStartowy) {
     QByteArray b = NaStronaKodowa1250(haslo);

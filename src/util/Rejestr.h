@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 enum class TKorzenRejestru {
     BiezacyUzytkownik,  // the current user's settings (the only root there is)
@@ -35,6 +37,38 @@ enum class TTypWartosci {
 
 // The file that holds the store.
 QString PlikRejestru();
+
+class QJsonObject;
+
+// One change of one key of the store: gets the key's values (empty when the key is missing) and
+// answers whether it changed anything.
+struct TZmianaRejestru {
+    QString klucz;
+    std::function<bool(QJsonObject&)> zmiana;
+};
+
+// While an object of this class lives, the writers of this thread only collect their values;
+// Zatwierdz (or the destructor) writes them all in one go, so that saving many settings costs
+// one write of the file instead of one each (every write waits for the disk).  A writer in a
+// batch answers true; the answer of the whole write is Zatwierdz's.  Reads in between see the
+// file as it was before the batch.  A batch opened inside another one joins the outer one.
+class TPartiaZapisowRejestru {
+public:
+    TPartiaZapisowRejestru();
+    ~TPartiaZapisowRejestru();
+    TPartiaZapisowRejestru(const TPartiaZapisowRejestru&) = delete;
+    TPartiaZapisowRejestru& operator=(const TPartiaZapisowRejestru&) = delete;
+    // Writes what was collected; false when the store could not be written (then nothing of the
+    // batch is in it).
+    bool Zatwierdz();
+
+private:
+    std::vector<TZmianaRejestru> fZmiany;
+    bool fWlasna = false;
+};
+
+// How many times this process has written the store file (for tests and measurements).
+int IloscZapisowPlikuRejestru();
 
 bool CzytajLogiczna(TKorzenRejestru korzen, const QString& klucz, const QString& nazwa, bool domyslna);
 int CzytajLiczbe(TKorzenRejestru korzen, const QString& klucz, const QString& nazwa, int domyslna);

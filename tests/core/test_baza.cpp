@@ -255,6 +255,59 @@ TEST_F(OtwieranieBazy, PlikTylkoDoOdczytu) {
     EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
 }
 
+TEST_F(OtwieranieBazy, PlikZajetyPrzezInnyProgramNieJestNazwanyUszkodzonym) {
+    Otworz();  // a valid data file
+    const QByteArray przed = ZawartoscPliku(Sciezka());
+    // Another program holds the file: for writing only, or wholly (no reading either).
+    for (const char* blokada : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+        SCOPED_TRACE(blokada);
+        TSurowaBaza inny(Sciezka());
+        inny.Wykonaj(QString::fromLatin1(blokada));
+        const QString blad = BladOtwarcia(Sciezka());
+        EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można utworzyć i pracować na bazie danych")) &&
+                    blad.contains(QStringLiteral("Upewnij się również że żaden inny program nie blokuje do niej "
+                                                 "dostępu")))
+            << blad.toStdString();
+        EXPECT_FALSE(blad.contains(QStringLiteral("uszkodzony"))) << blad.toStdString();
+        EXPECT_TRUE(blad.contains(QStringLiteral("zajęty przez inny program"))) << blad.toStdString();
+        inny.Wykonaj(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_EQ(ZawartoscPliku(Sciezka()), przed);
+    // Let go of, the same file opens.
+    EXPECT_EQ(BladOtwarcia(Sciezka()), QString());
+}
+
+TEST_F(OtwieranieBazy, BladSQLiteMaPolskieObjasnienie) {
+    struct TPrzypadek {
+        int kod;
+        const char* poczatek;
+    };
+    const TPrzypadek przypadki[] = {
+        {SQLITE_NOTADB, "Plik nie jest bazą danych."},
+        {SQLITE_CORRUPT, "Plik bazy danych jest uszkodzony."},
+        {SQLITE_BUSY, "Plik bazy danych jest zajęty"},
+        {SQLITE_LOCKED, "Plik bazy danych jest zajęty"},
+        {SQLITE_READONLY, "Plik bazy danych można tylko odczytać"},
+        {SQLITE_FULL, "Na dysku zabrakło miejsca."},
+        {SQLITE_CANTOPEN, "Nie można otworzyć pliku bazy danych."},
+        {SQLITE_IOERR, "Błąd odczytu lub zapisu na dysku."},
+        {SQLITE_IOERR_WRITE, "Błąd odczytu lub zapisu na dysku."},
+        {SQLITE_BUSY_SNAPSHOT, "Plik bazy danych jest zajęty"},
+    };
+    for (const TPrzypadek& p : przypadki)
+        EXPECT_TRUE(ObjasnienieKoduSQLite(p.kod).startsWith(QString::fromUtf8(p.poczatek))) << p.kod;
+    EXPECT_EQ(ObjasnienieKoduSQLite(SQLITE_CONSTRAINT), QString());
+
+    // A file of random bytes: the Polish sentence leads, SQLite's own words stay after it.
+    QFile f(Sciezka());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    const QString blad = BladOtwarcia(Sciezka());
+    EXPECT_TRUE(blad.endsWith(QStringLiteral("Plik nie jest bazą danych. (file is not a database)")))
+        << blad.toStdString();
+}
+
 // ---- files that are not data files ----------------------------------------------------------------
 
 class ZlyPlik : public TTestBazy {};

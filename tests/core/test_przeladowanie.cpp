@@ -6,6 +6,7 @@
 #include "ZapisTestowy.h"
 
 #include "db/DataBazy.h"
+#include "db/Przeladowanie.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <gtest/gtest.h>
@@ -547,3 +548,51 @@ TEST_F(Przeladowanie, LargeTableInTheLoadersOrder) {
     db = Otworz();
     wKolejnosci("rows stored out of id order");
 }
+
+namespace {
+
+// The digest that tells a record changed in memory from its snapshot covers every field: a
+// change of any one of them alone gives another digest.
+TEST(SkrotRekordu, EveryFieldOfAnEntryChangesTheDigest) {
+    const TDateTime data = TDateTime::Z(2014, 9, 16, 8, 5);
+    const TWydatek wzor(7, 2, 12.5, 3, data, 4, QStringLiteral("obiad"), BezZmian, QStringLiteral("a.pdf"), false);
+    const std::vector<std::pair<const char*, std::function<void(TWydatek&)>>> wydatki = {
+        {"Id", [](TWydatek& w) { w.SetId(8); }},
+        {"IdKategoriaWydatki", [](TWydatek& w) { w.SetIdKategoriaWydatki(5); }},
+        {"Ile", [](TWydatek& w) { w.SetIle(12.51); }},
+        {"IdKategoriaOszczednosci", [](TWydatek& w) { w.SetIdKategoriaOszczednosci(5); }},
+        {"Data", [](TWydatek& w) { w.SetData(TDateTime::Z(2014, 9, 16, 8, 6)); }},
+        {"IdOsoba", [](TWydatek& w) { w.SetIdOsoba(5); }},
+        {"Komentarz", [](TWydatek& w) { w.SetKomentarz(QStringLiteral("obiad2")); }},
+        {"Zalacznik", [](TWydatek& w) { w.SetZalacznik(QStringLiteral("b.pdf")); }},
+        {"Zalacznik pusty", [](TWydatek& w) { w.SetZalacznik(QString()); }},
+        {"ZlecenieStale", [](TWydatek& w) { w.SetZlecenieStale(true); }},
+        {"Zmiany", [](TWydatek& w) { w.SetZmiany(Zmieniono); }},
+    };
+    for (const auto& [pole, zmien] : wydatki) {
+        TWydatek w = wzor;
+        EXPECT_EQ(SkrotRekordu(w), SkrotRekordu(wzor));
+        zmien(w);
+        EXPECT_NE(SkrotRekordu(w), SkrotRekordu(wzor)) << pole;
+    }
+
+    const TPrzychod wzorP(7, 2, 12.5, 3, data, 4, QStringLiteral("premia"), BezZmian, false);
+    const std::vector<std::pair<const char*, std::function<void(TPrzychod&)>>> przychody = {
+        {"Id", [](TPrzychod& p) { p.SetId(8); }},
+        {"IdKategoriaPrzychody", [](TPrzychod& p) { p.SetIdKategoriaPrzychody(5); }},
+        {"Ile", [](TPrzychod& p) { p.SetIle(12.51); }},
+        {"IdKategoriaOszczednosci", [](TPrzychod& p) { p.SetIdKategoriaOszczednosci(5); }},
+        {"Data", [](TPrzychod& p) { p.SetData(TDateTime::Z(2014, 9, 16, 8, 6)); }},
+        {"IdOsoba", [](TPrzychod& p) { p.SetIdOsoba(5); }},
+        {"Komentarz", [](TPrzychod& p) { p.SetKomentarz(QString()); }},
+        {"ZlecenieStale", [](TPrzychod& p) { p.SetZlecenieStale(true); }},
+        {"Zmiany", [](TPrzychod& p) { p.SetZmiany(Dodano); }},
+    };
+    for (const auto& [pole, zmien] : przychody) {
+        TPrzychod p = wzorP;
+        zmien(p);
+        EXPECT_NE(SkrotRekordu(p), SkrotRekordu(wzorP)) << pole;
+    }
+}
+
+}  // namespace

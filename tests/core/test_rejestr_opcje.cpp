@@ -1,6 +1,6 @@
 // The per-user settings store, the password scramble and the settings object.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"
 
@@ -14,6 +14,8 @@
 
 #include <ostream>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 QT_BEGIN_NAMESPACE
@@ -221,22 +223,66 @@ TEST_F(RejestrTest, NiezapisywalnyFolderToBladZapisuANieWyjatek) {
 // A store that exists but cannot be read is left alone: writing would replace every setting in it
 // with the one value written.
 TEST_F(RejestrTest, NieczytelnyPlikNieZostajeNadpisany) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
     ASSERT_TRUE(ZapiszTekst(HKCU, kKlucz, QStringLiteral("PlikDanych"), QStringLiteral("/dom/dane.dat")));
     QFile plik(PlikRejestru());
-    const QByteArray przed = [&] {
-        EXPECT_TRUE(plik.open(QIODevice::ReadOnly));
-        QByteArray b = plik.readAll();
-        plik.close();
-        return b;
-    }();
+    const QByteArray przed = CzytajPlik();
+    ASSERT_FALSE(przed.isEmpty());
     ASSERT_TRUE(plik.setPermissions(QFileDevice::WriteOwner));
 
-    EXPECT_FALSE(ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 3));
+    bool zapisano = true;
+    if (::geteuid() != 0) {
+        zapisano = ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 3);
+    } else {
+        // Root reads every file, so the write is tried by an ordinary user who may replace
+        // files in the store's folder but cannot read the store itself.
+        const uid_t nikt = 65534;
+        ASSERT_EQ(::chmod(QFile::encodeName(fDir.path()).constData(), 0711), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(QFileInfo(PlikRejestru()).absolutePath()).constData(), nikt, nikt), 0);
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            if (::setgid(nikt) != 0 || ::setuid(nikt) != 0) ::_exit(3);
+            // Make sure the file is unreadable for this user, else the case proves nothing.
+            if (::access(QFile::encodeName(PlikRejestru()).constData(), R_OK) == 0) ::_exit(4);
+            ::_exit(ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 3) ? 1 : 0);
+        }
+        int stan = 0;
+        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+        ASSERT_TRUE(WIFEXITED(stan));
+        ASSERT_NE(WEXITSTATUS(stan), 3) << "cannot become an ordinary user";
+        ASSERT_NE(WEXITSTATUS(stan), 4) << "the store stayed readable";
+        zapisano = WEXITSTATUS(stan) != 0;
+    }
+    EXPECT_FALSE(zapisano);
 
     ASSERT_TRUE(plik.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
-    EXPECT_EQ(plik.readAll(), przed);
+    EXPECT_EQ(CzytajPlik(), przed);
+    EXPECT_EQ(QDir(QFileInfo(PlikRejestru()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("rejestr.json")});
+}
+
+// A 32-bit value of the store holds the whole unsigned range: above 2^31 it reads as its signed
+// counterpart, and as a set flag; beyond 32 bits it is not a DWORD and gives the default.
+TEST_F(RejestrTest, LiczbyPowyzej2Do31) {
+    ZapiszPlik(R"({ "Kasomir-rejestr": 1, "klucze": { "Software\\Trelbox\\Kasomir": {
+        "A": { "typ": "DWORD", "dane": 2147483648 },
+        "B": { "typ": "DWORD", "dane": 4294967295 },
+        "C": { "typ": "DWORD", "dane": 3000000000 },
+        "D": { "typ": "DWORD", "dane": 4294967296 },
+        "E": { "typ": "DWORD", "dane": -2147483649 } } } })");
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("A"), 7), -2147483647 - 1);
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("B"), 7), -1);
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("C"), 7), -1294967296);
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("D"), 7), 7);
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("E"), 7), 7);
+    for (const char* n : {"A", "B", "C"}) {
+        EXPECT_TRUE(CzytajLogiczna(HKCU, kKlucz, QString::fromLatin1(n), false)) << n;
+        EXPECT_EQ(TypWartosci(HKCU, kKlucz, QString::fromLatin1(n)), TTypWartosci::Liczba) << n;
+    }
+    EXPECT_FALSE(CzytajLogiczna(HKCU, kKlucz, QStringLiteral("D"), false));
+    // Written back, the signed value stays the same 32 bits.
+    EXPECT_TRUE(ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("B"), CzytajLiczbe(HKCU, kKlucz, QStringLiteral("B"), 0)));
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("B"), 7), -1);
 }
 
 // ---- the password ---------------------------------------------------------------------------

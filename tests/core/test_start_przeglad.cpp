@@ -4,7 +4,7 @@
 
 #include "BazaTestowa.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"

@@ -110,56 +110,79 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekZapisu{
             "Wydatki", Wydatki,
             [](TKolekcjeDanych& k) {
+                // Every column of the changed and the new row gets a value no other column of
+                // that row holds, so a value written into the wrong column shows.
                 auto* w = Istniejacy(k.Wydatki(), 1);
+                w->SetIdKategoriaWydatki(2);
                 w->SetIle(12.3456);  // stored brought to two decimals
+                w->SetIdKategoriaOszczednosci(4);
+                w->SetData(D(2014, 9, 20, 7, 30));
+                w->SetIdOsoba(3);
                 w->SetKomentarz(QStringLiteral("kolacja"));
+                w->SetZlecenieStale(true);
+                w->SetZalacznik(QStringLiteral("rachunek.pdf"));
                 w->SetZmiany(Zmieniono);
                 Istniejacy(k.Wydatki(), 2)->SetZmiany(Usunieto);
-                k.Wydatki().Insert(0, std::make_unique<TWydatek>(1003, 2, 7.0, 2, TDateTime::Teraz(), 2, QString(),
+                k.Wydatki().Insert(0, std::make_unique<TWydatek>(1003, 2, 7.0, 3, TDateTime::Teraz(), 1, QString(),
                                                                   Dodano, QStringLiteral("plik.pdf"), true));
             },
             "SELECT Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, ZlecenieStale, "
             "Zalacznik FROM Wydatki ORDER BY Id",
-            L({"1|1|12.35|1|2014-09-02 12:00|1|kolacja|0|<NULL>", "3|2|7.0|2|2014-09-16 08:05|2|<NULL>|1|plik.pdf"})},
+            L({"1|2|12.35|4|2014-09-20 07:30|3|kolacja|1|rachunek.pdf",
+               "3|2|7.0|3|2014-09-16 08:05|1|<NULL>|1|plik.pdf"})},
         PrzypadekZapisu{
             "Przychody", Przychody,
             [](TKolekcjeDanych& k) {
                 auto* p = Istniejacy(k.Przychody(), 1);
+                p->SetIdKategoriaPrzychody(2);
                 p->SetIle(3100.5);
+                p->SetIdKategoriaOszczednosci(4);
+                p->SetData(D(2014, 9, 12, 10, 15));
+                p->SetIdOsoba(3);
+                p->SetKomentarz(QStringLiteral("wypłata"));
+                p->SetZlecenieStale(true);
                 p->SetZmiany(Zmieniono);
                 Istniejacy(k.Przychody(), 2)->SetZmiany(Usunieto);
-                k.Przychody().Insert(0, std::make_unique<TPrzychod>(1003, 2, 250.0, 1, TDateTime::Teraz(), 1,
+                k.Przychody().Insert(0, std::make_unique<TPrzychod>(1003, 1, 250.0, 2, TDateTime::Teraz(), 3,
                                                                      QStringLiteral("bonus"), Dodano, true));
             },
             "SELECT Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, ZlecenieStale "
             "FROM Przychody ORDER BY Id",
-            L({"1|1|3100.5|1|2014-09-10 09:00|1|<NULL>|0", "3|2|250.0|1|2014-09-16 08:05|1|bonus|1"})},
+            L({"1|2|3100.5|4|2014-09-12 10:15|3|wypłata|1", "3|1|250.0|2|2014-09-16 08:05|3|bonus|1"})},
         PrzypadekZapisu{
             "Oszczednosci", Oszczednosci,
             [](TKolekcjeDanych& k) {
                 auto* o = Istniejacy(k.Oszczednosci(), 1);
+                o->SetIdKategoriaOszczednosci(4);
                 o->SetIle(150.5);
+                o->SetData(D(2014, 9, 2, 11, 0));
+                o->SetKomentarz(QStringLiteral("portfel"));
+                o->SetTypOszczednosci(toZmniejszenieDlugu);
                 o->SetZmiany(Zmieniono);
                 Istniejacy(k.Oszczednosci(), 3)->SetZmiany(Usunieto);
-                k.Oszczednosci().Dodaj(1004, 4, 5.0, TDateTime::Teraz(), QStringLiteral("nowa"), toZmniejszenieDlugu,
+                k.Oszczednosci().Dodaj(1004, 3, 5.0, TDateTime::Teraz(), QStringLiteral("nowa"), toZmniejszenieDlugu,
                                        Dodano);
             },
             "SELECT Id, IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci FROM Oszczednosci ORDER BY Id",
-            L({"1|1|150.5|2014-09-01 10:00|<NULL>|1", "2|2|-50.0|2014-09-01 10:00|<NULL>|1",
-               "4|4|5.0|2014-09-16 08:05|nowa|2"})},
+            L({"1|4|150.5|2014-09-02 11:00|portfel|2", "2|2|-50.0|2014-09-01 10:00|<NULL>|1",
+               "4|3|5.0|2014-09-16 08:05|nowa|2"})},
         PrzypadekZapisu{
             "Osoby", Osoby,
             [](TKolekcjeDanych& k) {
                 auto* o = Istniejacy(k.Osoby(), 2);
+                o->SetImie(QStringLiteral("Hanna"));
+                o->SetNazwisko(QStringLiteral("Nowicka"));
+                o->SetPseudonim(QStringLiteral("Hania"));
+                o->SetAdres(QStringLiteral("Polna 1"));
                 o->SetTelefon(QStringLiteral("999"));
-                o->SetPseudonim(QString());
+                o->SetWaga(6u);
                 o->SetZmiany(Zmieniono);
                 Istniejacy(k.Osoby(), 3)->SetZmiany(Usunieto);
                 k.Osoby().Dodaj(1004, QStringLiteral("Ewa"), QStringLiteral("Zielińska"), QString(), QString(),
                                 QString(), false, Dodano, 5u);
             },
             "SELECT Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga FROM Osoby ORDER BY Id",
-            L({"1|Jan|Kowalski|<NULL>|<NULL>|<NULL>|0|1", "2|Anna|Nowak|<NULL>|<NULL>|999|0|2",
+            L({"1|Jan|Kowalski|<NULL>|<NULL>|<NULL>|0|1", "2|Hanna|Nowicka|Hania|Polna 1|999|0|6",
                "4|Ewa|Zielińska|<NULL>|<NULL>|<NULL>|0|5"})},
         PrzypadekZapisu{
             "KategorieWydatkow", Kategorie_Wydatki,
@@ -200,18 +223,27 @@ INSTANTIATE_TEST_SUITE_P(
             [](TKolekcjeDanych& k) {
                 auto* h = Istniejacy(k.HistoriaPrzelewow(), 1);
                 h->SetIle(25.0);
+                h->SetIdKategoriaOszczednosciFROM(2);
+                h->SetIdKategoriaOszczednosciTO(4);
+                h->SetData(D(2014, 9, 7, 9, 0));
+                h->SetKomentarz(QStringLiteral("zwrot"));
                 h->SetZmiany(Zmieniono);
                 Istniejacy(k.HistoriaPrzelewow(), 2)->SetZmiany(Usunieto);
                 k.HistoriaPrzelewow().Dodaj(1003, 7.5, 1, 2, TDateTime::Teraz(), QString(), Dodano);
             },
             "SELECT Id, Ile, IdKategoriaOszczednosciFrom, IdKategoriaOszczednosciTo, Data, Komentarz FROM "
             "HistoriaPrzelewow ORDER BY Id",
-            L({"1|25.0|1|3|2014-09-05 10:00|do skarbonki", "3|7.5|1|2|2014-09-16 08:05|<NULL>"})},
+            L({"1|25.0|2|4|2014-09-07 09:00|zwrot", "3|7.5|1|2|2014-09-16 08:05|<NULL>"})},
         PrzypadekZapisu{
             "ZleceniaStaleWydatki", ZleceniaStaleWydatki,
             [](TKolekcjeDanych& k) {
                 auto* z = Istniejacy(k.ZleceniaStaleWydatki(), 1);
+                z->SetIdKategorii(2);
+                z->SetIdOszczednosci(3);
+                z->SetNazwa(QStringLiteral("Czynsz i media"));
                 z->SetKwota(850.0);
+                z->SetCzestotliwosc(czCoKwartal);
+                z->SetData(D(2014, 2, 1, 6, 0));
                 z->SetAktywne(false);
                 z->SetZmiany(Zmieniono);
                 Istniejacy(k.ZleceniaStaleWydatki(), 2)->SetZmiany(Usunieto);
@@ -220,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "SELECT Id, IdKategorii, IdOszczednosci, Nazwa, Kwota, Czestotliwosc, TypZleceniaStalego, Data, Aktywne "
             "FROM ZleceniaStale ORDER BY Id",
-            L({"1|1|1|Czynsz|850.0|2|0|2014-01-01 00:00|0", "3|1|1|Wypłata|3000.0|2|1|2014-01-01 00:00|1",
+            L({"1|2|3|Czynsz i media|850.0|4|0|2014-02-01 06:00|0", "3|1|1|Wypłata|3000.0|2|1|2014-01-01 00:00|1",
                "4|1|1|Internet|60.0|2|0|2014-09-16 08:05|1"})},
         PrzypadekZapisu{
             "ZleceniaStalePrzychody", ZleceniaStalePrzychody,
@@ -238,7 +270,14 @@ INSTANTIATE_TEST_SUITE_P(
             "HistoriaZlecenStalych", HistoriaZlecenStalychWydatki,
             [](TKolekcjeDanych& k) {
                 auto* h = Istniejacy(k.HistoriaZlecenStalych(), 1);
+                h->SetIdKategorii(2);
+                h->SetIdZleceniaStalego(3);
+                h->SetIdOszczednosci(4);
                 h->SetKwota(810.0);
+                h->SetCzestotliwosc(czCoPolRoku);
+                h->SetData(D(2014, 2, 2, 7, 0));
+                h->SetKomentarz(QStringLiteral("luty"));
+                h->SetIdOsoba(6);
                 h->SetZmiany(Zmieniono);
                 auto* n = NoweZlecenie(k.HistoriaZlecenStalych(), 1002, 2, 1, "Paliwo", 150.0, czCoMiesiac, 0);
                 n->SetIdZleceniaStalego(2);
@@ -248,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "SELECT Id, IdKategorii, IdZleceniaStalego, IdOszczednosci, Kwota, Czestotliwosc, TypZleceniaStalego, "
             "Data, Komentarz, IdOsoba FROM HistoriaZlecenStalych ORDER BY Id",
-            L({"1|1|1|1|810.0|2|0|2014-02-01 00:00|Czynsz|1", "2|2|2|1|150.0|2|0|2014-09-16 08:05|Paliwo|2"})},
+            L({"1|2|3|4|810.0|5|0|2014-02-02 07:00|luty|6", "2|2|2|1|150.0|2|0|2014-09-16 08:05|Paliwo|2"})},
         PrzypadekZapisu{
             "Plany", Plany,
             [](TKolekcjeDanych& k) {
@@ -361,6 +400,18 @@ TEST_F(Zapis, TwoSavesWithoutChangesLeaveOneSavingsStateRow) {
     EXPECT_EQ(Wiersze(QStringLiteral("SELECT Stan FROM StanOszczednosci ORDER BY Id")),
               (QStringList{"1060.0", "1160.0"}));
     EXPECT_EQ(K().StanyOszczednosci().Count(), 2);
+}
+
+// Thinning keeps a total that differs from the later kept one by more than one grosz, and drops
+// one that differs by a grosz at most.
+TEST_F(Zapis, SnapshotThinningToleranceIsOneGrosz) {
+    Sql(QStringLiteral("INSERT INTO StanOszczednosci (Stan, Data) VALUES (1059.5, '2014-01-01 00:00'), "
+                       "(1060.02, '2014-02-01 00:00'), (1060.01, '2014-03-01 00:00');"));
+    db->OdswiezZawartoscKolekcji(StanyOszczednosci);
+    db->AktualizujStanOszczednosci();  // the total now: 1060
+    EXPECT_EQ(Wiersze(QStringLiteral("SELECT Stan FROM StanOszczednosci ORDER BY Data, Id")),
+              (QStringList{"1059.5", "1060.02", "1060.0"}));
+    EXPECT_EQ(K().StanyOszczednosci().Count(), 3);
 }
 
 TEST_F(Zapis, SnapshotWithoutSavingsOrDepositsIsZero) {

@@ -157,6 +157,83 @@ INSTANTIATE_TEST_SUITE_P(
                         "SELECT COUNT(*) FROM Oszczednosci WHERE Id=3",
                         " • Nie udało się usunąć oszczędności \"Skarbonka\" - pozycja jest w użyciu, usuń najpierw "
                         "wszystkie pozycje o takiej kategori oszczędnośąci z listy \"Zlecenia stałe - przychody\"."},
+        PrzypadekUzycia{"OsobaWPrzychodach", Osoby, "Osoby",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.Przychody(), 1)->SetIdOsoba(3);
+                            Rekord(k.Wydatki(), 1)->SetIdOsoba(3);
+                            Rekord(k.Osoby(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM Osoby WHERE Id=3",
+                        " • Nie udało się usunąć \"Piotr Wiśniewski\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje używające tej osoby z tabeli \"Przychody\". Możesz też zmienić osobie \"Piotr Wiśniewski\" imię lub nazwisko na zakładce \"Osoby\"."},
+        PrzypadekUzycia{"OsobaWWydatkach", Osoby, "Osoby",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.Wydatki(), 1)->SetIdOsoba(3);
+                            Rekord(k.Osoby(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM Osoby WHERE Id=3",
+                        " • Nie udało się usunąć \"Piotr Wiśniewski\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje używające tej osoby z tabeli \"Wydatki\". Możesz też zmienić osobie \"Piotr Wiśniewski\" imię lub nazwisko na zakładce \"Osoby\"."},
+        PrzypadekUzycia{"KategoriaWydatkowWPlanach", Kategorie_Wydatki, "Kategorie wydatków",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.Plany(), 2)->SetIdKategorii(3);
+                            Rekord(k.KategorieWydatki(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategorieWydatkow WHERE Id=3",
+                        " • Nie udało się usunąć \"Różne\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie kategori z listy planowanych wydatków. Możesz też wyłączyć widoczność tej pozycji w Kategorie wydatków, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Różne\" z listy."},
+        PrzypadekUzycia{"KategoriaPrzychodowWPrzychodach", Kategorie_Przychody, "Kategorie przychodów",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.KategoriePrzychody(), 2)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategoriePrzychodow WHERE Id=2",
+                        " • Nie udało się usunąć \"Premia\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"Przychody\". Możesz też wyłączyć widoczność tej pozycji w Kategorie przychodów, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Premia\" z listy."},
+        PrzypadekUzycia{"KategoriaPrzychodowWZleceniach", Kategorie_Przychody, "Kategorie przychodów",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.ZleceniaStalePrzychody(), 3)->SetIdKategorii(3);
+                            Rekord(k.KategoriePrzychody(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategoriePrzychodow WHERE Id=3",
+                        " • Nie udało się usunąć \"Różne\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie kategori z listy zleceń stałych przychodów. Możesz też wyłączyć widoczność tej pozycji w Kategorie przychodów, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Różne\" z listy."},
+        PrzypadekUzycia{"KategoriaOszczednosciWOszczednosciach", Kategorie_Oszczednosci, "Kategorie oszczędności",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.KategorieOszczednosci(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategorieOszczednosci WHERE Id=3",
+                        " • Nie udało się usunąć \"Skarbonka\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"Oszczędności\". Możesz też wyłączyć widoczność tej pozycji w Kategorie oszczędności, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Skarbonka\" z listy."},
+        PrzypadekUzycia{"KategoriaOszczednosciWPrzychodach", Kategorie_Oszczednosci, "Kategorie oszczędności",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.Przychody(), 2)->SetIdKategoriaOszczednosci(4);
+                            Rekord(k.Wydatki(), 2)->SetIdKategoriaOszczednosci(4);
+                            Rekord(k.KategorieOszczednosci(), 4)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategorieOszczednosci WHERE Id=4",
+                        " • Nie udało się usunąć \"Stara\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"Przychody\". Możesz też wyłączyć widoczność tej pozycji w Kategorie oszczędności, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Stara\" z listy."},
+        PrzypadekUzycia{"KategoriaOszczednosciWWydatkach", Kategorie_Oszczednosci, "Kategorie oszczędności",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.Wydatki(), 2)->SetIdKategoriaOszczednosci(4);
+                            Rekord(k.KategorieOszczednosci(), 4)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategorieOszczednosci WHERE Id=4",
+                        " • Nie udało się usunąć \"Stara\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"Wydatki\". Możesz też wyłączyć widoczność tej pozycji w Kategorie oszczędności, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Stara\" z listy."},
+        PrzypadekUzycia{"KategoriaOszczednosciWPrzelewachZ", Kategorie_Oszczednosci, "Kategorie oszczędności",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.HistoriaPrzelewow(), 2)->SetIdKategoriaOszczednosciFROM(4);
+                            Rekord(k.KategorieOszczednosci(), 4)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM KategorieOszczednosci WHERE Id=4",
+                        " • Nie udało się usunąć \"Stara\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej nazwie z tabeli \"Historia przelewów oszczędności\". Możesz też wyłączyć widoczność tej pozycji w Kategorie oszczędności, wówczas dodając nową pozycję do tabeli nie będzie można wybrać \"Stara\" z listy."},
+        PrzypadekUzycia{"OszczednoscWZleceniachWydatkow", Oszczednosci, "Oszczędności",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.ZleceniaStaleWydatki(), 2)->SetIdOszczednosci(3);
+                            Rekord(k.Oszczednosci(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM Oszczednosci WHERE Id=3",
+                        " • Nie udało się usunąć oszczędności \"Skarbonka\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej kategori oszczędnośąci z listy \"Zlecenia stałe - wydatki\"."},
+        PrzypadekUzycia{"OszczednoscWHistoriiZlecen", Oszczednosci, "Oszczędności",
+                        [](TKolekcjeDanych& k) {
+                            Rekord(k.HistoriaZlecenStalych(), 1)->SetIdOszczednosci(3);
+                            Rekord(k.Oszczednosci(), 3)->SetZmiany(Usunieto);
+                        },
+                        "SELECT COUNT(*) FROM Oszczednosci WHERE Id=3",
+                        " • Nie udało się usunąć oszczędności \"Skarbonka\" - pozycja jest w użyciu, usuń najpierw wszystkie pozycje o takiej kategori oszczędnośąci z listy \"Historia zleceń stałych - wydatki\"/\"Historia zleceń stałych - przychody\"."},
         PrzypadekUzycia{"ZlecenieWHistorii", ZleceniaStaleWydatki, "Zlecenia stałe - wydatki",
                         [](TKolekcjeDanych& k) { Rekord(k.ZleceniaStaleWydatki(), 1)->SetZmiany(Usunieto); },
                         "SELECT COUNT(*) FROM ZleceniaStale WHERE Id=1",
@@ -165,6 +242,45 @@ INSTANTIATE_TEST_SUITE_P(
                         "aktywność tego zlecenia stałego w tabeli \"Historia zleceń stałych - wydatki\", wówczas "
                         "zlecenie stałe \"Czynsz\" będzie wyłączone, stanie się nieaktywne."}),
     [](const ::testing::TestParamInfo<PrzypadekUzycia>& i) { return std::string(i.param.nazwa); });
+
+// Each reference of an expense or an income is checked: an unsaved category, savings category
+// or person keeps the entry back.
+TEST_F(KontroleZapisu, EntryPointingAtAnyUnsavedDictionaryRowIsKeptBack) {
+    struct TPrzypadek {
+        const char* nazwa;
+        std::function<void(TWydatek&, TPrzychod&)> wskaz;
+    };
+    const TPrzypadek przypadki[] = {
+        {"kategoria", [](TWydatek& w, TPrzychod& p) { w.SetIdKategoriaWydatki(1005); p.SetIdKategoriaPrzychody(1005); }},
+        {"kategoria oszczędności",
+         [](TWydatek& w, TPrzychod& p) { w.SetIdKategoriaOszczednosci(1005); p.SetIdKategoriaOszczednosci(1005); }},
+        {"osoba", [](TWydatek& w, TPrzychod& p) { w.SetIdOsoba(1005); p.SetIdOsoba(1005); }},
+    };
+    K().KategorieWydatki().Dodaj(1005, QStringLiteral("Nowa"), false, Dodano, 9u);
+    K().KategoriePrzychody().Dodaj(1005, QStringLiteral("Nowa"), false, Dodano, 9u);
+    K().KategorieOszczednosci().Dodaj(1005, QStringLiteral("Nowa"), false, true, false, Dodano, 9u);
+    K().Osoby().Dodaj(1005, QStringLiteral("Ewa"), QStringLiteral("Lis"), QString(), QString(), QString(), false, Dodano, 9u);
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        TWydatek* w = NowyWydatek(1010, 9.0);
+        TPrzychod* d = K().Przychody().Insert(
+            0, std::make_unique<TPrzychod>(1011, 1, 9.0, 1, TDateTime::Teraz(), 1, QString(), Dodano, false));
+        p.wskaz(*w, *d);
+        EXPECT_EQ(db->ZapiszZawartoscKolekcjiDoBazy(Wydatki),
+                  (QStringList{Naglowek("Wydatki"),
+                               U(" • Nie udało się w pełni zapisać tabeli Wydatki. Tabela ta korzysta z kategorii, które "
+                                 "nie są zapisane w bazie lecz dodane do danych tymczasowych. Zapisz najpierw wszystkie "
+                                 "zmodyfikowane kategorie. Upewnij się też, że lista osób jest zapisana.")}));
+        EXPECT_EQ(db->ZapiszZawartoscKolekcjiDoBazy(Przychody).size(), 2);
+        EXPECT_EQ(Liczba(QStringLiteral("SELECT (SELECT COUNT(*) FROM Wydatki WHERE Ile=9) + "
+                                        "(SELECT COUNT(*) FROM Przychody WHERE Ile=9)")),
+                  0);
+        ASSERT_TRUE(Rekord(K().Wydatki(), 1010));
+        EXPECT_EQ(Rekord(K().Wydatki(), 1010)->Zmiany(), Dodano);
+        std::erase_if(K().Wydatki().Elementy(), [](const auto& r) { return r->Id() >= 1010; });
+        std::erase_if(K().Przychody().Elementy(), [](const auto& r) { return r->Id() >= 1010; });
+    }
+}
 
 TEST_F(KontroleZapisu, CategoryInUseStaysMarkedDeletedInMemory) {
     Rekord(K().KategorieWydatki(), 1)->SetZmiany(Usunieto);
@@ -296,21 +412,95 @@ TEST_F(KontroleZapisu, PersonWithTemporaryId5BecomesId12InUnsavedEntries) {
     K().Osoby().Dodaj(5, QStringLiteral("Ewa"), QStringLiteral("Zielińska"), QString(), QString(), QString(), false,
                       Dodano, 9u);
     K().SetZmienionoINiezapisanoOsoby(true);
-    TWydatek* w = NowyWydatek(1010, 9.0, 1, 1, 5);
     TPrzychod* p = K().Przychody().Insert(
         0, std::make_unique<TPrzychod>(1011, 1, 5.0, 1, TDateTime::Teraz(), 5, QString(), Dodano, false));
     K().SetZmienionoINiezapisanoPrzychody(true);
+    // A saved expense that happens to hold the temporary id stays as the file has it; a changed
+    // one follows the new person like a new one.
+    Sql(QStringLiteral("UPDATE Wydatki SET IdOsoba = 5 WHERE Id = 1;"));
+    db->OdswiezZawartoscKolekcji(Wydatki);
     TWydatek* zapisany = Rekord(K().Wydatki(), 1);
+    TWydatek* zmieniony = Rekord(K().Wydatki(), 2);
+    zmieniony->SetIdOsoba(5);
+    zmieniony->SetZmiany(Zmieniono);
+    TWydatek* w = NowyWydatek(1010, 9.0, 1, 1, 5);
 
     ASSERT_TRUE(db->ZapiszTabele(Osoby).Zapisano);
     EXPECT_EQ(Liczba(QStringLiteral("SELECT Id FROM Osoby WHERE Imie='Ewa'")), 12);
     EXPECT_EQ(w->IdOsoba(), 12);
     EXPECT_EQ(p->IdOsoba(), 12);
+    EXPECT_EQ(zmieniony->IdOsoba(), 12);
     EXPECT_EQ(w->Zmiany(), Dodano);
-    EXPECT_EQ(zapisany->IdOsoba(), 1);
+    EXPECT_EQ(zapisany->IdOsoba(), 5);
+    EXPECT_EQ(zapisany->Zmiany(), BezZmian);
 
     ASSERT_TRUE(db->ZapiszTabele(Wydatki).Zapisano);
     EXPECT_EQ(Liczba(QStringLiteral("SELECT IdOsoba FROM Wydatki WHERE Ile=9")), 12);
+}
+
+// A save refused by the table's own check leaves no entries of the previous save behind for the
+// id repair that follows every save of persons or categories.
+TEST_F(KontroleZapisu, RefusedSaveLeavesNoOldNewRowsForTheIdRepair) {
+    // A first save of persons and of expense categories, each with a new row (temporary id 5).
+    Sql(QStringLiteral("UPDATE sqlite_sequence SET seq = 11 WHERE name IN ('Osoby', 'KategorieWydatkow');"));
+    K().Osoby().Dodaj(5, QStringLiteral("Ewa"), QStringLiteral("Zielińska"), QString(), QString(), QString(), false,
+                      Dodano, 9u);
+    K().SetZmienionoINiezapisanoOsoby(true);
+    ASSERT_TRUE(db->ZapiszTabele(Osoby).Zapisano);
+    K().KategorieWydatki().Dodaj(5, QStringLiteral("Hobby"), false, Dodano, 9u);
+    K().SetZmienionoINiezapisanoKategorieWydatki(true);
+    ASSERT_TRUE(db->ZapiszTabele(Kategorie_Wydatki).Zapisano);
+
+    // An unsaved expense holding 5 as its person and category: no save of this run made rows
+    // with temporary id 5 any more, so nothing may move it.
+    TWydatek* w = NowyWydatek(1010, 9.0, 5, 1, 5);
+    // Both second saves are refused by the check of the whole table (nothing visible).
+    for (auto& o : K().Osoby()) db->ZmienWidocznoscKategorii(o->Id(), Osoby, true);
+    K().SetZmienionoINiezapisanoOsoby(true);
+    EXPECT_FALSE(db->ZapiszTabele(Osoby).Raport.isEmpty());
+    for (auto& kat : K().KategorieWydatki()) db->ZmienWidocznoscKategorii(kat->Id(), Kategorie_Wydatki, true);
+    K().SetZmienionoINiezapisanoKategorieWydatki(true);
+    EXPECT_FALSE(db->ZapiszTabele(Kategorie_Wydatki).Raport.isEmpty());
+
+    EXPECT_EQ(w->IdOsoba(), 5);
+    EXPECT_EQ(w->IdKategoriaWydatki(), 5);
+    EXPECT_TRUE(db->ZapisOsob().isEmpty());
+    EXPECT_TRUE(db->ZapisKategoriWydatkow().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// A date the file cannot hold keeps its record back with a report line; the rest is written and
+// the file still opens.
+TEST_F(KontroleZapisu, DateOutsideYears1To9999IsRefusedAndTheFileStillOpens) {
+    for (double dni : {-700000.0, 3000000.0}) {  // before the year 1, after the year 9999
+        SCOPED_TRACE(dni);
+        TWydatek* zly = NowyWydatek(1010, 9.0);
+        zly->SetData(TDateTime(dni));
+        NowyWydatek(1011, 7.0);
+        TWynikZapisuTabeli w = db->ZapiszTabele(Wydatki);
+        ASSERT_EQ(w.Raport.size(), 2);
+        EXPECT_TRUE(w.Raport[1].contains(U("data jest niepoprawna"))) << w.Raport[1].toStdString();
+        EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE Ile=9")), 0);
+        EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE Ile=7")), 1);
+        EXPECT_EQ(zly->Zmiany(), Dodano);
+
+        auto* plan = K().Plany().Insert(0, std::make_unique<TPlan>(1012, QStringLiteral("Zły"), 1.0, 1, 0,
+                                                                     TDateTime(dni), QString(), Dodano));
+        K().SetZmienionoINiezapisanoPlany(true);
+        EXPECT_FALSE(db->ZapiszTabele(Plany).Raport.isEmpty());
+        EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM Plany WHERE Nazwa='Zły'")), 0);
+        EXPECT_EQ(plan->Zmiany(), Dodano);
+
+        db.reset();
+        db = Otworz();
+        ASSERT_TRUE(db);
+        EXPECT_EQ(Liczba(QStringLiteral("SELECT COUNT(*) FROM Wydatki WHERE Data IS NULL OR Data = ''")), 0);
+        Sql(QStringLiteral("DELETE FROM Wydatki WHERE Ile=7;"));
+        db->OdswiezZawartoscKolekcji(Wydatki);
+    }
 }
 
 }  // namespace

@@ -626,6 +626,16 @@ void TestGrid::szukanie() {
     m.RemoveFilters();
     m.SetColumnFormat(2, QStringLiteral("%.2m"));
     QCOMPARE(m.Find(FormatujKwote(1200), o, -1, 0), QPoint(2, 3));
+    // An amount is found by its digits, without the blanks that group them.
+    QCOMPARE(m.Find(QStringLiteral("1200"), o, -1, 0), QPoint(2, 3));
+    QCOMPARE(m.Find(QStringLiteral("1200,00"), o, -1, 0), QPoint(2, 3));
+    o.calaKomorka = true;
+    QCOMPARE(m.Find(QStringLiteral("1200,00 zł"), o, -1, 0), QPoint(2, 3));
+    // The row numbers are not data: "3" as a whole cell is only the id of the third record.
+    m.HideColumn(1);
+    QCOMPARE(m.Find(QStringLiteral("3"), o, -1, 0), QPoint(-1, -1));
+    m.UnHideColumn(1);
+    QCOMPARE(m.Find(QStringLiteral("3"), o, -1, 0), QPoint(1, 3));
 }
 
 void TestGrid::wyczyscHookiNieZostawiaZadnego() {

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QListWidget>
 #include <QScrollBar>
@@ -326,6 +327,31 @@ void TestGridWidok::oknoSzukania() {
     s->PoleTekstu()->setText(QStringLiteral("jedzenie na"));
     QVERIFY(!s->Szukaj());
     QVERIFY(s->Stan()->text().startsWith(QStringLiteral("Nie znaleziono")));
+    // Closed with its own button and opened again, Enter still searches.
+    s->PoleCalejKomorki()->setChecked(false);
+    s->PoleTekstu()->setText(QStringLiteral("jedzenie"));
+    QPushButton* zamknij = nullptr;
+    for (QPushButton* p : s->findChildren<QPushButton*>())
+        if (p->text().remove(u'&') == QStringLiteral("Zamknij")) zamknij = p;
+    QVERIFY(zamknij);
+    zamknij->setFocus();
+    QTest::mouseClick(zamknij, Qt::LeftButton);
+    QVERIFY(!s->isVisible());
+    g->SetCurrent(2, 1);
+    QTest::keyClick(g->Widok(), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(s->isVisible());
+    QTest::keyClick(s->PoleTekstu(), Qt::Key_Return);
+    QVERIFY(s->isVisible());
+    QCOMPARE(QPoint(g->Col(), g->Row()), QPoint(3, 1));
+    for (QPushButton* p : s->findChildren<QPushButton*>())
+        QCOMPARE(p->isDefault(), p->text().remove(u'&') == QStringLiteral("Szukaj"));
+    // The note after a wrap-around fits in the dialog.
+    g->SetCurrent(3, 5);
+    QVERIFY(s->Szukaj());
+    QVERIFY(s->Stan()->text().contains(QStringLiteral("od początku")));
+    QApplication::processEvents();
+    const int potrzeba = s->Stan()->heightForWidth(s->Stan()->width());
+    QVERIFY2(s->Stan()->height() >= potrzeba, qPrintable(QStringLiteral("%1 < %2").arg(s->Stan()->height()).arg(potrzeba)));
     // A key hook that takes the key keeps the dialog shut.
     s->hide();
     g->Hooki().PoNacisnieciuKlawisza = [](QKeyEvent*) { return true; };

@@ -2,7 +2,7 @@
 // sequence with the unsaved-tables dialog, the options command, the standing-order timer, the
 // data-location checks and the window placement.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/EdytorSciezki.h"
@@ -14,6 +14,7 @@
 #include "ui/Wstazka.h"
 #include "util/Rejestr.h"
 
+#include "BlokadaZapisu.h"
 #include "DialogiTestowe.h"
 
 #include <QCheckBox>
@@ -178,6 +179,66 @@ private Q_SLOTS:
         QCOMPARE(okno.Opcje()->WydatkiWidok(), 1);
     }
 
+    // The copy at start: made through the open connection, named by the day and minute, and
+    // a copy that cannot be made is reported without touching the earlier ones.
+    void kopiaPrzyStarcie() {
+        PrzygotujMagazyn();
+        const QString folder = Sciezka(QStringLiteral("kopie"));
+        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("TworzKopieDanychPoUruchomieniu"), true);
+        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("FolderKopiiDanych"), folder);
+        {
+            // A first start on an empty file: nothing to copy, nothing to say.
+            TDialogiTestowe dialogi;
+            TFormGlowny okno;
+            QVERIFY(okno.Uruchomiony());
+            QVERIFY(dialogi.Pusto());
+            QVERIFY(!QDir(folder).exists() || QDir(folder).entryList(QDir::Files).isEmpty());
+            QVERIFY(okno.DB()->WykonajJednoPolecenie(QStringLiteral(
+                "INSERT INTO Osoby (Imie, Nazwisko, Usuniety, Waga) VALUES ('Jan', 'Kowalski', 0, 1);")));
+        }
+        {
+            TDialogiTestowe dialogi;
+            TFormGlowny okno;
+            QVERIFY(dialogi.Pusto());
+            const QString kopia = folder + QStringLiteral("/DataFile 2024.03.05 08.15.dat");
+            QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QFileInfo(kopia).fileName()});
+            QCOMPARE(okno.DB()->OstatniaKopia(), kopia);
+        }
+        // The next day the copy sits beside the first one.
+        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 6), QTime(9, 0, 0)));
+        {
+            TDialogiTestowe dialogi;
+            TFormGlowny okno;
+            QVERIFY(dialogi.Pusto());
+        }
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("DataFile 2024.03.05 08.15.dat"), QStringLiteral("DataFile 2024.03.06 09.00.dat")}));
+
+        // A folder that cannot be written: the start goes on, the user is told, the copies stay.
+        const QByteArray pierwsza = [&] {
+            QFile f(folder + QStringLiteral("/DataFile 2024.03.05 08.15.dat"));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        TBlokadaZapisu blokada(folder);
+        if (!blokada.Zadzialalo()) QSKIP("this file system cannot make a folder unwritable");
+        {
+            TDialogiTestowe dialogi;
+            TFormGlowny okno;
+            QVERIFY(okno.Uruchomiony());
+            QCOMPARE(dialogi.Ile(), 1);
+            QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Uwaga);
+            QVERIFY2(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Nie udało się utworzyć kopii bazy danych przy "
+                                                                       "uruchomieniu programu.")),
+                     qPrintable(dialogi.Ostatni().tekst));
+            QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Nie masz uprawnień do zapisu w folderze")));
+        }
+        blokada.Zdejmij();
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QFile f(folder + QStringLiteral("/DataFile 2024.03.05 08.15.dat"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), pierwsza);
+    }
+
     void bladBazyKonczyProgram() {
         // The data file's folder would have to be made under a file: impossible.
         QFile f(Sciezka(QStringLiteral("plik")));
@@ -207,6 +268,20 @@ private Q_SLOTS:
     }
 
     // ---- closing --------------------------------------------------------------------------------
+
+    // Closing writes every setting and the window placement in one write of the store: each
+    // write waits for the disk, and thirty of them kept the closed program alive for seconds.
+    void zamkniecieZapisujeMagazynRaz() {
+        PrzygotujMagazyn();
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.show();
+        okno.Opcje()->SetActivePageIndex(3);
+        const int przed = IloscZapisowPlikuRejestru();
+        QVERIFY(okno.close());
+        QCOMPARE(IloscZapisowPlikuRejestru() - przed, 1);
+        QCOMPARE(CzytajLiczbe(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("ActivePageIndex"), 0), 3);
+    }
 
     void zamkniecieBezZmianBezDialogu() {
         PrzygotujMagazyn();
@@ -484,6 +559,8 @@ private Q_SLOTS:
         QTest::newRow("inna wielkość liter") << "/opt/kasomir/Data/DataFile.dat" << "/opt/Kasomir" << true;
         QTest::newRow("gdzie indziej") << "/home/jan/Dane/DataFile.dat" << "/opt/Kasomir" << false;
         QTest::newRow("folder o podobnej nazwie") << "/opt/Kasomir2/DataFile.dat" << "/opt/Kasomir" << false;
+        QTest::newRow("ta sama nazwa głębiej") << "/home/jan/opt/Kasomir/x.dat" << "/opt/Kasomir" << false;
+        QTest::newRow("ta sama nazwa głębiej, podfolder") << "/home/jan/opt/Kasomir/Data/x.dat" << "/opt/Kasomir" << false;
     }
     void folderProgramu() {
         QFETCH(QString, plik);

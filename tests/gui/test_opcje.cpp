@@ -1,7 +1,7 @@
 // The options dialog: filling from and copying back into the settings, the password, backup and
 // auto-save handlers, the closing checks and the modules list.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "ui/EdytorSciezki.h"
 #include "ui/FormOpcje.h"
 #include "util/Rejestr.h"

@@ -1,7 +1,9 @@
 // The start-up checks: single instance, program location, first-run choice of the data file
 // and the start-up password.  Every test has its own settings store and folders.
 
+#include "app/Program.h"
 #include "app/Start.h"
+#include "ui/OknoGlowne.h"
 #include "ui/EdytorSciezki.h"
 #include "ui/FormAutoryzacja.h"
 #include "ui/FormOpcje.h"
@@ -18,6 +20,13 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <sqlite3.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +129,69 @@ private Q_SLOTS:
         TSekwencjaStartowa d(Kontekst());
         QVERIFY(d.SprawdzJednaKopie());
         QCOMPARE(dialogi.Ile(), 1);
+    }
+
+    // A second start right after the window has closed is not refused: by then the data file
+    // is closed and the lock let go, though the first copy is still giving back its memory.
+    void drugiStartZarazPoZamknieciuOkna() {
+        const QString plik = Sciezka(QStringLiteral("dane/DataFile.dat"));
+        QVERIFY(UtworzPlik(plik, QByteArray()));
+        Zapisz(QStringLiteral("PlikDanych"), plik);
+        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        TDialogiTestowe dialogi;
+        QTimer::singleShot(0, qApp, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* o = qobject_cast<TFormGlowny*>(w)) o->close();
+        });
+        bool sprawdzono = false;
+        bool drugaRuszyla = false;
+        bool plikWolny = false;
+        UruchomProgram(*qApp, Kontekst(), [&] {
+            sprawdzono = true;
+            TSekwencjaStartowa druga(Kontekst());
+            drugaRuszyla = druga.SprawdzJednaKopie();
+            // Nobody holds the data file: another connection gets it whole at once.
+            sqlite3* db = nullptr;
+            if (sqlite3_open(plik.toUtf8().constData(), &db) == SQLITE_OK)
+                plikWolny = sqlite3_exec(db, "BEGIN EXCLUSIVE; ROLLBACK;", nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(db);
+        });
+        QVERIFY(sprawdzono);
+        QVERIFY(drugaRuszyla);
+        QVERIFY(plikWolny);
+        QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
+    }
+
+    // A copy killed outright leaves no lock behind.
+    void zabitaKopiaNieBlokuje() {
+        TDialogiTestowe dialogi;
+        int rura[2];
+        QCOMPARE(::pipe(rura), 0);
+        const QString folder = Sciezka(QStringLiteral("run"));
+        const pid_t dziecko = ::fork();
+        QVERIFY(dziecko >= 0);
+        if (dziecko == 0) {
+            TBlokadaJednejKopii blokada(QStringLiteral("Kasomir"), folder);
+            const char znak = blokada.Utworz() && !blokada.JuzIstniala() ? 'T' : 'N';
+            if (::write(rura[1], &znak, 1) != 1) ::_exit(2);
+            for (;;) ::pause();
+        }
+        ::close(rura[1]);
+        char znak = 0;
+        QCOMPARE(::read(rura[0], &znak, 1), ssize_t(1));
+        ::close(rura[0]);
+        QCOMPARE(znak, 'T');
+        {
+            TSekwencjaStartowa w_trakcie(Kontekst());
+            QVERIFY(!w_trakcie.SprawdzJednaKopie());  // the living copy is seen
+        }
+        ::kill(dziecko, SIGKILL);
+        int stan = 0;
+        QCOMPARE(::waitpid(dziecko, &stan, 0), dziecko);
+        QVERIFY(WIFSIGNALED(stan));
+        TSekwencjaStartowa nastepna(Kontekst());
+        QVERIFY(nastepna.SprawdzJednaKopie());
+        QCOMPARE(dialogi.Ile(), 1);  // only the refusal while the killed copy lived
     }
 
     // ---- program location --------------------------------------------------------------------

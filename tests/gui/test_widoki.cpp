@@ -2,7 +2,7 @@
 // columns, editors, colours and read-only rows of every table; the guard against leaving a
 // changed table and the refresh question; the joint history read from the database view.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
@@ -14,6 +14,7 @@
 #include "DialogiTestowe.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -582,13 +583,42 @@ private Q_SLOTS:
         QCOMPARE(dialogi.Ostatni().tekst,
                  QStringLiteral("W programie nie ma zdefiniowanych żadnych osób, osoby są niezbędne do prawidłowej pracy "
                                 "programu !!!\rKliknij w przycisk Dodaj na zakładce Osoby aby móc dodać osobę do programu."));
-        // The empty table still shows its titles, the one empty row, and no editing.
+        // The empty table shows its titles and no data row (not even a numbered blank one).
         TGrid& g = *okno.grid_Glowny;
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Osoby);
-        QCOMPARE(g.RowCount(), 2);
+        QCOMPARE(g.RowCount(), 1);
+        QCOMPARE(g.Model().rowCount(), 0);
         QCOMPARE(g.Cells(2, 0), QStringLiteral("Imię"));
-        QVERIFY(g.Cells(1, 1).isEmpty());
         QVERIFY(!g.Editing());
+        // The other empty tables alike.
+        for (const char* przycisk : {"btn_Wydatki", "btn_Przychody", "btn_Kategorie_Wydatki"}) {
+            if (QToolButton* p = Przycisk(okno, przycisk); p && p->isEnabled()) {
+                p->click();
+                QCOMPARE(g.RowCount(), 1);
+            }
+        }
+    }
+
+    // The row numbers of a stretched view keep their own narrow width.
+    void kolumnaNumerowWidokuKategorii() {
+        PrzygotujDane();
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.resize(1200, 700);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.PokazTabele(Kategorie_Wydatki);
+        QApplication::processEvents();
+        TGrid& g = *okno.grid_Glowny;
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Kategorie_Wydatki);
+        const int numery = g.Widok()->columnWidth(0);
+        const int potrzeba = g.Widok()->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16;
+        QVERIFY2(numery <= potrzeba, qPrintable(QStringLiteral("%1 > %2").arg(numery).arg(potrzeba)));
+        // The data columns take the width that is left.
+        int razem = 0;
+        for (int k = 0; k < g.ColCount(); ++k)
+            if (!g.IsHiddenColumn(k)) razem += g.Widok()->columnWidth(k);
+        QVERIFY(razem >= g.Widok()->viewport()->width() - 2);
     }
 
     void historiaPrzychodowRozchodowBezWidoku() {

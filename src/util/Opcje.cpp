@@ -1,4 +1,4 @@
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 
 #include "util/FunkcjeWspolne.h"
 
@@ -124,6 +124,8 @@ bool TOpcje::GetTworzKopieDanychPoUruchomieniu() const {
 }
 
 void TOpcje::ZapiszUstawieniaDoRejestru() const {
+    // Every value in one write of the store.
+    TPartiaZapisowRejestru partia;
     const QString& k = fRegPath;
     const TKorzenRejestru r = fRoot;
     ZapiszLogiczna(r, k, QStringLiteral("ZezwolNaUruchamianieTylkoJednejKopii"),

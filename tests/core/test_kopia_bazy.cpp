@@ -1,0 +1,124 @@
+// The backup copy of the data file: its name, a copy of a file another program is writing to,
+// copies of the same minute and of other days, and failures that leave earlier copies alone.
+
+#include "ZapisTestowy.h"
+
+#include "db/Sqlite.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace zapistestowy;
+using bazatestowa::TSurowaBaza;
+using bazatestowa::ZawartoscPliku;
+
+namespace {
+
+const QString kUdana = QStringLiteral("Plik bazy danych został skopiowany !!!\r\nKopia znajduje się w następującej "
+                                      "lokalizacji:\r\n");
+
+class KopiaBazy : public TTestZapisu {
+protected:
+    QString Folder() const { return fFolder.filePath(QStringLiteral("kopie")); }
+    QStringList Pliki(const QString& folder) const {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+TEST_F(KopiaBazy, CopyOfAFileAnotherProgramIsWritingHoldsOnlyWhatWasCommitted) {
+    TSurowaBaza inny(Sciezka());
+    inny.Wykonaj(QStringLiteral("BEGIN IMMEDIATE; INSERT INTO Osoby (Imie, Nazwisko, Usuniety, Waga) VALUES ('Nie', 'Zatwierdzony', 0, 1);"));
+    bool udana = false;
+    const QString raport = db->UtworzKopieBazyDanych(Folder(), &udana);
+    inny.Wykonaj(QStringLiteral("ROLLBACK;"));
+
+    const QString kopia = Folder() + QStringLiteral("/DataFile 2014.09.16 08.05.dat");
+    EXPECT_TRUE(udana);
+    EXPECT_EQ(raport, kUdana + kopia);
+    EXPECT_EQ(Pliki(Folder()), QStringList{QStringLiteral("DataFile 2014.09.16 08.05.dat")});
+    TSurowaBaza b(kopia);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    EXPECT_EQ(b.Wiersze(QStringLiteral("SELECT Imie FROM Osoby ORDER BY Id")),
+              (QStringList{"Jan", "Anna", U("Piotr")}));
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT COUNT(*) FROM Wydatki")), 2);
+    // The copy opens in the program like the file itself.
+    db.reset();
+    auto zKopii = Otworz(kopia);
+    EXPECT_EQ(zKopii->Kolekcje()->Wydatki().Count(), 2);
+}
+
+TEST_F(KopiaBazy, CopiesOfOtherDaysSitSideBySideAndTheSameMinuteIsReplaced) {
+    EXPECT_TRUE(db->UtworzKopieBazyDanych(Folder()).startsWith(kUdana));
+    Sql(QStringLiteral("INSERT INTO Osoby (Imie, Nazwisko, Usuniety, Waga) VALUES ('Ola', 'Lis', 0, 1);"));
+    EXPECT_TRUE(db->UtworzKopieBazyDanych(Folder()).startsWith(kUdana));
+    EXPECT_EQ(Pliki(Folder()), QStringList{QStringLiteral("DataFile 2014.09.16 08.05.dat")});
+    EXPECT_EQ(TSurowaBaza(Folder() + QStringLiteral("/DataFile 2014.09.16 08.05.dat"))
+                  .Liczba(QStringLiteral("SELECT COUNT(*) FROM Osoby")),
+              4);
+
+    Zegar::UstawStaly(QDateTime(QDate(2014, 9, 17), QTime(8, 5, 0)));
+    EXPECT_TRUE(db->UtworzKopieBazyDanych(Folder()).startsWith(kUdana));
+    EXPECT_EQ(Pliki(Folder()), (QStringList{QStringLiteral("DataFile 2014.09.16 08.05.dat"),
+                                            QStringLiteral("DataFile 2014.09.17 08.05.dat")}));
+}
+
+TEST_F(KopiaBazy, FailedCopyLeavesTheEarlierCopyOfTheSameMinuteAndNoLeftovers) {
+    ASSERT_TRUE(db->UtworzKopieBazyDanych(Folder()).startsWith(kUdana));
+    const QString kopia = Folder() + QStringLiteral("/DataFile 2014.09.16 08.05.dat");
+    const QByteArray przed = ZawartoscPliku(kopia);
+    // The program's own connection is in the middle of writing: SQLite refuses to copy it.
+    db->DataBase().RozpocznijTransakcje();
+    db->DataBase().Wykonaj(QStringLiteral("INSERT INTO Osoby (Imie, Nazwisko, Usuniety, Waga) VALUES ('Ola', 'Lis', 0, 1);"));
+    bool udana = true;
+    const QString raport = db->UtworzKopieBazyDanych(Folder(), &udana);
+    db->DataBase().WycofajTransakcje();
+
+    EXPECT_FALSE(udana);
+    EXPECT_TRUE(raport.startsWith(QStringLiteral("Nie udało się utworzyć kopii bazy danych, nie masz do tego "
+                                                 "odpowiednich uprawnień. Upewnij się że program Kasomir został "
+                                                 "uruchomiony z prawami administratora !!!\r")))
+        << raport.toStdString();
+    EXPECT_EQ(ZawartoscPliku(kopia), przed);
+    EXPECT_EQ(Pliki(Folder()), QStringList{QStringLiteral("DataFile 2014.09.16 08.05.dat")});
+}
+
+TEST_F(KopiaBazy, FolderCases) {
+    // Blank: beside the data file.
+    EXPECT_EQ(db->UtworzKopieBazyDanych(QStringLiteral("  ")), kUdana + Sciezka(QStringLiteral("DataFile 2014.09.16 08.05.dat")));
+    // Missing: made with its parents.
+    const QString gleboki = fFolder.filePath(QStringLiteral("a/b/c"));
+    EXPECT_TRUE(db->UtworzKopieBazyDanych(gleboki).startsWith(kUdana));
+    EXPECT_TRUE(QFileInfo(gleboki + QStringLiteral("/DataFile 2014.09.16 08.05.dat")).isFile());
+    // Cannot be made (a file stands in the way).
+    QFile przeszkoda(fFolder.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(przeszkoda.open(QIODevice::WriteOnly));
+    przeszkoda.close();
+    EXPECT_EQ(db->UtworzKopieBazyDanych(fFolder.filePath(QStringLiteral("plik/x"))),
+              QStringLiteral("Folder, w którym tworzona będzie kopia bazy danych nie istnieje !!!\rFolder ten to: ") +
+                  fFolder.filePath(QStringLiteral("plik/x/")));
+    // Cannot be written.
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    {
+        TBlokadaZapisu blokada(Folder());
+        if (blokada.Zadzialalo()) {
+            EXPECT_TRUE(db->UtworzKopieBazyDanych(Folder()).startsWith(
+                QStringLiteral("Nie masz uprawnień do zapisu w folderze, w którym tworzona będzie kopia bazy danych !!!")));
+        }
+    }
+    EXPECT_TRUE(Pliki(Folder()).isEmpty());
+}
+
+TEST_F(KopiaBazy, EmptyFileIsNotCopied) {
+    db.reset();
+    QFile::remove(Sciezka());
+    db = Otworz();
+    bool udana = true;
+    EXPECT_EQ(db->UtworzKopieBazyDanych(Folder(), &udana),
+              QStringLiteral("Baza danych jest pusta, kopia nie została utworzona !!!"));
+    EXPECT_FALSE(udana);
+    EXPECT_FALSE(QDir(Folder()).exists() && !Pliki(Folder()).isEmpty());
+}
+
+}  // namespace
