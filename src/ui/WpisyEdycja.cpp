@@ -127,7 +127,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
     OdswiezWiersz(tabela, wiersz);
     const bool przeladowana = fPrzeladowanoWyswietlana;
     if (!przeladowana) {
-        UstawZeZmodyfikowano(tabela);
+        UstawZeZmodyfikowano(tabela, wiersz);
         if (fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
     } else {
         g.ClearRowModified();

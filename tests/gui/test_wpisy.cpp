@@ -70,6 +70,13 @@ int WierszId(const TGrid& g, int id) {
     return -1;
 }
 
+// Every row from column 1 on, joined with "|".
+QStringList Wiersze(const TGrid& g) {
+    QStringList t;
+    for (int w = 1; w < g.RowCount(); ++w) t << g.Row(w).mid(1).join(QLatin1Char('|'));
+    return t;
+}
+
 QStringList Zapytanie(const QString& plik, const QString& sql) {
     QStringList wynik;
     sqlite3* db = nullptr;
@@ -471,12 +478,22 @@ private Q_SLOTS:
         Przycisk(okno, "btn_Wydatki_Dodaj")->click();
         QCOMPARE(okno.indexyWierszyTylkoDoOdczytu, QList<int>{4});
         QCOMPARE(g.Cells(1, 4), QStringLiteral("7"));
+        // With the automatic save the row takes the file's id; the grid is what a fill writes.
+        okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
+        Przycisk(okno, "btn_Wydatki_Dodaj")->click();
+        QVERIFY2(!okno.DB()->Kolekcje()->ZmienionoINiezapisanoWydatki(), qPrintable(dialogi.Opis()));
+        QCOMPARE(okno.indexyWierszyTylkoDoOdczytu, QList<int>{5});
+        const QStringList poDodaniu = Wiersze(g);
+        okno.Widoki()->WypelnijTabele(Wydatki);
+        QCOMPARE(Wiersze(g), poDodaniu);
+        QCOMPARE(okno.indexyWierszyTylkoDoOdczytu, QList<int>{5});
+        BezAutozapisu(okno);
         // A planned (grey) row is not deleted.
-        okno.indexZaznaczonegoWiersza = 4;
+        okno.indexZaznaczonegoWiersza = 5;
         dialogi.Wyczysc();
         okno.Wpisy()->UsunWybranaPozycje();
         QVERIFY(dialogi.Pusto());
-        QCOMPARE(g.Cells(1, 4), QStringLiteral("7"));
+        QCOMPARE(g.Cells(1, 5), QStringLiteral("7"));
     }
 
     void dodaniePrzychoduZAutozapisem() {
@@ -501,9 +518,12 @@ private Q_SLOTS:
         QCOMPARE(Zapytanie(fPlik, QStringLiteral("SELECT Ile FROM Oszczednosci WHERE Id = 1")), QStringList{"350.5"});
         QVERIFY(!okno.DB()->Kolekcje()->ZmienionoINiezapisanoPrzychody());
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Przychody);
-        // The view shown again holds the id the file gave.
+        // The view shown again holds the id the file gave, as a fresh fill writes it.
         QCOMPARE(okno.grid_Glowny->Cells(1, 1), nowy.first().section(QLatin1Char('|'), 0, 0));
         QVERIFY(!okno.grid_Glowny->RowModified(1));
+        const QStringList poDodaniu = Wiersze(*okno.grid_Glowny);
+        okno.Widoki()->WypelnijTabele(Przychody);
+        QCOMPARE(poDodaniu, Wiersze(*okno.grid_Glowny));
     }
 
     void dialogOszczednosciPomijaUzyteKategorie() {
