@@ -373,7 +373,8 @@ int JedynyInnyWiersz(const TGrid& g, const L& lista, const QList<int>& tylkoDoOd
     for (const auto& r : lista) {
         if (r->Zmiany() == Usunieto) continue;
         if (w >= g.RowCount() || tylkoDoOdczytu.contains(w)) return -1;
-        if (g.Model().Cells(1, w) != WidokiTeksty::Calkowita(r->Id())) {
+        int id = 0;
+        if (!GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id) || id != r->Id()) {
             if (inny != 0) return -1;
             inny = w;
         }
