@@ -656,6 +656,30 @@ private Q_SLOTS:
         QCOMPARE(okno.DB()->Kolekcje()->PobierzOsobeDlaId(1)->Zmiany(), BezZmian);
     }
 
+    void usuniecieWpisuHistorii() {
+        QStringList dane = kDane;
+        dane << QStringLiteral("INSERT INTO HistoriaPrzelewow (Id, Ile, IdKategoriaOszczednosciFrom, "
+                               "IdKategoriaOszczednosciTo, Data, Komentarz) VALUES (1, 50, 1, 2, '2024-01-10 12:00', 'a'), "
+                               "(2, 20, 2, 1, '2024-02-11 13:00', 'b');");
+        PrzygotujDane(dane);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.PokazTabele(HistoriaPrzelewow);
+        TGrid& g = *okno.grid_Glowny;
+        okno.indexZaznaczonegoWiersza = WierszId(g, 1);
+        // "No" keeps the entry.
+        dialogi.Odpowiedz(pNie);
+        okno.Wpisy()->UsunWpisZHistorii();
+        QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Pytanie);
+        QCOMPARE(Zapytanie(fPlik, QStringLiteral("SELECT COUNT(*) FROM HistoriaPrzelewow")), QStringList{"2"});
+        dialogi.Odpowiedz(pTak);
+        okno.Wpisy()->UsunWpisZHistorii();
+        QVERIFY2(dialogi.IleBledow() == 0, qPrintable(dialogi.Opis()));
+        QCOMPARE(Zapytanie(fPlik, QStringLiteral("SELECT Id FROM HistoriaPrzelewow")), QStringList{"2"});
+        QCOMPARE(g.RowCount(), 2);
+        QCOMPARE(g.Cells(1, 1), QStringLiteral("2"));
+    }
+
     // ---- attachments and the round trip --------------------------------------------------------------
 
     void zalacznikWFolderzeTylkoDoOdczytu() {
