@@ -12,6 +12,7 @@
 #include "ui/Widoki.h"
 #include "ui/WidokiTeksty.h"
 #include "ui/Wstazka.h"
+#include "ui/ZapisTabel.h"
 #include "util/Dialogi.h"
 
 #include <QAction>
@@ -80,10 +81,7 @@ void TWpisy::PodlaczPrzyciski() {
     podlacz("btn_Oszczednosci_Usun", [this] { UsunWybranaPozycje(); });
     podlacz("btn_Osoby_Usun", [this] { btn_Osoby_UsunClick(); });
     podlacz("btn_Wydatki_Zalacznik", [this] { btn_Wydatki_ZalacznikClick(); });
-    for (const TPrzyciskiTabeli& p : kPrzyciski) {
-        const TTabele t = p.tabela;
-        podlacz(p.zapisz, [this, t] { ZapiszKlik(t); });
-    }
+    // "Zapisz" and Ctrl+S belong to the window's save command (ZapisTabel.h).
 
     // The savings popup: add and delete.
     if (QMenu* m = w->Menu(QStringLiteral("popmenu_Oszczednosci"))) {
@@ -315,38 +313,10 @@ void TWpisy::WyzwolJesliWlaczona(const QString& nazwa) {
         if (QAction* a = w->Pozycja(nazwa); a && a->isEnabled()) a->trigger();
 }
 
-void TWpisy::ZapiszKlik(TTabele tabela) {
-    fOkno.WlaczTimerZlecenStalych(false);
-    Grid().FinishEdit();
-    if (ZapiszTabele) ZapiszTabele(tabela);
-    if (DB() && DB()->WyswietlanaTabela() == tabela && fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
-    fOkno.OdswiezPasekStanu();
-    UstawDostepnoscPrzyciskow();
-    fOkno.WlaczTimerZlecenStalych(true);
-}
-
 void TWpisy::WyrownajStroneWstazki() {
     TWstazka* w = fOkno.Wstazka();
     if (!w || !DB()) return;
-    int strona = -1;
-    switch (DB()->WyswietlanaTabela()) {
-        case Wydatki:
-        case Kategorie_Wydatki:
-        case ZleceniaStaleWydatki: strona = StronyWstazki::Wydatki; break;
-        case Przychody:
-        case Kategorie_Przychody:
-        case ZleceniaStalePrzychody: strona = StronyWstazki::Przychody; break;
-        case Oszczednosci:
-        case Kategorie_Oszczednosci: strona = StronyWstazki::Oszczednosci; break;
-        case Osoby: strona = StronyWstazki::Osoby; break;
-        case HistoriaPrzelewow:
-        case HistoriaZlecenStalychWydatki:
-        case HistoriaZlecenStalychPrzychody:
-        case StanyOszczednosci: strona = StronyWstazki::Analiza; break;
-        case Plany:
-        case Ograniczenia: strona = StronyWstazki::Narzedzia; break;
-        default: break;
-    }
+    const int strona = StronaWstazkiDlaTabeli(DB()->WyswietlanaTabela());
     if (strona < 0 || w->AktywnaStrona() == strona) return;
     // Switching the page must not show another table: the displayed one stays.
     const QSignalBlocker blokada(w);

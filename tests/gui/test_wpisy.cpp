@@ -331,10 +331,10 @@ private Q_SLOTS:
         QKeyEvent ctrlShiftD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!okno.Wpisy()->grid_GlownyKeyDown(&ctrlShiftD));
         QCOMPARE(otwarte, 1);
-        // Ctrl+S acts only while "Zapisz" is enabled.
-        QVERIFY(!Przycisk(okno, "btn_Wydatki_Zapisz")->isEnabled());
-        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(okno.Wpisy()->grid_GlownyKeyDown(&ctrlS));
+        // Ctrl+Delete acts only while "Usuń" is enabled (no row is selected yet).
+        QVERIFY(!Przycisk(okno, "btn_Wydatki_Usun")->isEnabled());
+        QKeyEvent ctrlDel(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(okno.Wpisy()->grid_GlownyKeyDown(&ctrlDel));
         QVERIFY(dialogi.Pusto());
     }
 
