@@ -93,6 +93,7 @@ TFormDodajWpis::TFormDodajWpis(bool wydatek, QWidget* rodzic) : QDialog(rodzic),
         e_Zalacznik->UstawFiltr(QStringLiteral("Dowolny plik (*.*);;PDF (*.pdf);;Rysunki (*.bmp *.jpg *.png *.gif *.jpeg "
                                                "*.tiff);;Dokumenty (*.doc *.docx *.xls *.xlsx *.rtf *.txt)"));
         e_Zalacznik->UstawTytulDialogu(QStringLiteral("Wybierz załącznik"));
+        e_Zalacznik->UstawIkone(QStringLiteral("zalacznik"));
         e_Zalacznik->setToolTip(
             QStringLiteral("Załącznik powiązany z danym wydatkiem.\nWyczyść to pole tekstowe aby usunąć załącznik."));
         auto* lZalacznik = new QLabel(QStringLiteral("&Załącznik:"), this);

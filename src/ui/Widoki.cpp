@@ -237,6 +237,7 @@ void TWidoki::WyczyscGrid() {
         fOkno.indexZaznaczonegoWiersza = wiersz;
         fOkno.indexZaznaczonejKolumny = kol;
     };
+    if (PoUstawieniuGridu) PoUstawieniuGridu(Pusta);
 }
 
 void TWidoki::RozpocznijWypelnianie(TTabele tabela) {

@@ -85,8 +85,8 @@ public:
     // Called with the column and the title cell's corner when a title's drop-down button of the
     // expense view is clicked; the buttons are shown only while it is set.
     std::function<void(int kol, const QPoint& punkt)> PrzyciskNaglowkaWydatkow;
-    // Called after a table's behaviour was attached to the grid (editing, keys, hints and the
-    // ribbon's entry buttons hang on it).
+    // Called after a table's behaviour was attached to the grid, and with Pusta after the grid was
+    // emptied (editing, keys, hints and the ribbon's entry buttons hang on it).
     std::function<void(TTabele tabela)> PoUstawieniuGridu;
 
 private:

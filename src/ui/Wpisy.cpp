@@ -10,7 +10,9 @@
 #include "ui/GridFormat.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/WidokiTeksty.h"
 #include "ui/Wstazka.h"
+#include "ui/ZapisTabel.h"
 #include "util/Dialogi.h"
 
 #include <QAction>
@@ -79,10 +81,7 @@ void TWpisy::PodlaczPrzyciski() {
     podlacz("btn_Oszczednosci_Usun", [this] { UsunWybranaPozycje(); });
     podlacz("btn_Osoby_Usun", [this] { btn_Osoby_UsunClick(); });
     podlacz("btn_Wydatki_Zalacznik", [this] { btn_Wydatki_ZalacznikClick(); });
-    for (const TPrzyciskiTabeli& p : kPrzyciski) {
-        const TTabele t = p.tabela;
-        podlacz(p.zapisz, [this, t] { ZapiszKlik(t); });
-    }
+    // "Zapisz" and Ctrl+S belong to the window's save command (ZapisTabel.h).
 
     // The savings popup: add and delete.
     if (QMenu* m = w->Menu(QStringLiteral("popmenu_Oszczednosci"))) {
@@ -222,7 +221,7 @@ void TWpisy::UstawDostepnoscPrzyciskow() {
 
 // ---- marking a table as changed --------------------------------------------------------------------
 
-void TWpisy::UstawZeZmodyfikowano(TTabele tabela) {
+void TWpisy::UstawZeZmodyfikowano(TTabele tabela, int wiersz) {
     TKolekcjeDanych* k = Kolekcje();
     if (!k) return;
     k->SetZmienionoINiezapisano(tabela, true);
@@ -247,7 +246,17 @@ void TWpisy::UstawZeZmodyfikowano(TTabele tabela) {
     }
     TGrid& g = Grid();
     g.SetModified(true);
-    g.AutoSizeColumns();
+    // Sizing measures a sample of the rows; in a large grid the changed row alone is measured and
+    // its columns only grow.
+    if (g.RowCount() <= 2000 || wiersz < 0) {
+        g.AutoSizeColumns();
+    } else if (wiersz >= 1 && wiersz < g.RowCount()) {
+        for (int kol : g.VisibleColumns()) {
+            if (kol == 0) continue;
+            const int szerokosc = g.TextWidth(g.DisplayText(kol, wiersz)) + 12;
+            if (szerokosc > g.ColWidths(kol)) g.SetColWidths(kol, szerokosc);
+        }
+    }
     fOkno.OdswiezPasekStanu();
     UstawDostepnoscPrzyciskow();
 }
@@ -304,38 +313,10 @@ void TWpisy::WyzwolJesliWlaczona(const QString& nazwa) {
         if (QAction* a = w->Pozycja(nazwa); a && a->isEnabled()) a->trigger();
 }
 
-void TWpisy::ZapiszKlik(TTabele tabela) {
-    fOkno.WlaczTimerZlecenStalych(false);
-    Grid().FinishEdit();
-    if (ZapiszTabele) ZapiszTabele(tabela);
-    if (DB() && DB()->WyswietlanaTabela() == tabela && fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
-    fOkno.OdswiezPasekStanu();
-    UstawDostepnoscPrzyciskow();
-    fOkno.WlaczTimerZlecenStalych(true);
-}
-
 void TWpisy::WyrownajStroneWstazki() {
     TWstazka* w = fOkno.Wstazka();
     if (!w || !DB()) return;
-    int strona = -1;
-    switch (DB()->WyswietlanaTabela()) {
-        case Wydatki:
-        case Kategorie_Wydatki:
-        case ZleceniaStaleWydatki: strona = StronyWstazki::Wydatki; break;
-        case Przychody:
-        case Kategorie_Przychody:
-        case ZleceniaStalePrzychody: strona = StronyWstazki::Przychody; break;
-        case Oszczednosci:
-        case Kategorie_Oszczednosci: strona = StronyWstazki::Oszczednosci; break;
-        case Osoby: strona = StronyWstazki::Osoby; break;
-        case HistoriaPrzelewow:
-        case HistoriaZlecenStalychWydatki:
-        case HistoriaZlecenStalychPrzychody:
-        case StanyOszczednosci: strona = StronyWstazki::Analiza; break;
-        case Plany:
-        case Ograniczenia: strona = StronyWstazki::Narzedzia; break;
-        default: break;
-    }
+    const int strona = StronaWstazkiDlaTabeli(DB()->WyswietlanaTabela());
     if (strona < 0 || w->AktywnaStrona() == strona) return;
     // Switching the page must not show another table: the displayed one stays.
     const QSignalBlocker blokada(w);
@@ -349,6 +330,76 @@ void TWpisy::PokazPonownie(TTabele tabela) {
     // No guard question: the displayed table is emptied first.
     db->SetWyswietlanaTabela(Pusta);
     widoki->PokazTabele(tabela);
+}
+
+namespace {
+
+// The first row whose id differs from the list's live records in order: 0 when all agree, -1
+// when more than one row differs or the counts do not fit.
+template <class L>
+int JedynyInnyWiersz(const TGrid& g, const L& lista, const QList<int>& tylkoDoOdczytu) {
+    int w = 1;
+    int inny = 0;
+    for (const auto& r : lista) {
+        if (r->Zmiany() == Usunieto) continue;
+        if (w >= g.RowCount() || tylkoDoOdczytu.contains(w)) return -1;
+        int id = 0;
+        if (!GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id) || id != r->Id()) {
+            if (inny != 0) return -1;
+            inny = w;
+        }
+        ++w;
+    }
+    // Only the read-only (planned) rows may follow.
+    for (; w < g.RowCount(); ++w)
+        if (!tylkoDoOdczytu.contains(w)) return -1;
+    return inny;
+}
+
+}  // namespace
+
+void TWpisy::PokazPoZapisieNowego(TTabele tabela, int staryId) {
+    TKolekcjeDanych* k = Kolekcje();
+    TProjektDB* db = DB();
+    if (!k || !db || db->WyswietlanaTabela() != tabela || (tabela != Wydatki && tabela != Przychody)) {
+        if (db && db->WyswietlanaTabela() == tabela) PokazPonownie(tabela);
+        return;
+    }
+    TGrid& g = Grid();
+    const bool wydatki = tabela == Wydatki;
+    // The order the fill writes.
+    if (wydatki) k->PosortujWydatki();
+    else k->PosortujPrzychody();
+    const int w = wydatki ? JedynyInnyWiersz(g, k->Wydatki(), fOkno.indexyWierszyTylkoDoOdczytu)
+                          : JedynyInnyWiersz(g, k->Przychody(), fOkno.indexyWierszyTylkoDoOdczytu);
+    if (w < 0 || (w > 0 && g.Model().Cells(1, w) != WidokiTeksty::Calkowita(staryId))) {
+        PokazPonownie(tabela);
+        return;
+    }
+    if (w > 0) {
+        // The row of the list at the same place.
+        int i = 0;
+        auto zapisz = [&](const auto& lista, auto idKategorii, TTabele kategorie) {
+            for (const auto& r : lista) {
+                if (r->Zmiany() == Usunieto) continue;
+                if (++i != w) continue;
+                g.SetCells(1, w, WidokiTeksty::Calkowita(r->Id()));
+                g.SetCells(2, w, WidokiTeksty::Kwota(r->Ile()));
+                g.SetCells(3, w, k->PobierzOpisKategoriiPoID(((*r).*idKategorii)(), kategorie));
+                g.SetCells(4, w, k->PobierzOpisKategoriiPoID(r->IdKategoriaOszczednosci(), Kategorie_Oszczednosci));
+                g.SetCells(5, w, WidokiTeksty::Data(r->Data()));
+                g.SetCells(6, w, k->PobierzOpisKategoriiPoID(r->IdOsoba(), Osoby));
+                g.SetCells(7, w, r->Komentarz());
+                return;
+            }
+        };
+        if (wydatki) zapisz(k->Wydatki(), &TWydatek::IdKategoriaWydatki, Kategorie_Wydatki);
+        else zapisz(k->Przychody(), &TPrzychod::IdKategoriaPrzychody, Kategorie_Przychody);
+    }
+    g.ClearRowModified();
+    if (fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
+    fOkno.OdswiezPasekStanu();
+    UstawDostepnoscPrzyciskow();
 }
 
 int TWpisy::WierszNaNowyRekord(bool saRekordy) {

@@ -2,7 +2,8 @@
 // Entering money: what happens when an edit of the main grid ends, adding expenses, incomes,
 // savings entries and persons through their dialogs, deleting the selected entry, the
 // attachments of expenses, the grid's keyboard shortcuts and hints, and the ribbon buttons of
-// the four data pages that act on entries ("Dodaj", "Usuń", "Zapisz", "Pokaż załącznik").
+// the four data pages that act on entries ("Dodaj", "Usuń", "Pokaż załącznik"; their "Zapisz"
+// is enabled here and run by the window's save command).
 //
 // TWpisy belongs to the main window.  It attaches its grid hooks every time a table view has
 // been set up (TWidoki::PoUstawieniuGridu) and never touches a view's fill.
@@ -42,8 +43,10 @@ public:
     bool grid_GlownyKeyDown(QKeyEvent* zdarzenie);
     // The hint of a cell ("Aktualny stan oszczędności: …" over the savings column).
     QString grid_GlownyGridHint(int kol, int wiersz);
-    // Marks a table as changed: its flag, its "Zapisz", the grid's modified state, the status bar.
-    void UstawZeZmodyfikowano(TTabele tabela);
+    // Marks a table as changed: its flag, its "Zapisz", the grid's modified state, the column
+    // widths and the status bar.  `wiersz` names the row whose content changed (the columns of a
+    // large grid then only grow to fit it); 0: rows were only removed.
+    void UstawZeZmodyfikowano(TTabele tabela, int wiersz = -1);
     // The enabled state of the entry buttons of the four data pages, by the table displayed.
     void UstawDostepnoscPrzyciskow();
 
@@ -91,11 +94,15 @@ private:
     void WyrownajStroneWstazki();
     // The displayed table shown again from its list without the guard question.
     void PokazPonownie(TTabele tabela);
+    // After an automatic save of expenses or incomes that gave the row added with `staryId` the
+    // id of the file: when the grid already holds every other row in the fill's order, only that
+    // row is rewritten (the grid ends as the fill would leave it); otherwise the table is shown
+    // again.
+    void PokazPoZapisieNowego(TTabele tabela, int staryId);
     // A row for a new record: row 1, inserted when the list already holds a live record.
     int WierszNaNowyRekord(bool saRekordy);
     void KliknijJesliWlaczony(const QString& przycisk);
     void WyzwolJesliWlaczona(const QString& pozycja);
-    void ZapiszKlik(TTabele tabela);
 
     // Edit handlers per family.
     template <class TWpis>

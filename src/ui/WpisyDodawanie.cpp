@@ -254,7 +254,7 @@ void TWpisy::DodajWpis(bool wydatek) {
     else
         k.Przychody().Insert(0, std::make_unique<TPrzychod>(id, idKategorii, kwota, idKatOszczednosci, data, idOsoby,
                                                             komentarz, Dodano, false));
-    UstawZeZmodyfikowano(tabela);
+    UstawZeZmodyfikowano(tabela, naEkranie ? 1 : -1);
 
     // The money, moved by the same rounded amount the entry holds.
     if (d.przeniesKwote) {
@@ -287,12 +287,11 @@ void TWpisy::DodajWpis(bool wydatek) {
                                                   "utworzyć teraz w tabeli nowy typ oszczędności \"") +
                 opisOszczednosci + QStringLiteral("\"?");
             if (ZapytajTakNie(pytanie)) {
-                // Column 1 of the grid holds entry ids, not savings ids: the savings list decides.
-                const int idNowej = PobierzMaxIDzTabeliIKolekcji(-1, Oszczednosci) + 1;
+                const int idNowej = PobierzMaxIDzTabeliIKolekcji(1, Oszczednosci) + 1;
                 k.Oszczednosci().Insert(0, std::make_unique<TOszczednosc>(idNowej, idKatOszczednosci,
                                                                           wydatek ? -kwota : kwota, TDateTime::Teraz(),
                                                                           komentarz, toZwiekszenieDlugu, Dodano));
-                UstawZeZmodyfikowano(Oszczednosci);
+                UstawZeZmodyfikowano(Oszczednosci, 0);
             }
         } else if (d.zapiszOdRazu && k.ZmienionoINiezapisanoOszczednosci()) {
             AutomatycznyZapis(Oszczednosci);
@@ -301,9 +300,9 @@ void TWpisy::DodajWpis(bool wydatek) {
 
     if (d.zapiszOdRazu) {
         if (AutomatycznyZapis(tabela)) {
-            if (naEkranie) PokazPonownie(tabela);
+            if (naEkranie) PokazPoZapisieNowego(tabela, id);
         } else if (fOkno.Widoki() && naEkranie) {
-            UstawZeZmodyfikowano(tabela);
+            UstawZeZmodyfikowano(tabela, 1);
             fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
         }
     } else if (fOkno.Widoki() && naEkranie) {

@@ -127,7 +127,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
     OdswiezWiersz(tabela, wiersz);
     const bool przeladowana = fPrzeladowanoWyswietlana;
     if (!przeladowana) {
-        UstawZeZmodyfikowano(tabela);
+        UstawZeZmodyfikowano(tabela, wiersz);
         if (fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
     } else {
         g.ClearRowModified();
@@ -411,11 +411,6 @@ bool TWpisy::grid_GlownyKeyDown(QKeyEvent* e) {
             KliknijJesliWlaczony(rdzen);
             return true;
         }
-        if (ctrl && klawisz == Qt::Key_S) {
-            zakonczEdycje();
-            KliknijJesliWlaczony(rdzen + QStringLiteral("_Zapisz"));
-            return true;
-        }
         if (kategorie && ctrl && klawisz == Qt::Key_A) {
             KliknijJesliWlaczony(rdzen + QStringLiteral("_ZaznaczOdznacz"));
             return true;
@@ -445,11 +440,6 @@ bool TWpisy::grid_GlownyKeyDown(QKeyEvent* e) {
         }
         if (odswiez) {
             KliknijJesliWlaczony(przycisk);
-            return true;
-        }
-        if (ctrl && klawisz == Qt::Key_S) {
-            WyzwolJesliWlaczona(t == ZleceniaStaleWydatki ? QStringLiteral("item_ZapiszZleceniaStaleWydatki")
-                                                          : QStringLiteral("item_ZapiszZleceniaStalePrzychody"));
             return true;
         }
         if (ctrl && klawisz == Qt::Key_E) {

@@ -162,7 +162,7 @@ void TWpisy::UsunWybranaPozycje() {
     }
     fOkno.indexZaznaczonegoWiersza = g.Row();
     if (!przeladowana) {
-        UstawZeZmodyfikowano(tabela);
+        UstawZeZmodyfikowano(tabela, 0);
         if (fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
     } else {
         g.ClearRowModified();

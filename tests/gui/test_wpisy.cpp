@@ -70,6 +70,13 @@ int WierszId(const TGrid& g, int id) {
     return -1;
 }
 
+// Every row from column 1 on, joined with "|".
+QStringList Wiersze(const TGrid& g) {
+    QStringList t;
+    for (int w = 1; w < g.RowCount(); ++w) t << g.Row(w).mid(1).join(QLatin1Char('|'));
+    return t;
+}
+
 QStringList Zapytanie(const QString& plik, const QString& sql) {
     QStringList wynik;
     sqlite3* db = nullptr;
@@ -324,10 +331,10 @@ private Q_SLOTS:
         QKeyEvent ctrlShiftD(QEvent::KeyPress, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!okno.Wpisy()->grid_GlownyKeyDown(&ctrlShiftD));
         QCOMPARE(otwarte, 1);
-        // Ctrl+S acts only while "Zapisz" is enabled.
-        QVERIFY(!Przycisk(okno, "btn_Wydatki_Zapisz")->isEnabled());
-        QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(okno.Wpisy()->grid_GlownyKeyDown(&ctrlS));
+        // Ctrl+Delete acts only while "Usuń" is enabled (no row is selected yet).
+        QVERIFY(!Przycisk(okno, "btn_Wydatki_Usun")->isEnabled());
+        QKeyEvent ctrlDel(QEvent::KeyPress, Qt::Key_Delete, Qt::ControlModifier);
+        QVERIFY(okno.Wpisy()->grid_GlownyKeyDown(&ctrlDel));
         QVERIFY(dialogi.Pusto());
     }
 
@@ -471,12 +478,22 @@ private Q_SLOTS:
         Przycisk(okno, "btn_Wydatki_Dodaj")->click();
         QCOMPARE(okno.indexyWierszyTylkoDoOdczytu, QList<int>{4});
         QCOMPARE(g.Cells(1, 4), QStringLiteral("7"));
+        // With the automatic save the row takes the file's id; the grid is what a fill writes.
+        okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
+        Przycisk(okno, "btn_Wydatki_Dodaj")->click();
+        QVERIFY2(!okno.DB()->Kolekcje()->ZmienionoINiezapisanoWydatki(), qPrintable(dialogi.Opis()));
+        QCOMPARE(okno.indexyWierszyTylkoDoOdczytu, QList<int>{5});
+        const QStringList poDodaniu = Wiersze(g);
+        okno.Widoki()->WypelnijTabele(Wydatki);
+        QCOMPARE(Wiersze(g), poDodaniu);
+        QCOMPARE(okno.indexyWierszyTylkoDoOdczytu, QList<int>{5});
+        BezAutozapisu(okno);
         // A planned (grey) row is not deleted.
-        okno.indexZaznaczonegoWiersza = 4;
+        okno.indexZaznaczonegoWiersza = 5;
         dialogi.Wyczysc();
         okno.Wpisy()->UsunWybranaPozycje();
         QVERIFY(dialogi.Pusto());
-        QCOMPARE(g.Cells(1, 4), QStringLiteral("7"));
+        QCOMPARE(g.Cells(1, 5), QStringLiteral("7"));
     }
 
     void dodaniePrzychoduZAutozapisem() {
@@ -501,9 +518,12 @@ private Q_SLOTS:
         QCOMPARE(Zapytanie(fPlik, QStringLiteral("SELECT Ile FROM Oszczednosci WHERE Id = 1")), QStringList{"350.5"});
         QVERIFY(!okno.DB()->Kolekcje()->ZmienionoINiezapisanoPrzychody());
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Przychody);
-        // The view shown again holds the id the file gave.
+        // The view shown again holds the id the file gave, as a fresh fill writes it.
         QCOMPARE(okno.grid_Glowny->Cells(1, 1), nowy.first().section(QLatin1Char('|'), 0, 0));
         QVERIFY(!okno.grid_Glowny->RowModified(1));
+        const QStringList poDodaniu = Wiersze(*okno.grid_Glowny);
+        okno.Widoki()->WypelnijTabele(Przychody);
+        QCOMPARE(poDodaniu, Wiersze(*okno.grid_Glowny));
     }
 
     void dialogOszczednosciPomijaUzyteKategorie() {
@@ -634,6 +654,30 @@ private Q_SLOTS:
         QVERIFY(dialogi.BylTekst(QStringLiteral("Niezapisane tabele to: Wydatki.")));
         QVERIFY(dialogi.BylTekst(QStringLiteral("Osoby wpływają na zawartość kilku tabel.")));
         QCOMPARE(okno.DB()->Kolekcje()->PobierzOsobeDlaId(1)->Zmiany(), BezZmian);
+    }
+
+    void usuniecieWpisuHistorii() {
+        QStringList dane = kDane;
+        dane << QStringLiteral("INSERT INTO HistoriaPrzelewow (Id, Ile, IdKategoriaOszczednosciFrom, "
+                               "IdKategoriaOszczednosciTo, Data, Komentarz) VALUES (1, 50, 1, 2, '2024-01-10 12:00', 'a'), "
+                               "(2, 20, 2, 1, '2024-02-11 13:00', 'b');");
+        PrzygotujDane(dane);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.PokazTabele(HistoriaPrzelewow);
+        TGrid& g = *okno.grid_Glowny;
+        okno.indexZaznaczonegoWiersza = WierszId(g, 1);
+        // "No" keeps the entry.
+        dialogi.Odpowiedz(pNie);
+        okno.Wpisy()->UsunWpisZHistorii();
+        QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Pytanie);
+        QCOMPARE(Zapytanie(fPlik, QStringLiteral("SELECT COUNT(*) FROM HistoriaPrzelewow")), QStringList{"2"});
+        dialogi.Odpowiedz(pTak);
+        okno.Wpisy()->UsunWpisZHistorii();
+        QVERIFY2(dialogi.IleBledow() == 0, qPrintable(dialogi.Opis()));
+        QCOMPARE(Zapytanie(fPlik, QStringLiteral("SELECT Id FROM HistoriaPrzelewow")), QStringList{"2"});
+        QCOMPARE(g.RowCount(), 2);
+        QCOMPARE(g.Cells(1, 1), QStringLiteral("2"));
     }
 
     // ---- attachments and the round trip --------------------------------------------------------------
