@@ -96,7 +96,9 @@ private Q_SLOTS:
         QCOMPARE(g.ColCount(), 3);
         QCOMPARE(g.PlainText(0, 1), QStringLiteral("Wydatki"));
         QCOMPARE(g.DisplayText(1, 1), QString::fromUtf8("1 512,60 zł"));
-        QVERIFY(g.HasProgress(2, 1));
+        // The bar's per cent of the income total, drawn by the analysis.
+        QCOMPARE(g.Cells(2, 1), QStringLiteral("30,252"));
+        QVERIFY(g.Hooki().RysujKomorke);
         QVERIFY(!g.IsEditing() && !g.EditCell(1, 1));
         QVERIFY(dialogi.Pusto());
     }
