@@ -145,6 +145,8 @@ void TAnalizy::ZbudujPodmenu(QAction* pozycja, const std::function<void(const TO
                              const std::vector<std::uint16_t>& lata, const QHash<int, QStringList>& miesiaceLat) {
     QMenu*& menu = fPodmenu[pozycja];
     if (!menu) menu = new QMenu(&fOkno);
+    // The year sub-menus of the last opening go with their items.
+    for (QMenu* rok : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete rok;
     menu->clear();
     auto dodaj = [&akcja](QMenu* m, const QString& tytul, int tag, const QString& hint, const TOkres& okres) {
         QAction* a = m->addAction(tytul);
