@@ -8,9 +8,17 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
+#include <cmath>
+
 QString NajkrotszyTekstLiczby(double v, QChar separator) {
     if (v == 0.0) return QStringLiteral("0");
-    QString t = QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
+    if (!std::isfinite(v)) return QLocale::c().toString(v);
+    // The shortest text that reads back as the same double, never in exponent form.
+    char bufor[400];
+    const auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed);
+    if (blad != std::errc()) return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
+    QString t = QString::fromLatin1(bufor, int(koniec - bufor));
     if (separator != QLatin1Char('.')) t.replace(QLatin1Char('.'), separator);
     return t;
 }
@@ -36,8 +44,9 @@ QString TKomorkaAnalizy::TekstGridu() const {
     switch (rodzaj) {
         case Rodzaj::Tekst: return tekst;
         case Rodzaj::Kwota:
-        case Rodzaj::Liczba:
-        case Rodzaj::Pasek: return NajkrotszyTekstLiczby(wartosc, FormatyProgramu().SeparatorDziesietny);
+        case Rodzaj::Liczba: return NajkrotszyTekstLiczby(wartosc, FormatyProgramu().SeparatorDziesietny);
+        // A per cent needs no more than four decimals (and short texts read back fast).
+        case Rodzaj::Pasek: return NajkrotszyTekstLiczby(std::round(wartosc * 1e4) / 1e4, FormatyProgramu().SeparatorDziesietny);
     }
     return {};
 }

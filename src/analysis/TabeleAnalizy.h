@@ -40,7 +40,7 @@ struct TKomorkaAnalizy {
     static TKomorkaAnalizy P(double v, std::uint32_t kolor) { return {Rodzaj::Pasek, {}, v, kolor}; }
 
     // The text written into a grid cell: amounts and numbers as the shortest decimal text with
-    // the program's decimal comma, bars as their value, texts as they stand.
+    // the program's decimal comma, bars as their per cent to four decimals, texts as they stand.
     QString TekstGridu() const;
     // The text of a tab-separated export: amounts with two decimals and a decimal point, numbers
     // and bars with a decimal point, texts without mark-up.

@@ -41,14 +41,44 @@ TKolumnaAnalizy KolSrednia(const QString& n) { return Kol(n, TStopkaAnalizy::Sre
 
 double Podziel(double czesc, double calosc) { return czesc / (calosc == 0.0 ? 1.0 : calosc) * 100.0; }
 
-// Stable sort of the data rows by the value of a column.
+// Stable sort of the data rows by the value of a column.  Rows already in order stay as they
+// are; rows in the opposite order are turned round with runs of equal values kept in order.
 void SortujPoKolumnie(TTabelaAnalizy& t, int kol, bool rosnaco) {
-    std::stable_sort(t.wiersze.begin(), t.wiersze.end(), [kol, rosnaco](const TWierszAnalizy& a, const TWierszAnalizy& b) {
-        const double va = a.komorki[static_cast<std::size_t>(kol)].wartosc;
-        const double vb = b.komorki[static_cast<std::size_t>(kol)].wartosc;
-        return rosnaco ? va < vb : va > vb;
-    });
+    const auto k = static_cast<std::size_t>(kol);
+    auto przed = [k, rosnaco](const TWierszAnalizy& a, const TWierszAnalizy& b) {
+        return rosnaco ? a.komorki[k].wartosc < b.komorki[k].wartosc : a.komorki[k].wartosc > b.komorki[k].wartosc;
+    };
+    auto& w = t.wiersze;
+    if (std::is_sorted(w.begin(), w.end(), przed)) return;
+    auto odwrotnie = [&przed](const TWierszAnalizy& a, const TWierszAnalizy& b) { return przed(b, a); };
+    if (std::is_sorted(w.begin(), w.end(), odwrotnie)) {
+        std::reverse(w.begin(), w.end());
+        for (auto od = w.begin(); od != w.end();) {
+            auto doKonca = od + 1;
+            while (doKonca != w.end() && doKonca->komorki[k].wartosc == od->komorki[k].wartosc) ++doKonca;
+            std::reverse(od, doKonca);
+            od = doKonca;
+        }
+        return;
+    }
+    std::stable_sort(w.begin(), w.end(), przed);
 }
+
+// Descriptions of one table's ids, looked up once per id.
+class TOpisy {
+public:
+    TOpisy(const TKolekcjeDanych& k, TTabele tabela) : fK(k), fTabela(tabela) {}
+    const QString& operator()(int id) {
+        auto it = fOpisy.find(id);
+        if (it == fOpisy.end()) it = fOpisy.insert(id, fK.PobierzOpisKategoriiPoID(id, fTabela));
+        return it.value();
+    }
+
+private:
+    const TKolekcjeDanych& fK;
+    TTabele fTabela;
+    QHash<int, QString> fOpisy;
+};
 
 void Numeruj(TTabelaAnalizy& t) {
     int n = 0;
@@ -88,22 +118,22 @@ TTabelaAnalizy T1(TKolekcjeDanych& k, TAnaliza& a, TTabele tabela, const TOkres&
     if (tabela == Wydatki) {
         k.PosortujWydatkiPoKwocieMalejaco();
         laczna = a.GetWydatkiKwotaLaczna();
+        TOpisy opis(k, Kategorie_Wydatki);
+        pozycje.reserve(static_cast<std::size_t>(k.Wydatki().Count()));
         for (const auto& w : k.Wydatki())
-            if (Zywy(*w) && filtr.Pasuje(w->Data()))
-                pozycje.push_back({w->Ile(), k.PobierzOpisKategoriiPoID(w->IdKategoriaWydatki(), Kategorie_Wydatki)});
+            if (Zywy(*w) && filtr.Pasuje(w->Data())) pozycje.push_back({w->Ile(), opis(w->IdKategoriaWydatki())});
     } else if (tabela == Przychody) {
         k.PosortujPrzychodyPoKwocieMalejaco();
         laczna = a.GetPrzychodyKwotaLaczna();
+        TOpisy opis(k, Kategorie_Przychody);
         for (const auto& p : k.Przychody())
-            if (Zywy(*p))
-                pozycje.push_back({p->Ile(), k.PobierzOpisKategoriiPoID(p->IdKategoriaPrzychody(), Kategorie_Przychody)});
+            if (Zywy(*p)) pozycje.push_back({p->Ile(), opis(p->IdKategoriaPrzychody())});
     } else {
         k.PosortujOszczednosciPoKwocieMalejaco();
         laczna = a.GetOszczednosciKwotaLaczna();
+        TOpisy opis(k, Kategorie_Oszczednosci);
         for (const auto& s : k.Oszczednosci())
-            if (Zywy(*s))
-                pozycje.push_back(
-                    {s->Ile(), k.PobierzOpisKategoriiPoID(s->IdKategoriaOszczednosci(), Kategorie_Oszczednosci)});
+            if (Zywy(*s)) pozycje.push_back({s->Ile(), opis(s->IdKategoriaOszczednosci())});
     }
     double najwieksza = 0.0;
     for (const auto& p : pozycje) najwieksza = std::max(najwieksza, p.ile);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -78,6 +79,21 @@ const QColor kTloPodsumowania(0xF3, 0xF3, 0xE6);
 
 QColor Kolor(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
 
+// A ratio bar: the part of 100 filled with the colour on white, the per cent in the middle.
+void RysujPasek(QPainter& p, const QRect& r, double procent, const QColor& kolor) {
+    const QRect ramka = r.adjusted(2, 2, -3, -3);
+    p.fillRect(ramka, Qt::white);
+    const double u = std::clamp(std::isfinite(procent) ? procent / 100.0 : 0.0, 0.0, 1.0);
+    const int w = int(std::lround(u * ramka.width()));
+    if (w > 0) p.fillRect(QRect(ramka.left(), ramka.top(), w, ramka.height()), kolor);
+    p.setPen(QColor(0x90, 0x90, 0x90));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(ramka);
+    p.setPen(Qt::black);
+    p.drawText(ramka, Qt::AlignCenter | Qt::TextSingleLine,
+               QString::number(std::isfinite(procent) ? std::lround(procent) : 0) + QLatin1Char('%'));
+}
+
 }  // namespace
 
 TAnalizy::TAnalizy(TFormGlowny& okno) : fOkno(okno) {
@@ -129,6 +145,8 @@ void TAnalizy::ZbudujPodmenu(QAction* pozycja, const std::function<void(const TO
                              const std::vector<std::uint16_t>& lata, const QHash<int, QStringList>& miesiaceLat) {
     QMenu*& menu = fPodmenu[pozycja];
     if (!menu) menu = new QMenu(&fOkno);
+    // The year sub-menus of the last opening go with their items.
+    for (QMenu* rok : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete rok;
     menu->clear();
     auto dodaj = [&akcja](QMenu* m, const QString& tytul, int tag, const QString& hint, const TOkres& okres) {
         QAction* a = m->addAction(tytul);
@@ -274,8 +292,7 @@ void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
         const int r = i + 1;
         for (int k = 0; k < int(w.komorki.size()) && k < kolumn; ++k) {
             const TKomorkaAnalizy& c = w.komorki[size_t(k)];
-            if (c.rodzaj == TKomorkaAnalizy::Rodzaj::Pasek) g.AddProgress(k, r, c.wartosc, 100, Kolor(c.kolor));
-            else g.SetCells(k, r, c.TekstGridu());
+            g.SetCells(k, r, c.TekstGridu());
         }
         if (w.rodzaj == TWierszAnalizy::Rodzaj::NaglowekGrupy) {
             g.MergeCells(0, r, kolumn, 1);
@@ -285,28 +302,36 @@ void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
             g.SetRowColor(r, kTloPodsumowania);
         }
     }
+    // The footer's values come from the table itself: an analysis has no filters and sorting
+    // changes no count, sum or average, so the grid need not read the rows back.
+    std::vector<double> stopki(t.kolumny.size(), 0.0);
     if (stopka) {
-        for (int k = 0; k < int(t.kolumny.size()); ++k) {
-            switch (t.kolumny[size_t(k)].stopka) {
-                case TStopkaAnalizy::Ilosc: g.SetFooterCalc(k, TObliczenieStopki::Ilosc); break;
-                case TStopkaAnalizy::Suma: g.SetFooterCalc(k, TObliczenieStopki::Suma); break;
-                case TStopkaAnalizy::Srednia: g.SetFooterCalc(k, TObliczenieStopki::Srednia); break;
-                case TStopkaAnalizy::Brak: break;
-            }
-        }
         g.SetFooter(true);
+        const int r = g.FooterRow();
+        for (int k = 0; k < int(t.kolumny.size()); ++k) {
+            if (t.kolumny[size_t(k)].opisStopki == TOpisStopki::Brak) continue;
+            stopki[size_t(k)] = t.WartoscStopki(k);
+            g.SetCells(k, r, NajkrotszyTekstLiczby(stopki[size_t(k)], FormatyProgramu().SeparatorDziesietny));
+        }
     }
     g.EndUpdate();
-    if (stopka) g.CalcFooter();
 
-    // Footer cells: the grid counts, sums and averages the rows shown; the table decorates them.
+    // Footer cells as the table decorates them ("L.p. 12", "Suma: 1 234,56 zł", …).
     const TTabelaAnalizy* tabela = &fTabela;
-    g.Hooki().TekstWyswietlany = [tabela, &g](int kol, int wiersz, QString& tekst) {
+    g.Hooki().TekstWyswietlany = [tabela, stopki, &g](int kol, int wiersz, QString& tekst) {
         if (wiersz != g.FooterRow() || kol >= int(tabela->kolumny.size())) return;
-        const TKolumnaAnalizy& k = tabela->kolumny[size_t(kol)];
-        if (k.opisStopki == TOpisStopki::Brak) return;
-        const double v = k.stopka == TStopkaAnalizy::Brak ? tabela->WartoscStopki(kol) : TekstNaLiczbe(g.Cells(kol, wiersz));
-        tekst = tabela->TekstStopki(kol, v);
+        if (tabela->kolumny[size_t(kol)].opisStopki == TOpisStopki::Brak) return;
+        tekst = tabela->TekstStopki(kol, stopki[size_t(kol)]);
+    };
+    // Ratio cells hold their per cent as text and are drawn as bars: a hundred thousand rows
+    // need no per-cell attributes, and sorting, the footer and exports read the number.
+    g.Hooki().RysujKomorke = [tabela](QPainter& p, const QRect& r, int kol, int wiersz) {
+        const auto i = size_t(wiersz - 1);
+        if (wiersz < 1 || i >= tabela->wiersze.size()) return false;
+        const auto& komorki = tabela->wiersze[i].komorki;
+        if (size_t(kol) >= komorki.size() || komorki[size_t(kol)].rodzaj != TKomorkaAnalizy::Rodzaj::Pasek) return false;
+        RysujPasek(p, r, komorki[size_t(kol)].wartosc, Kolor(komorki[size_t(kol)].kolor));
+        return true;
     };
     g.Hooki().MoznaEdytowac = [](int, int) { return false; };
     g.SetEditing(false);

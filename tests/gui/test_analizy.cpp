@@ -96,7 +96,9 @@ private Q_SLOTS:
         QCOMPARE(g.ColCount(), 3);
         QCOMPARE(g.PlainText(0, 1), QStringLiteral("Wydatki"));
         QCOMPARE(g.DisplayText(1, 1), QString::fromUtf8("1 512,60 zł"));
-        QVERIFY(g.HasProgress(2, 1));
+        // The bar's per cent of the income total, drawn by the analysis.
+        QCOMPARE(g.Cells(2, 1), QStringLiteral("30,252"));
+        QVERIFY(g.Hooki().RysujKomorke);
         QVERIFY(!g.IsEditing() && !g.EditCell(1, 1));
         QVERIFY(dialogi.Pusto());
     }
@@ -105,10 +107,13 @@ private Q_SLOTS:
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         TWstazka& w = *okno.Wstazka();
+        // Every opening rebuilds the sub-menus from the data, without piling up the old ones.
+        okno.Analizy()->pm_AnalizaWydatkowPopup();
         okno.Analizy()->pm_AnalizaWydatkowPopup();
         QAction* ranking = w.Pozycja(QStringLiteral("Wydatkiodnajwikszegodonajmniejszego1"));
         QVERIFY(ranking && ranking->menu());
         QCOMPARE(Podpisy(ranking->menu()), (QStringList{"(wszystkie)", "-", "2024", "2023"}));
+        QCOMPARE(ranking->menu()->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
         QMenu* rok2024 = Pozycja(ranking->menu(), QStringLiteral("2024"))->menu();
         QVERIFY(rok2024);
         QCOMPARE(Podpisy(rok2024), (QStringList{QString::fromUtf8("(cały rok)"), "-", "marzec 2024"}));
