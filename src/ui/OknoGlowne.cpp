@@ -10,6 +10,7 @@
 #include "ui/Analizy.h"
 #include "ui/FormOProgramie.h"
 #include "ui/Grid.h"
+#include "ui/FormKreatorStartowy.h"
 #include "ui/FormOpcje.h"
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
@@ -183,6 +184,7 @@ bool TFormGlowny::UtworzBaze() {
         fDB = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(opcje->DBPath()));
         gBaza = fDB.get();
         fDB->SetPokazujLokatyWOszczednosciach(opcje->PokazujLokatyWOszczednosciach());
+        UruchomKreatorStartowy(*this);
     } catch (const std::exception& e) {
         QString przyczyna = QString::fromUtf8(e.what());
         if (auto* b = dynamic_cast<const EBladBazy*>(&e)) przyczyna = b->Tekst();
