@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TFormDodajEdytujKategorie::TFormDodajEdytujKategorie(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("FormDodajEdytujKategorie"));
@@ -118,6 +121,8 @@ void TFormDodajEdytujKategorie::UstawTryb(TTryb tryb, TTabele tabela) {
     lbl_Naglowek->setText(tryb == tDodaj ? NaglowekDodawania(tabela) : NaglowekEdycji());
     cb_MoznaZaplacic->setVisible(fPolaOszczednosci);
     cb_CharakterDlugu->setVisible(fPolaOszczednosci);
+    // Wide enough for the whole heading beside the picture.
+    setMinimumWidth(std::max(380, QFontMetrics(lbl_Naglowek->font()).horizontalAdvance(lbl_Naglowek->text()) + 80));
     adjustSize();
 }
 

@@ -109,7 +109,7 @@ void TFormKreatorStartowy::Zbuduj() {
     // A tool window without the frame's close button: it is left through "Koniec".
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setMinimumSize(620, 370);
-    resize(680, 460);
+    resize(720, 480);
 
     pgcntrl_Strony = new QStackedWidget(this);
     pgcntrl_Strony->addWidget(StronaStartowa());
@@ -133,9 +133,9 @@ void TFormKreatorStartowy::Zbuduj() {
     pgcntrl_Strony->addWidget(StronaStanow());
     pgcntrl_Strony->addWidget(StronaKoncowa());
 
-    btn_Wstecz = new QPushButton(QStringLiteral("< Wstecz"), this);
+    btn_Wstecz = new QPushButton(QStringLiteral("Wstecz"), this);
     btn_Wstecz->setObjectName(QStringLiteral("btn_Wstecz"));
-    btn_Dalej = new QPushButton(QStringLiteral("Dalej >"), this);
+    btn_Dalej = new QPushButton(QStringLiteral("Dalej"), this);
     btn_Dalej->setObjectName(QStringLiteral("btn_Dalej"));
     btn_Koniec = new QPushButton(QStringLiteral("Koniec"), this);
     btn_Koniec->setObjectName(QStringLiteral("btn_Koniec"));
@@ -316,15 +316,17 @@ QWidget* TFormKreatorStartowy::StronaStanow() {
     connect(sgStanyOszczednosci, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (it->column() == kolWybor) OdswiezTloWiersza(it->row());
     });
-    srodek->addWidget(sgStanyOszczednosci, 3);
-    srodek->addWidget(Tekst(QStringLiteral(
+    sgStanyOszczednosci->verticalHeader()->setDefaultSectionSize(sgStanyOszczednosci->fontMetrics().height() + 8);
+    srodek->addWidget(sgStanyOszczednosci, 1);
+    QLabel* opis = Tekst(QStringLiteral(
                                 "Dwa kroki wstecz należało podać kategorie oszczędności, czyli gdzie trzymamy pieniądze.\r\n"
                                 "Teraz dla wybranych kategorii należy podać stany, tzn ile aktualnie znajduje się na "
                                 "wybranych oszczędnościach.\r\nNie trzeba podawać stanów dla wszystkich oszczędności, "
                                 "można podać stan TYLKO niektórych oszczędności.\r\nWybrane oszczędności zaznaczamy w polu "
                                 "wyboru znajdującym się przy każdej oszczędności."),
-                            s),
-                      2);
+                            s);
+    opis->setMaximumWidth(200);
+    srodek->addWidget(opis);
     u->addLayout(srodek, 1);
     return s;
 }
@@ -397,6 +399,7 @@ void TFormKreatorStartowy::UstawPrzyciski() {
     btn_Dalej->setEnabled(s != sKoniec);
     btn_Koniec->setEnabled(s == sKoniec);
     if (s == sKoniec) btn_Koniec->setFocus();
+    else if (s == sOsoby) e_Imie->setFocus();
     else btn_Dalej->setFocus();
 }
 
