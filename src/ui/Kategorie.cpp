@@ -4,6 +4,7 @@
 
 #include "ui/Kategorie.h"
 
+#include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -12,6 +13,7 @@
 #include "ui/Modalne.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "ui/ZapisTabel.h"
 #include "util/Dialogi.h"
@@ -144,11 +146,8 @@ void TKategorie::PokazKategorie(TTabele tabela) {
 // ---- helpers ------------------------------------------------------------------------------------
 
 void TKategorie::OznaczZmieniona(TTabele tabela) {
-    if (TKolekcjeDanych* k = Kolekcje()) k->SetZmienionoINiezapisano(tabela, true);
-    if (fOkno.Zapis()) fOkno.Zapis()->UstawPrzyciskZapisu(tabela, true);
-    Grid().SetModified(true);
+    if (fOkno.Wpisy()) fOkno.Wpisy()->UstawZeZmodyfikowano(tabela);
     if (fOkno.Widoki() && Wyswietlana() == tabela) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
-    fOkno.OdswiezPasekStanu();
 }
 
 void TKategorie::OdswiezSiatke(TTabele tabela, int id) {
@@ -167,14 +166,10 @@ void TKategorie::OdswiezSiatke(TTabele tabela, int id) {
 }
 
 int TKategorie::NoweId(TTabele tabela) const {
-    // Above every id in the grid and in the list, with room for the rows a save may add.
-    int maks = -1;
-    for (int id : IdyWierszy()) maks = std::max(maks, id);
-    if (TKolekcjeDanych* k = Kolekcje())
-        DlaSlownika(*k, tabela, [&](const auto& lista) {
-            for (const auto& r : lista) maks = std::max(maks, r->Id());
-        });
-    return maks + 1000 + 1;
+    // The id column of the grid counts only while the grid shows this table.
+    const int kolumna = Wyswietlana() == tabela ? 1 : -1;
+    const int maks = fOkno.Wpisy() ? fOkno.Wpisy()->PobierzMaxIDzTabeliIKolekcji(kolumna, tabela) : -1;
+    return maks < 0 ? 1 : maks + 1;
 }
 
 bool TKategorie::NazwaZajeta(TTabele tabela, const QString& nazwa, int pominId) const {
@@ -391,7 +386,8 @@ void TKategorie::UsunKategorie(TTabele tabela, bool wszystkie) {
         return;
     }
     if (!wszystkie) {
-        UsunZaznaczona(tabela);
+        if (Wyswietlana() != tabela) fOkno.PokazTabele(tabela);
+        if (Wyswietlana() == tabela && fOkno.Wpisy()) fOkno.Wpisy()->UsunWybranaPozycje();
         return;
     }
 
@@ -422,47 +418,16 @@ void TKategorie::UsunKategorie(TTabele tabela, bool wszystkie) {
     fOkno.WlaczTimerZlecenStalych(true);
 }
 
-void TKategorie::UsunZaznaczona(TTabele tabela) {
-    fOkno.WlaczTimerZlecenStalych(false);
-    WyrownajStroneWstazkiDoTabeli(fOkno);
-    const int wiersz = Wyswietlana() == tabela ? WierszZaznaczony() : -1;
-    TKolekcjeDanych* k = Kolekcje();
-    if (wiersz < 1 || !k) {
-        PokazBlad(QStringLiteral("Nie wybrano pozycji do usunięcia !!!"));
-    } else if (IleWierszyDanych() <= 1) {
-        PokazBlad(QStringLiteral("Program musi mieć zdefiniowaną co najmniej jedną kategorię dla każdej kolekcji danych np "
-                                 "Wydatki muszą mieć co najmniej jedną kategorię wydatków itd. Nie można usunąć ostatniej "
-                                 "pozycji z kategorii !!!\rZ Osobami sprawa ma się podobnie."));
-    } else if (ZapytajTakNie(QStringLiteral("Czy na pewno chcesz usunąć wybraną pozycję z aktualnie wyświetlanej tabeli ???"),
-                             Tytuly::Uwaga, pNie)) {
-        bool ok = false;
-        const int id = Grid().Cells(1, wiersz).trimmed().toInt(&ok);
-        if (!ok) {
-            PokazBlad(QStringLiteral("Nie wybrano pozycji do usunięcia !!!"));
-        } else {
-            DlaSlownika(*k, tabela, [&](auto& lista) {
-                for (auto& r : lista)
-                    if (r->Id() == id) r->SetZmiany(Usunieto);
-            });
-            Grid().RemoveRows(wiersz, 1);
-            fOkno.indexZaznaczonegoWiersza = std::min(wiersz, Grid().RowCount() - 1);
-            OznaczZmieniona(tabela);
-        }
-    }
-    fOkno.WlaczTimerZlecenStalych(true);
-}
-
 // ---- empty-list offers --------------------------------------------------------------------------
 
 bool TKategorie::ZaproponujDomyslneKategorie(TTabele tabela) {
     TProjektDB* db = DB();
     TKolekcjeDanych* k = Kolekcje();
-    if (!TabelaKategorii(tabela) || !db || !k || k->KolekcjeDanychZawierajaDane()) return false;
-    int ile = 0;
-    DlaKategorii(*k, tabela, [&](const auto& lista) {
-        for (const auto& r : lista)
-            if (r->Zmiany() != Usunieto) ++ile;
-    });
+    TAnaliza* a = db ? db->Analiza() : nullptr;
+    if (!TabelaKategorii(tabela) || !db || !k || !a || k->KolekcjeDanychZawierajaDane()) return false;
+    const int ile = tabela == Kategorie_Wydatki    ? a->GetKategorieWydatkiIlosc()
+                    : tabela == Kategorie_Przychody ? a->GetKategoriePrzychodyIlosc()
+                                                    : a->GetKategorieOszczednosciIlosc();
     if (ile > 0) return false;
     const QString rodzaj = tabela == Kategorie_Wydatki    ? QStringLiteral("wydatków")
                            : tabela == Kategorie_Przychody ? QStringLiteral("przychodów")
@@ -487,7 +452,8 @@ bool TKategorie::ZaproponujDomyslneKategorie(TTabele tabela) {
 
 void TKategorie::ZaproponujPierwszaOsobe() {
     TKolekcjeDanych* k = Kolekcje();
-    if (!DB() || !k || k->KolekcjeDanychZawierajaDane() || k->KolekcjaZawieraOsoby()) return;
+    TAnaliza* a = DB() ? DB()->Analiza() : nullptr;
+    if (!k || !a || k->KolekcjeDanychZawierajaDane() || a->GetOsobyIlosc() > 0) return;
     if (!ZapytajTakNie(QStringLiteral("Lista osób jest pusta, czy chcesz dodać użytkownika programu teraz ?.\rListy "
                                       "wszystkich kategorii oraz lista osób muszą być wypełnione chcąc używać program."),
                        Tytuly::Uwaga))
@@ -495,4 +461,11 @@ void TKategorie::ZaproponujPierwszaOsobe() {
     fOkno.PokazTabele(Osoby);
     if (QToolButton* p = fOkno.Przycisk(QStringLiteral("btn_Osoby_Dodaj")))
         if (p->isEnabled()) p->click();
+}
+
+void TKategorie::ZaproponujPusteListy(const QList<TTabele>& tabele) {
+    for (TTabele t : tabele) {
+        if (t == Osoby) ZaproponujPierwszaOsobe();
+        else ZaproponujDomyslneKategorie(t);
+    }
 }

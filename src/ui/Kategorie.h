@@ -65,6 +65,8 @@ public:
     bool ZaproponujDomyslneKategorie(TTabele tabela);
     // While the file holds no data and there is no person: offers to add the first one.
     void ZaproponujPierwszaOsobe();
+    // The offers an add handler needs, in the order given (persons last).
+    void ZaproponujPusteListy(const QList<TTabele>& tabele);
 
     // ---- texts (public for the tests) ----------------------------------------------------------
     static QString TekstStrazyUsuwania(TTabele tabela, const QString& captionTabeli, const QStringList& niezapisane);
@@ -93,7 +95,6 @@ private:
     QList<int> IdyWierszy() const;
     int NoweId(TTabele tabela) const;
     bool NazwaZajeta(TTabele tabela, const QString& nazwa, int pominId) const;
-    void UsunZaznaczona(TTabele tabela);
     // Fills popmenu_Kategorie (KategorieKolejnosc.cpp).
     void PodlaczMenu();
 

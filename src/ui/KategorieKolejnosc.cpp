@@ -3,6 +3,7 @@
 
 #include "ui/Kategorie.h"
 
+#include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
@@ -158,20 +159,13 @@ void TKategorie::PosortujAlfabetycznie() {
 }
 
 QList<QPair<int, int>> TKategorie::NajczesciejUzywane(TTabele tabela) const {
-    QHash<int, int> ile;
-    if (TKolekcjeDanych* k = Kolekcje()) {
-        if (tabela == Kategorie_Wydatki)
-            for (const auto& r : k->Wydatki())
-                if (r->Zmiany() != Usunieto) ++ile[r->IdKategoriaWydatki()];
-        if (tabela == Kategorie_Przychody)
-            for (const auto& r : k->Przychody())
-                if (r->Zmiany() != Usunieto) ++ile[r->IdKategoriaPrzychody()];
-    }
     QList<QPair<int, int>> wynik;
-    for (auto it = ile.cbegin(); it != ile.cend(); ++it) wynik.append({it.key(), it.value()});
-    std::sort(wynik.begin(), wynik.end(), [](const auto& a, const auto& b) {
-        return a.second != b.second ? a.second > b.second : a.first < b.first;
-    });
+    TAnaliza* a = DB() ? DB()->Analiza() : nullptr;
+    if (!a) return wynik;
+    const TListaPar lista = tabela == Kategorie_Wydatki    ? a->GetNajczesciejUzywaneKategorieWydatkow()
+                            : tabela == Kategorie_Przychody ? a->GetNajczesciejUzywaneKategoriePrzychodow()
+                                                            : TListaPar{};
+    for (const auto& [id, ile] : lista) wynik.append({id, int(ile)});
     return wynik;
 }
 

@@ -25,6 +25,7 @@
 #include "util/Rejestr.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -120,6 +121,10 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fKategorie->PodlaczPrzyciski();
     fWpisy->PodlaczPrzyciski();
     fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
+    fWpisy->DodajKategorie = [this](TTabele tabela) {
+        return fKategorie->DodajKategorieZOkna(QApplication::activeModalWidget(), tabela);
+    };
+    fWpisy->OfertyPustychList = [this](const QList<TTabele>& tabele) { fKategorie->ZaproponujPusteListy(tabele); };
     fAnalizy = std::make_unique<TAnalizy>(*this);
     fAnalizy->PodlaczPrzyciski();
     FormCreate();

@@ -383,6 +383,9 @@ private Q_SLOTS:
                      QStringLiteral("Portfel"));
             QVERIFY(!okno.Opcje()->PokazujKomunikatPrzyStarcieZeNieMaDanych());
             QVERIFY(okno.DB()->GetTabeleZapisane());
+            // The expenses page can add at once.
+            QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+            QVERIFY(okno.Wstazka()->Przycisk(QStringLiteral("btn_Wydatki_Dodaj"))->isEnabled());
         }
         QCOMPARE(Wartosc(fPlik, QStringLiteral("SELECT COUNT(*) FROM KategorieWydatkow")),
                  QString::number(TProjektDB(std::make_unique<TPlikiDB>(fPlik)).DomyslneKategorieWydatkow().size()));
