@@ -6,6 +6,7 @@
 //                                       time measurements (all three groups unless --only)
 //   kasomir-bench --memory FILE         peak resident memory after loading (own process)
 
+#include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -168,6 +169,44 @@ int MierzZapis(const QString& plik, int powtorzen) {
     return 0;
 }
 
+// Save of the expense categories after a new order (every weight changed, then the reload of
+// the unchanged lists) against the same UPDATEs in one plain transaction.
+void MierzZapisKategorii(const QString& plik, int powtorzen) {
+    auto baza = Wczytaj(plik);
+    TKolekcjeDanych* k = baza->Kolekcje();
+    int obrot = 0;
+    double tZapis = Zmierz(std::max(powtorzen, 5), [&] {
+        TWynikZapisuTabeli w = baza->ZapiszTabele(Kategorie_Wydatki);
+        if (!w.Zapisano) std::fprintf(stderr, "save failed\n");
+    }, [&] {
+        ++obrot;
+        const int n = k->KategorieWydatki().Count();
+        for (int i = 0; i < n; ++i) {
+            TKategoriaWydatki* r = k->KategorieWydatki()[i];
+            r->SetWaga(std::uint32_t((i + obrot) % std::max(n, 1)));
+            r->SetZmiany(Zmieniono);
+        }
+        k->SetZmienionoINiezapisanoKategorieWydatki(true);
+    });
+    QList<int> idy;
+    for (const auto& r : k->KategorieWydatki()) idy << r->Id();
+    baza.reset();
+    sqlite3* db = OtworzSurowo(plik);
+    double tUpdate = Zmierz(std::max(powtorzen, 5), [&] {
+        ++obrot;
+        Wykonaj(db, "BEGIN TRANSACTION;");
+        for (int i = 0; i < idy.size(); ++i) {
+            char sql[120];
+            std::snprintf(sql, sizeof sql, "UPDATE \"KategorieWydatkow\" SET \"Waga\"=%d WHERE \"Id\"=%d;",
+                          int((i + obrot) % idy.size()), idy[i]);
+            Wykonaj(db, sql);
+        }
+        Wykonaj(db, "COMMIT;");
+    });
+    sqlite3_close(db);
+    Wiersz("save reordered expense categories", tZapis, tUpdate);
+}
+
 // Aggregate queries over the loaded lists against their SQL equivalents.
 void MierzZapytania(const QString& plik, int powtorzen) {
     auto baza = Wczytaj(plik);
@@ -186,6 +225,10 @@ void MierzZapytania(const QString& plik, int powtorzen) {
            Zmierz(n, [&] { sqlZapytanie("SELECT substr(\"Data\",1,4) AS r FROM \"Wydatki\" GROUP BY r ORDER BY r;"); }));
     Wiersz("sum of all expenses", Zmierz(n, [&] { k->ObliczLacznaSumeWKolekcjiDanych(Wydatki); }),
            Zmierz(n, [&] { sqlZapytanie("SELECT SUM(\"Ile\") FROM \"Wydatki\";"); }));
+    Wiersz("most-used expense categories", Zmierz(n, [&] { baza->Analiza()->GetNajczesciejUzywaneKategorieWydatkow(); }),
+           Zmierz(n, [&] {
+               sqlZapytanie("SELECT \"IdKategoriaWydatki\", COUNT(*) AS c FROM \"Wydatki\" GROUP BY 1 ORDER BY c DESC;");
+           }));
     sqlite3_close(db);
 }
 
@@ -203,6 +246,7 @@ int Czasy(const QString& zrodlo, int powtorzen, const QString& tylko) {
 
     if (mierzyc("load")) MierzWczytanie(plik, powtorzen);
     if (mierzyc("save") && MierzZapis(plik, powtorzen) != 0) return 2;
+    if (mierzyc("save")) MierzZapisKategorii(plik, powtorzen);
     if (mierzyc("queries")) MierzZapytania(plik, powtorzen);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "ui/Modalne.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 
 namespace {
 std::function<int(QDialog&)>& Sposob() {
@@ -11,6 +12,8 @@ std::function<int(QDialog&)>& Sposob() {
 
 int PokazModalnie(QDialog& okno) {
     if (auto& s = Sposob()) return s(okno);
+    // Without a screen nobody could answer the window: it counts as cancelled.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return QDialog::Rejected;
     return okno.exec();
 }
 

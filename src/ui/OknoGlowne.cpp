@@ -10,6 +10,7 @@
 #include "ui/Analizy.h"
 #include "ui/FormOProgramie.h"
 #include "ui/Grid.h"
+#include "ui/FormKreatorStartowy.h"
 #include "ui/FormOpcje.h"
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
@@ -24,6 +25,7 @@
 #include "util/Rejestr.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -120,6 +122,10 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fKategorie->PodlaczPrzyciski();
     fWpisy->PodlaczPrzyciski();
     fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
+    fWpisy->DodajKategorie = [this](TTabele tabela) {
+        return fKategorie->DodajKategorieZOkna(QApplication::activeModalWidget(), tabela);
+    };
+    fWpisy->OfertyPustychList = [this](const QList<TTabele>& tabele) { fKategorie->ZaproponujPusteListy(tabele); };
     fAnalizy = std::make_unique<TAnalizy>(*this);
     fAnalizy->PodlaczPrzyciski();
     FormCreate();
@@ -185,6 +191,7 @@ bool TFormGlowny::UtworzBaze() {
         gBaza = fDB.get();
         fDB->SetPokazujLokatyWOszczednosciach(opcje->PokazujLokatyWOszczednosciach());
         if (opcje->GetTworzKopieDanychPoUruchomieniu()) UtworzKopiePrzyStarcie();
+        UruchomKreatorStartowy(*this);
     } catch (const std::exception& e) {
         QString przyczyna = QString::fromUtf8(e.what());
         if (auto* b = dynamic_cast<const EBladBazy*>(&e)) przyczyna = b->Tekst();

@@ -6,6 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
+#include "ui/Kategorie.h"
 #include "ui/OknoGlowne.h"
 #include "ui/WidokiTeksty.h"
 
@@ -138,6 +139,9 @@ void TWidoki::UstawKategorie(TTabele tabela) {
     const int kolumnaWagi = ostatniePole + 1;
     if (g.ColCount() > kolumnaWagi) g.HideColumn(kolumnaWagi);
     UstawMenuKontekstowe(QStringLiteral("popmenu_Kategorie"));
+    h.PoDwukliku = [this](int, int wiersz) {
+        if (fOkno.Kategorie()) fOkno.Kategorie()->EdytujKategorie(wiersz);
+    };
     g.SetStretch(TRozciaganie::Wszystkie);
 
     TKolekcjeDanych* k = Kolekcje();

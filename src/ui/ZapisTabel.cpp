@@ -11,8 +11,6 @@
 #include "util/Dialogi.h"
 
 #include <QAction>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace {
@@ -30,17 +28,19 @@ struct TPrzyciskZapisu {
     const char* pozycja;
     // The button that shows the table again after a save (nullptr: the plain view).
     const char* pokaz;
+    // Connected here (the entry pages' buttons are connected with the other entry buttons).
+    bool podlacz;
 };
 constexpr TPrzyciskZapisu kPrzyciski[] = {
-    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki"},
-    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody"},
-    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci"},
-    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr},
-    {Kategorie_Wydatki, "btn_Kategorie_Wydatki_Zapisz", nullptr, nullptr},
-    {Kategorie_Przychody, "btn_Kategorie_Przychody_Zapisz", nullptr, nullptr},
-    {Kategorie_Oszczednosci, "btn_Kategorie_Oszczednosci_Zapisz", nullptr, nullptr},
-    {ZleceniaStaleWydatki, nullptr, "item_ZapiszZleceniaStaleWydatki", nullptr},
-    {ZleceniaStalePrzychody, nullptr, "item_ZapiszZleceniaStalePrzychody", nullptr},
+    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki", false},
+    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody", false},
+    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci", false},
+    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr, false},
+    {Kategorie_Wydatki, "btn_Kategorie_Wydatki_Zapisz", nullptr, nullptr, true},
+    {Kategorie_Przychody, "btn_Kategorie_Przychody_Zapisz", nullptr, nullptr, true},
+    {Kategorie_Oszczednosci, "btn_Kategorie_Oszczednosci_Zapisz", nullptr, nullptr, true},
+    {ZleceniaStaleWydatki, nullptr, "item_ZapiszZleceniaStaleWydatki", nullptr, true},
+    {ZleceniaStalePrzychody, nullptr, "item_ZapiszZleceniaStalePrzychody", nullptr, true},
 };
 
 const TPrzyciskZapisu* OpisPrzycisku(TTabele t) {
@@ -83,6 +83,7 @@ void TZapisTabel::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
     if (!w) return;
     for (const auto& p : kPrzyciski) {
+        if (!p.podlacz) continue;
         const TTabele t = p.tabela;
         if (p.przycisk)
             if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przycisk)))
@@ -91,9 +92,6 @@ void TZapisTabel::PodlaczPrzyciski() {
             if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycja)))
                 connect(a, &QAction::triggered, this, [this, t] { fOkno.ZapiszTabele(t); });
     }
-    auto* skrot = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &fOkno);
-    skrot->setContext(Qt::WindowShortcut);
-    connect(skrot, &QShortcut::activated, this, &TZapisTabel::ZapiszWyswietlana);
     OdswiezPrzyciskiZapisu();
 }
 

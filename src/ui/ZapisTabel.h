@@ -22,7 +22,8 @@ class TZapisTabel : public QObject {
 public:
     explicit TZapisTabel(TFormGlowny& okno);
 
-    // Connects the "Zapisz" buttons, the two "Zapisz zlecenia stałe" items and Ctrl+S.
+    // Connects the categories' "Zapisz" buttons and the two "Zapisz zlecenia stałe" items (the
+    // entry pages' buttons and the grid's Ctrl+S are connected with the entries, TWpisy).
     void PodlaczPrzyciski();
 
     // The whole save command for one table: questions, save, report or error box, buttons,
@@ -30,7 +31,7 @@ public:
     // the user stopped it.
     TWynikZapisuTabeli Zapisz(TTabele tabela);
 
-    // Ctrl+S: saves the displayed table while its "Zapisz" is enabled.
+    // Saves the displayed table while its "Zapisz" is enabled.
     void ZapiszWyswietlana();
 
     // Every table's "Zapisz" (or "Zapisz zlecenia stałe") enabled exactly while its list holds
