@@ -267,8 +267,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(w.frameGeometry().bottom() < obszar.bottom(), 10000);
         QVERIFY(w.frameGeometry().bottom() >= obszar.bottom() - 6);
         QCOMPARE(w.x() + w.width(), obszar.right() - 5);
-        if (!qEnvironmentVariableIsEmpty("KASOMIR_ZRZUTY"))
+        if (!qEnvironmentVariableIsEmpty("KASOMIR_ZRZUTY")) {
+            QTest::qWait(300);
+            QGuiApplication::primaryScreen()->grabWindow(0).save(qEnvironmentVariable("KASOMIR_ZRZUTY") +
+                                                                 QStringLiteral("/wykonaj_ekran.png"));
             w.grab().save(qEnvironmentVariable("KASOMIR_ZRZUTY") + QStringLiteral("/wykonaj.png"));
+        }
     }
 
     // ---- the order dialog -------------------------------------------------------------------------------
@@ -290,6 +294,12 @@ private Q_SLOTS:
             f->cb_Kategoria->setCurrentIndex(f->cb_Kategoria->findText(QStringLiteral("Mieszkanie")));
             SPRAWDZ((f->lbl_StanZrodla->text()) == (QStringLiteral("Aktualny stan wybranych oszczędności: 200,00 zł")));
             if (krok++ == 0) {
+                if (!qEnvironmentVariableIsEmpty("KASOMIR_ZRZUTY")) {
+                    f->e_Kwota->setText(QStringLiteral("120,50"));
+                    f->show();
+                    QTest::qWait(200);
+                    f->grab().save(qEnvironmentVariable("KASOMIR_ZRZUTY") + QStringLiteral("/zlecenie.png"));
+                }
                 f->e_Kwota->setText(QStringLiteral("0"));
                 f->btn_OK->click();
                 SPRAWDZ((d.result()) == (int(QDialog::Rejected)));
