@@ -11,6 +11,7 @@
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "db/ZapisKolekcji.h"
+#include "scheduled/WykonanieZlecen.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QCoreApplication>
@@ -207,6 +208,49 @@ void MierzZapisKategorii(const QString& plik, int powtorzen) {
     Wiersz("save reordered expense categories", tZapis, tUpdate);
 }
 
+// One standing order executed through the pass (money move, expense, history record, one
+// transaction, reload) against the same three writes in one transaction of plain SQLite.
+void MierzZlecenie(const QString& plik, int powtorzen) {
+    auto baza = Wczytaj(plik);
+    TKolekcjeDanych& k = *baza->Kolekcje();
+    if (k.Osoby().Pusta() || k.Oszczednosci().Pusta()) return;
+    TZlecenieStale zlecenie;
+    zlecenie.SetId(k.ZleceniaStaleWydatki().Pusta() ? 1 : k.ZleceniaStaleWydatki()[0]->Id());
+    zlecenie.SetNazwa(QStringLiteral("Czynsz"));
+    zlecenie.SetTypZleceniaStalego(0);
+    zlecenie.SetCzestotliwosc(czCoMiesiac);
+    zlecenie.SetKwota(12.34);
+    zlecenie.SetIdKategorii(k.KategorieWydatki().Pusta() ? 1 : k.KategorieWydatki()[0]->Id());
+    const int idOszczednosci = k.Oszczednosci()[0]->Id();
+    const int idOsoby = k.Osoby()[0]->Id();
+    double tZlecenie = Zmierz(std::max(powtorzen, 5), [&] {
+        TWynikPrzebiegu w = WykonajPrzebiegZlecen(*baza, {&zlecenie}, [&](const TZlecenieStale& z) {
+            TDecyzjaZlecenia d;
+            d.Rodzaj = TDecyzjaZlecenia::Wykonaj;
+            d.IdOsoba = idOsoby;
+            d.IdOszczednosci = idOszczednosci;
+            d.Kwota = z.Kwota();
+            d.Data = TDateTime::Teraz();
+            return d;
+        });
+        if (!w.Zapisano) std::fprintf(stderr, "order pass not saved\n");
+    });
+    baza.reset();
+    sqlite3* db = OtworzSurowo(plik);
+    double tSurowo = Zmierz(std::max(powtorzen, 5), [&] {
+        Wykonaj(db, "BEGIN TRANSACTION;");
+        Wykonaj(db, "UPDATE \"Oszczednosci\" SET \"Ile\"=\"Ile\"-12.34 WHERE \"Id\"=(SELECT MIN(\"Id\") FROM \"Oszczednosci\");");
+        Wykonaj(db, "INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                    "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES (1, 12.34, 1, '2024-03-05 08:15', 1, 'Czynsz', 1);");
+        Wykonaj(db, "INSERT INTO \"HistoriaZlecenStalych\" (\"IdKategorii\", \"IdZleceniaStalego\", \"IdOszczednosci\", "
+                    "\"Kwota\", \"Czestotliwosc\", \"TypZleceniaStalego\", \"Data\", \"Komentarz\", \"IdOsoba\") VALUES "
+                    "(1, 1, 1, 12.34, 2, 0, '2024-03-05 08:15', 'Czynsz', 1);");
+        Wykonaj(db, "COMMIT;");
+    });
+    sqlite3_close(db);
+    Wiersz("execute one standing order (one transaction)", tZlecenie, tSurowo);
+}
+
 // Aggregate queries over the loaded lists against their SQL equivalents.
 void MierzZapytania(const QString& plik, int powtorzen) {
     auto baza = Wczytaj(plik);
@@ -247,6 +291,7 @@ int Czasy(const QString& zrodlo, int powtorzen, const QString& tylko) {
     if (mierzyc("load")) MierzWczytanie(plik, powtorzen);
     if (mierzyc("save") && MierzZapis(plik, powtorzen) != 0) return 2;
     if (mierzyc("save")) MierzZapisKategorii(plik, powtorzen);
+    if (mierzyc("save")) MierzZlecenie(plik, powtorzen);
     if (mierzyc("queries")) MierzZapytania(plik, powtorzen);
     return 0;
 }

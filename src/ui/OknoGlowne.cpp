@@ -20,6 +20,8 @@
 #include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "ui/ZapisTabel.h"
+#include "ui/ZleceniaStale.h"
+#include "ui/PrzelewyOkna.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"
@@ -128,6 +130,10 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fWpisy->OfertyPustychList = [this](const QList<TTabele>& tabele) { fKategorie->ZaproponujPusteListy(tabele); };
     fAnalizy = std::make_unique<TAnalizy>(*this);
     fAnalizy->PodlaczPrzyciski();
+    fZlecenia = new TZleceniaStale(*this);
+    fZlecenia->PodlaczPrzyciski();
+    fPrzelewy = new TPrzelewy(*this);
+    fPrzelewy->PodlaczPrzyciski();
     FormCreate();
 }
 
@@ -308,6 +314,7 @@ void TFormGlowny::tmr_ZleceniaStaleTimer() {
         tmr_ZleceniaStale->stop();
         return;
     }
+    fZlecenia->SprawdzZlecenia();
     // Later checks come once a minute.
     tmr_ZleceniaStale->setInterval(60000);
 }

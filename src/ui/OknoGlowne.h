@@ -29,6 +29,8 @@ class TProjektDB;
 class TWstazka;
 class TWidoki;
 class TZapisTabel;
+class TZleceniaStale;
+class TPrzelewy;
 class TKategorie;
 class TWpisy;
 class TAnalizy;
@@ -95,6 +97,10 @@ public:
     TZapisTabel* Zapis() const { return fZapis.get(); }
     // Categories and persons: adding, editing, ordering, deleting, the empty-list offers.
     TKategorie* Kategorie() const { return fKategorie.get(); }
+    // Standing orders: their menu commands and the execution pass of the check.
+    TZleceniaStale* Zlecenia() const { return fZlecenia; }
+    // Transfers between savings, the balance date, the savings snapshot.
+    TPrzelewy* Przelewy() const { return fPrzelewy; }
 
     // Saves one table as its "Zapisz" does: questions, save, report or error, buttons, the
     // displayed table shown again.
@@ -161,6 +167,8 @@ private:
     std::unique_ptr<TKategorie> fKategorie;
     std::unique_ptr<TWpisy> fWpisy;
     std::unique_ptr<TAnalizy> fAnalizy;
+    TZleceniaStale* fZlecenia = nullptr;  // children of the window
+    TPrzelewy* fPrzelewy = nullptr;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
