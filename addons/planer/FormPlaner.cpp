@@ -204,7 +204,7 @@ TFormPlaner::TFormPlaner(TProjektDB& baza, QWidget* rodzic) : QDialog(rodzic), f
     connect(grid_Plany, &QTableWidget::itemSelectionChanged, this, [this] { UstawPrzyciski(); });
     connect(grid_Plany, &QTableWidget::cellDoubleClicked, this, [this] { EdytujClick(); });
 
-    resize(860, 440);
+    resize(1000, 460);
     Odswiez();
 }
 
@@ -260,6 +260,7 @@ void TFormPlaner::Odswiez() {
         if (stan != StanPlanu::Wykonany) (przychod ? doOtrzymania : doWydania) += p.Kwota();
     }
     grid_Plany->resizeColumnsToContents();
+    grid_Plany->setColumnWidth(5, std::min(grid_Plany->columnWidth(5), 220));
     lbl_Podsumowanie->setText(QStringLiteral("Zaległe: %1     Do wydania: %2     Do otrzymania: %3")
                                   .arg(zalegle)
                                   .arg(FormatujKwote(doWydania), FormatujKwote(doOtrzymania)));

@@ -10,6 +10,8 @@
 #include <QColor>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 // The rows of the report start under the two fixed rows.
 constexpr int kPierwszyWiersz = 2;
@@ -31,9 +33,14 @@ void TDodatki::PokazRaport() {
         g.SetColCount(2);
         g.SetRowCount(static_cast<int>(r.Komunikat.size()) + 1);
         g.SetFixedRows(1);
-        for (int i = 0; i < r.Komunikat.size(); ++i) g.SetCells(0, i + 1, r.Komunikat[i]);
+        int szerokosc = 0;
+        for (int i = 0; i < r.Komunikat.size(); ++i) {
+            g.SetCells(0, i + 1, r.Komunikat[i]);
+            szerokosc = std::max(szerokosc, g.TextWidth(r.Komunikat[i]));
+        }
         g.EndUpdate();
-        g.AutoSizeColumns();
+        g.SetColWidths(0, szerokosc + 16);
+        fOkno.OdswiezPasekStanu();
         return;
     }
 
@@ -70,7 +77,13 @@ void TDodatki::PokazRaport() {
         PosortujRaportBudzetu(fRaport, kol, rosnaco);
         PokazRaport();
     };
+    // Bars show their per cent.
+    g.Hooki().TekstWyswietlany = [&g](int kol, int wiersz, QString& tekst) {
+        if (!tekst.isEmpty() && g.HasProgress(kol, wiersz)) tekst += QStringLiteral(" %");
+    };
     g.AutoSizeColumns();
-    for (int kol : r.KolumnyPaskow) g.SetColWidths(kol, 250);
+    // The usage columns are 250 pixels wide, or as wide as their title.
+    for (int kol : r.KolumnyPaskow) g.SetColWidths(kol, std::max(250, g.TextWidth(r.Naglowki.value(kol), true) + 12));
     g.AutoSizeRows();
+    fOkno.OdswiezPasekStanu();
 }
