@@ -14,6 +14,7 @@
 #include "ui/Modalne.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -40,7 +41,10 @@ bool JestPolaczenieZInternetem() {
 }  // namespace
 
 TDodatki::TDodatki(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {
-    WprowadzPlan = [this](const TPlan& p) { return WprowadzPlanBezOkna(p); };
+    WprowadzPlan = [this](const TPlan& p) {
+        if (TWpisy* w = fOkno.Wpisy()) return w->DodajWpisZPlanu(p);
+        return WprowadzPlanBezOkna(p);
+    };
 }
 
 TDodatki::~TDodatki() = default;
@@ -79,7 +83,6 @@ void TDodatki::PodlaczPrzyciski() {
     }
     // The sub-menu of the expense analysis menu is built by the analysis commands.
     if (TAnalizy* a = fOkno.Analizy()) a->RealizacjaBudzetu = [this](const TOkres& o) { PokazRealizacjeBudzetu(o); };
-}
 }
 
 // ---- the shared handler -------------------------------------------------------------------------
@@ -156,6 +159,7 @@ void TDodatki::SprawdzZaleglosci() {
     fOkno.TimerZaleglosci()->stop();
     if (!DB() || !fOkno.Opcje()) return;
     if (fOkno.Opcje()->InformujOPlanowanychPlatnosciachPoTerminie()) PrzypomnijOPlanach();
+    if (fOkno.Opcje()->InformujOLokatachPoTerminie() && PrzypomnijOLokatach) PrzypomnijOLokatach();
 }
 
 void TDodatki::PrzypomnijOPlanach() {
@@ -265,16 +269,16 @@ bool TDodatki::WprowadzPlanBezOkna(const TPlan& p) {
 // ---- budget realisation -------------------------------------------------------------------------
 
 void TDodatki::PokazRaportRoczny(int rok, bool zKolumnaMiesiaca) {
-    if (!DB() || !DB()->Kolekcje()) return;
-    fRaport = RaportRocznyBudzetu(*DB()->Kolekcje(), rok, zKolumnaMiesiaca, TDateTime::Teraz(),
+    if (!DB() || !DB()->Analiza()) return;
+    fRaport = RaportRocznyBudzetu(*DB()->Analiza(), rok, zKolumnaMiesiaca, TDateTime::Teraz(),
                                   fOkno.Wstazka()->TytulStrony(StronyWstazki::Narzedzia),
                                   fOkno.Przycisk(kOgraniczenia) ? fOkno.Przycisk(kOgraniczenia)->text() : QString());
     PokazRaport();
 }
 
 void TDodatki::PokazRaportMiesieczny(const QString& miesiac) {
-    if (!DB() || !DB()->Kolekcje()) return;
-    fRaport = RaportMiesiecznyBudzetu(*DB()->Kolekcje(), miesiac, TDateTime::Teraz(),
+    if (!DB() || !DB()->Analiza()) return;
+    fRaport = RaportMiesiecznyBudzetu(*DB()->Analiza(), miesiac, TDateTime::Teraz(),
                                       fOkno.Wstazka()->TytulStrony(StronyWstazki::Narzedzia),
                                       fOkno.Przycisk(kOgraniczenia) ? fOkno.Przycisk(kOgraniczenia)->text() : QString());
     PokazRaport();

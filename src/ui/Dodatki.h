@@ -38,15 +38,18 @@ public:
     void UruchomDodatek(const QString& nazwaPrzycisku, std::function<void()> zakonczenie = {});
 
     // ---- planned payments ------------------------------------------------------------------------
-    // The first tick of the reminder timer.
+    // The first tick of the reminder timer: the plans reminder, then the deposits reminder, each
+    // when its option is set.
     void SprawdzZaleglosci();
+    // The reminder of deposits ending soon (set by the deposits commands).
+    std::function<void()> PrzypomnijOLokatach;
     // The reminder window of due and overdue plans.
     void PrzypomnijOPlanach();
     // The pass of done plans to enter.
     void WykonajPlany();
     // Enters one plan through the prefilled add dialog; true when the entry was added (the plan
-    // is then marked entered).  The default enters it from the first savings entry that can pay
-    // and the first visible person.
+    // is then marked entered).  Without the entry commands it enters the plan from the first
+    // savings entry that can pay and the first visible person.
     std::function<bool(const TPlan&)> WprowadzPlan;
 
     // ---- budget realisation ----------------------------------------------------------------------

@@ -271,28 +271,48 @@ private Q_SLOTS:
             static_cast<QWidget*>(&okno), okno.DB(), QStringLiteral(KASOMIR_FOLDER_PROGRAMU)));
         TSkryptOkien skrypt;
         // The library's window is shown through the program's own modal service and works on
-        // the program's own database object: a plan added there is done at once, so the pass
-        // offers it and it becomes an expense.
-        skrypt.Dodaj([&okno](QDialog& d) {
+        // the program's own database object: a plan added there as done is offered by the pass.
+        skrypt.Dodaj([](QDialog& d) {
             auto* planer = dynamic_cast<TFormPlaner*>(&d);
             if (!planer) return int(QDialog::Rejected);
             planer->DodajPlan(TDanePlanu{QStringLiteral("Opony"), 0, 3, 400, TDateTime::Z(2024, 3, 10, 12), QString(), true});
             return int(QDialog::Accepted);
         });
-        skrypt.Dodaj([](QDialog& d) {
+        auto dodaj = [](QDialog& d) {
             auto& f = dynamic_cast<TFormWykonajPlan&>(d);
             if (f.lbl_Naglowek->text() != QStringLiteral("  Wykonaj zaplanowany wydatek")) return int(QDialog::Rejected);
             f.Wybierz(TFormWykonajPlan::Dodaj);
             return int(QDialog::Accepted);
+        };
+        skrypt.Dodaj(dodaj);
+        QString naglowek, kwota, kategoria;
+        skrypt.Dodaj([&](QDialog& d) {  // the add dialog, prefilled, cancelled
+            if (auto* l = d.findChild<QLabel*>(QStringLiteral("lbl_Naglowek"))) naglowek = l->text();
+            if (auto* e = d.findChild<QLineEdit*>()) kwota = e->text();
+            if (auto* c = d.findChild<QComboBox*>()) kategoria = c->currentText();
+            return int(QDialog::Rejected);
         });
         okno.Przycisk(QStringLiteral("btn_Narzedzia_ZaplanujWydatki"))->click();
-        QCOMPARE(skrypt.fOkna, (QStringList{"FormPlaner", "FormWykonajPlan"}));
+        QCOMPARE(skrypt.fOkna, (QStringList{"FormPlaner", "FormWykonajPlan", "TFormDodajWydatki"}));
+        QCOMPARE(naglowek, QStringLiteral(" Dodaj pozycję do wydatków dla planowanej płatności"));
+        QCOMPARE(kwota, QStringLiteral("400,00"));
+        QCOMPARE(kategoria, QStringLiteral("Auto"));
+        // Cancelled: no expense, and the plan is offered again.
+        QVERIFY(WierszePliku(QStringLiteral("SELECT Id FROM Wydatki")).isEmpty());
+        QCOMPARE(WierszePliku(QStringLiteral("SELECT Wykonany, DodanyDoKolekcji FROM Plany")), QStringList{"1|0"});
+
+        skrypt.fOkna.clear();
+        skrypt.Dodaj([](QDialog&) { return int(QDialog::Accepted); });
+        skrypt.Dodaj(dodaj);
+        skrypt.Dodaj([](QDialog&) { return int(QDialog::Accepted); });
+        okno.Przycisk(QStringLiteral("btn_Narzedzia_ZaplanujWydatki"))->click();
+        QCOMPARE(skrypt.fOkna, (QStringList{"FormPlaner", "FormWykonajPlan", "TFormDodajWydatki"}));
         QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
         QCOMPARE(WierszePliku(QStringLiteral("SELECT IdKategoriaWydatki, Ile, Data FROM Wydatki")),
                  QStringList{QStringLiteral("3|400.0|2024-03-10 12:00")});
         QCOMPARE(WierszePliku(QStringLiteral("SELECT Wykonany, DodanyDoKolekcji FROM Plany")), QStringList{"1|1"});
         QCOMPARE(WierszePliku(QStringLiteral("SELECT Ile FROM Oszczednosci")), QStringList{"600.0"});
-        // Run again: the entered plan is never offered twice.
+        // Once entered, never offered again.
         skrypt.fOkna.clear();
         okno.Przycisk(QStringLiteral("btn_Narzedzia_ZaplanujWydatki"))->click();
         QCOMPARE(skrypt.fOkna, QStringList{"FormPlaner"});
@@ -350,11 +370,13 @@ private Q_SLOTS:
             f.Wybierz(TFormWykonajPlan::Dodaj);
             return int(QDialog::Accepted);
         });
+        skrypt.Dodaj([](QDialog&) { return int(QDialog::Accepted); });  // the add-income dialog as filled
         okno.Dodatki()->PrzypomnijOPlanach();
         QCOMPARE(grupy, (QStringList{"Płatności planowane na dzień dzisiejszy: Dzisiaj, Rano",
                                      "Płatności planowane na ten miesiąc: Później, Premia",
                                      "Zaległe planowane płatności: Zaległy"}));
-        QCOMPARE(skrypt.fOkna, (QStringList{"FormPowiadomOPlatnosciachWTymMcu", "FormWykonajPlan", "FormWykonajPlan"}));
+        QCOMPARE(skrypt.fOkna, (QStringList{"FormPowiadomOPlatnosciachWTymMcu", "FormWykonajPlan", "FormWykonajPlan",
+                                             "TFormDodajPrzychody"}));
         QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
         QCOMPARE(WierszePliku(QStringLiteral("SELECT Id, Wykonany, DodanyDoKolekcji FROM Plany WHERE Wykonany = 1 ORDER BY Id")),
                  (QStringList{"4|1|1", "6|1|1"}));
