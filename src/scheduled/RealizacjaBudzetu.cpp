@@ -2,6 +2,7 @@
 
 #include "scheduled/RealizacjaBudzetu.h"
 
+#include "analysis/Analiza.h"
 #include "app/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
@@ -54,53 +55,19 @@ QString KolorWykorzystania(double p) {
     return QStringLiteral("#FF9538");
 }
 
-// ---- sums -----------------------------------------------------------------------------------------
-
-std::map<int, double> WydatkiPoKategoriiWRoku(const TKolekcjeDanych& k, int rok) {
-    std::map<int, double> wynik;
-    for (const auto& w : k.Wydatki())
-        if (w->Zmiany() != Usunieto && w->Data().Rok() == rok) wynik[w->IdKategoriaWydatki()] += w->Ile();
-    return wynik;
-}
-
-std::map<int, double> WydatkiPoKategoriiWMiesiacu(const TKolekcjeDanych& k, const QString& miesiac) {
-    std::map<int, double> wynik;
-    for (const auto& w : k.Wydatki())
-        if (w->Zmiany() != Usunieto && EtykietaMiesiaca(w->Data()).compare(miesiac, Qt::CaseInsensitive) == 0)
-            wynik[w->IdKategoriaWydatki()] += w->Ile();
-    return wynik;
-}
-
-std::vector<int> KategorieZOgraniczeniemWRoku(const TKolekcjeDanych& k, int rok) {
-    std::vector<int> wynik;
-    for (const auto& o : k.Ograniczenia())
-        if (o->Zmiany() != Usunieto && o->RokOgraniczenia() == rok && o->MaxRok() != 0.0 &&
-            std::find(wynik.begin(), wynik.end(), o->IdKategoriiWydatku()) == wynik.end())
-            wynik.push_back(o->IdKategoriiWydatku());
-    return wynik;
-}
-
-std::vector<int> KategorieZOgraniczeniemWMiesiacu(const TKolekcjeDanych& k, const QString& miesiac) {
-    std::vector<int> wynik;
-    for (const auto& o : k.Ograniczenia())
-        if (o->Zmiany() != Usunieto && miesiac.contains(QString::number(o->RokOgraniczenia())) &&
-            o->MaxMiesiac() != 0.0 &&
-            std::find(wynik.begin(), wynik.end(), o->IdKategoriiWydatku()) == wynik.end())
-            wynik.push_back(o->IdKategoriiWydatku());
-    return wynik;
-}
-
 // ---- the year report ----------------------------------------------------------------------------
 
-TRaportBudzetu RaportRocznyBudzetu(TKolekcjeDanych& k, int rok, bool zMiesiacem, TDateTime teraz,
+TRaportBudzetu RaportRocznyBudzetu(TAnaliza& a, int rok, bool zMiesiacem, TDateTime teraz,
                                    const QString& zakladka, const QString& przycisk) {
     TRaportBudzetu r;
-    const std::vector<int> kategorie = KategorieZOgraniczeniemWRoku(k, rok);
-    const std::map<int, double> sumyRoku = WydatkiPoKategoriiWRoku(k, rok);
+    TKolekcjeDanych& k = *a.Kolekcje();
+    const auto r16 = static_cast<std::uint16_t>(rok);
+    const TListaId kategorie = a.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(r16);
+    const TMapaIdKwota sumyRoku = a.PobierzWydatkiPoKategoriiWydatkowWRoku(r16).value_or(TMapaIdKwota{});
     const QString tenMiesiac = EtykietaMiesiaca(teraz);
-    const std::map<int, double> sumyMiesiaca = zMiesiacem ? WydatkiPoKategoriiWMiesiacu(k, tenMiesiac)
-                                                           : std::map<int, double>{};
-    if (kategorie.empty() || sumyRoku.empty()) {
+    const TMapaIdKwota sumyMiesiaca =
+        zMiesiacem ? a.PobierzWydatkiPoKategoriiWydatkowWMiesiacu(tenMiesiac).value_or(TMapaIdKwota{}) : TMapaIdKwota{};
+    if (kategorie.isEmpty() || sumyRoku.isEmpty()) {
         r.Pusty = true;
         r.Kolumn = 2;
         r.Komunikat = KomunikatBrakuDanych(
@@ -156,8 +123,7 @@ TRaportBudzetu RaportRocznyBudzetu(TKolekcjeDanych& k, int rok, bool zMiesiacem,
         TRaportBudzetu::TWiersz w;
         w.Komorki = QStringList(r.Kolumn, QString());
         w.Komorki[0] = k.PobierzOpisKategoriiPoID(id, Kategorie_Wydatki);
-        const auto it = sumyRoku.find(id);
-        const double s = it == sumyRoku.end() ? 0.0 : it->second;
+        const double s = sumyRoku.value(id, 0.0);
         w.Komorki[c + 1] = Kwota(s);
         if (const TOgraniczenie* L = k.PobierzOgraniczenieDlaIDKategoriiWydatku(id, static_cast<std::uint16_t>(rok))) {
             w.Komorki[c + 2] = Kwota(L->MaxRok());
@@ -175,8 +141,7 @@ TRaportBudzetu RaportRocznyBudzetu(TKolekcjeDanych& k, int rok, bool zMiesiacem,
             }
             if (zMiesiacem) {
                 if (L->MaxMiesiac() != 0.0) {
-                    const auto jm = sumyMiesiaca.find(id);
-                    const double m = jm == sumyMiesiaca.end() ? 0.0 : jm->second;
+                    const double m = sumyMiesiaca.value(id, 0.0);
                     const double um = m / L->MaxMiesiac() * 100.0;
                     w.Komorki[1] = Procent(um);
                     w.Paski[1] = um;
@@ -216,17 +181,18 @@ TRaportBudzetu RaportRocznyBudzetu(TKolekcjeDanych& k, int rok, bool zMiesiacem,
 
 // ---- the month report ---------------------------------------------------------------------------
 
-TRaportBudzetu RaportMiesiecznyBudzetu(TKolekcjeDanych& k, const QString& miesiac, TDateTime teraz,
+TRaportBudzetu RaportMiesiecznyBudzetu(TAnaliza& a, const QString& miesiac, TDateTime teraz,
                                        const QString& zakladka, const QString& przycisk) {
     TRaportBudzetu r;
-    const std::vector<int> kategorie = KategorieZOgraniczeniemWMiesiacu(k, miesiac);
-    const std::map<int, double> sumy = WydatkiPoKategoriiWMiesiacu(k, miesiac);
+    TKolekcjeDanych& k = *a.Kolekcje();
+    const TListaId kategorie = a.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(miesiac);
+    const TMapaIdKwota sumy = a.PobierzWydatkiPoKategoriiWydatkowWMiesiacu(miesiac).value_or(TMapaIdKwota{});
     QDate pierwszy;
     try {
         pierwszy = DataZEtykietyMiesiaca(miesiac).Data();
     } catch (const std::exception&) {
     }
-    if (kategorie.empty() || sumy.empty() || !pierwszy.isValid()) {
+    if (kategorie.isEmpty() || sumy.isEmpty() || !pierwszy.isValid()) {
         r.Pusty = true;
         r.Kolumn = 2;
         r.Komunikat = KomunikatBrakuDanych(
@@ -263,8 +229,7 @@ TRaportBudzetu RaportMiesiecznyBudzetu(TKolekcjeDanych& k, const QString& miesia
         TRaportBudzetu::TWiersz w;
         w.Komorki = QStringList(r.Kolumn, QString());
         w.Komorki[0] = k.PobierzOpisKategoriiPoID(id, Kategorie_Wydatki);
-        const auto it = sumy.find(id);
-        const double s = it == sumy.end() ? 0.0 : it->second;
+        const double s = sumy.value(id, 0.0);
         w.Komorki[2] = Kwota(s);
         if (const TOgraniczenie* L = k.PobierzOgraniczenieDlaIDKategoriiWydatku(id, rok)) {
             w.Komorki[3] = Kwota(L->MaxMiesiac());

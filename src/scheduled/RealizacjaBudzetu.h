@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-class TKolekcjeDanych;
+class TAnaliza;
 
 // The colour of a usage bar at p per cent ("#57FF65" up to 24, … "#FF4238" above 99 or below 0).
 QString KolorWykorzystania(double procent);
@@ -43,20 +43,13 @@ struct TRaportBudzetu {
     double UplywCzasuDoSzacunkow = 0.0;    // t used for the projections
 };
 
-// The year report for `rok`; `zKolumnaMiesiaca` adds this month's usage.  `zakladka` and
+// The year report for `rok` from the analysis engine's sums; `zKolumnaMiesiaca` adds this month's
+// usage.  `zakladka` and
 // `przycisk` are the captions the empty-report message points to.
-TRaportBudzetu RaportRocznyBudzetu(TKolekcjeDanych& k, int rok, bool zKolumnaMiesiaca, TDateTime teraz,
+TRaportBudzetu RaportRocznyBudzetu(TAnaliza& a, int rok, bool zKolumnaMiesiaca, TDateTime teraz,
                                    const QString& zakladka, const QString& przycisk);
 // The month report for a month label ("marzec 2014").
-TRaportBudzetu RaportMiesiecznyBudzetu(TKolekcjeDanych& k, const QString& miesiac, TDateTime teraz,
+TRaportBudzetu RaportMiesiecznyBudzetu(TAnaliza& a, const QString& miesiac, TDateTime teraz,
                                        const QString& zakladka, const QString& przycisk);
 // Sorts the rows by a column with the report's comparison; `kolumna` 0 compares the texts.
 void PosortujRaportBudzetu(TRaportBudzetu& r, int kolumna, bool rosnaco);
-
-// The sums the reports are built on (expenses marked deleted do not count).
-std::map<int, double> WydatkiPoKategoriiWRoku(const TKolekcjeDanych& k, int rok);
-std::map<int, double> WydatkiPoKategoriiWMiesiacu(const TKolekcjeDanych& k, const QString& miesiac);
-// Distinct expense-category ids, in list order, of limits of the year with a yearly maximum /
-// of limits whose year occurs in the month label with a monthly maximum.
-std::vector<int> KategorieZOgraniczeniemWRoku(const TKolekcjeDanych& k, int rok);
-std::vector<int> KategorieZOgraniczeniemWMiesiacu(const TKolekcjeDanych& k, const QString& miesiac);

@@ -76,6 +76,7 @@ QValidator::State TWalidatorTekstu::validate(QString& tekst, int& pozycja) const
 
 QLabel* Naglowek(const QString& tekst, QWidget* rodzic) {
     auto* l = new QLabel(tekst, rodzic);
+    l->setObjectName(QStringLiteral("lbl_Naglowek"));
     QFont f = l->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.15);

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int kSzerokoscPrzycisku = 16;
@@ -105,7 +108,20 @@ void TGridNaglowek::paintSection(QPainter* p, const QRect& r, int kol) const {
         tekst.setRight(x - 3);
     }
     const QString t = fModel->DisplayText(kol, 0);
-    if (!t.isEmpty())
+    if (fModel->HasProgress(kol, 0)) {
+        // A bar in a title cell (reports), drawn as in the body.
+        const TWygladPelny a = fModel->Appearance(kol, 0);
+        const QRect ramka = r.adjusted(2, 2, -3, -3);
+        p->fillRect(ramka, Qt::white);
+        const double udzial = a.maksPaska != 0 ? a.wartoscPaska / a.maksPaska : 0.0;
+        const double u = std::clamp(std::isfinite(udzial) ? udzial : 0.0, 0.0, 1.0);
+        const int w = int(std::lround(u * ramka.width()));
+        if (w > 0) p->fillRect(QRect(ramka.left(), ramka.top(), w, ramka.height()), a.kolorPaska);
+        p->setPen(QColor(0x90, 0x90, 0x90));
+        p->drawRect(ramka);
+        p->setPen(Qt::black);
+        p->drawText(ramka, Qt::AlignCenter | Qt::TextSingleLine, GridZnaczniki::BezZnacznikow(t));
+    } else if (!t.isEmpty())
         GridZnaczniki::Rysuj(*p, tekst, GridZnaczniki::Parsuj(t), font(), palette().color(QPalette::ButtonText),
                              Qt::AlignLeft | Qt::AlignVCenter);
     p->restore();

@@ -8,6 +8,8 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Analizy.h"
+#include "online/ManagerModulow.h"
+#include "ui/Dodatki.h"
 #include "ui/FormOProgramie.h"
 #include "ui/Grid.h"
 #include "ui/FormKreatorStartowy.h"
@@ -66,26 +68,16 @@ bool Urzadzenie(const QString& sciezka, dev_t& wynik) {
 
 // The add-ons the program knows, as the options dialog lists them.
 QList<TOpisModulu> ZnaneModuly() {
-    struct TModulStaly {
-        const char* nazwa;
-        const char* plik;
-        const char* opis;
-        const char* strona;
-    };
-    static const TModulStaly kModuly[] = {
-        {"Planer", "Kasomir.Planer.dll", "Moduł do zarządzania planowanymi transakcjami", "planer/"},
-        {"Ogranicz wydatki", "Kasomir.Ograniczenia.dll", "Moduł do zarządzania ograniczeniami wydatków", "ograniczenia/"},
-        {"Lokaty", "Kasomir.Lokaty.dll", "Moduł do zarządzania lokatami", "lokaty/"},
-    };
     QList<TOpisModulu> lista;
-    for (const TModulStaly& m : kModuly) {
+    for (const TModul& m : TManagerModulow::ModulyProgramu()) {
         TOpisModulu o;
-        o.nazwa = QString::fromUtf8(m.nazwa);
-        o.opis = QString::fromUtf8(m.opis);
-        const QString plik = FolderProgramu() + QString::fromUtf8(m.plik);
+        o.nazwa = m.Nazwa();
+        o.opis = m.Opis();
+        const QString plik = FolderProgramu() + m.PlikDLL();
         o.zainstalowany = QFileInfo(plik).isFile();
-        o.wersja = o.zainstalowany ? WersjaPliku(plik) : QStringLiteral("1.0.0.31");
-        o.stronaWWW = Program::StronaProgramu + QString::fromUtf8(m.strona);
+        o.wersja = o.zainstalowany ? TManagerModulow::WersjaBiblioteki(plik) : m.ObslugiwanaWersja();
+        if (o.wersja.isEmpty()) o.wersja = QStringLiteral("0.0.0.0");
+        o.stronaWWW = m.StronaWWW();
         lista.append(o);
     }
     return lista;
@@ -134,6 +126,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fZlecenia->PodlaczPrzyciski();
     fPrzelewy = new TPrzelewy(*this);
     fPrzelewy->PodlaczPrzyciski();
+    fDodatki = std::make_unique<TDodatki>(*this);
+    fDodatki->PodlaczPrzyciski();
     FormCreate();
 }
 
@@ -391,6 +385,8 @@ void TFormGlowny::FormDestroy() noexcept {
         WyczyscGrid();
     } catch (...) {
     }
+    // The add-on manager goes before the database it hands to the add-ons.
+    fDodatki.reset();
     try {
         opcje.reset();
     } catch (...) {

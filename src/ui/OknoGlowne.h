@@ -34,6 +34,7 @@ class TPrzelewy;
 class TKategorie;
 class TWpisy;
 class TAnalizy;
+class TDodatki;
 
 // The program-wide reference to the database object (nullptr while there is none).
 TProjektDB* BazaProgramu();
@@ -92,6 +93,8 @@ public:
     TWpisy* Wpisy() const { return fWpisy.get(); }
     // The analysis commands of the page "Analiza".
     TAnalizy* Analizy() const { return fAnalizy.get(); }
+    // The add-ons, planned payments and budget reports.
+    TDodatki* Dodatki() const { return fDodatki.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -169,6 +172,7 @@ private:
     std::unique_ptr<TAnalizy> fAnalizy;
     TZleceniaStale* fZlecenia = nullptr;  // children of the window
     TPrzelewy* fPrzelewy = nullptr;
+    std::unique_ptr<TDodatki> fDodatki;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;

@@ -21,6 +21,7 @@ class QToolButton;
 class TFormGlowny;
 class TGrid;
 class TKolekcjeDanych;
+class TPlan;
 class TProjektDB;
 
 class TWpisy : public QObject {
@@ -56,6 +57,9 @@ public:
     void btn_Oszczednosci_DodajClick();
     void btn_Osoby_DodajClick();
     void btn_Wydatki_ZalacznikClick();
+    // A done plan entered as an expense or income: the add dialog prefilled with the plan (its
+    // automatic-save options hidden); true when the entry was added.
+    bool DodajWpisZPlanu(const TPlan& plan);
     // The largest whole number in the grid column and among the ids of the table's list, plus
     // 1000; -1 when there is none.  A new record takes this value plus 1.
     int PobierzMaxIDzTabeliIKolekcji(int nrKolumnyZLiczbamiID, TTabele tabela) const;
@@ -114,7 +118,7 @@ private:
     // Adding, step by step.
     bool WspolnyPoczatekDodawania(const QList<TTabele>& tabeleOfert, TTabele tabela);
     template <class TDialog, class TDane>
-    void DodajWpis(bool wydatek);
+    bool DodajWpis(bool wydatek, const TPlan* plan = nullptr);
 
     TGrid& Grid() const;
     TProjektDB* DB() const;

@@ -19,9 +19,11 @@
 #include "util/FunkcjeWspolne.h"
 #include "util/Zalaczniki.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QToolButton>
 #include <QUrl>
 
@@ -133,16 +135,20 @@ bool TWpisy::WspolnyPoczatekDodawania(const QList<TTabele>& tabeleOfert, TTabele
 
 void TWpisy::btn_Wydatki_DodajClick() { DodajWpis<TFormDodajWydatki, TWydatek>(true); }
 void TWpisy::btn_Przychody_DodajClick() { DodajWpis<TFormDodajPrzychody, TPrzychod>(false); }
+bool TWpisy::DodajWpisZPlanu(const TPlan& plan) {
+    return plan.TypPlanu() == 1 ? DodajWpis<TFormDodajPrzychody, TPrzychod>(false, &plan)
+                                : DodajWpis<TFormDodajWydatki, TWydatek>(true, &plan);
+}
 
 template <class TDialog, class TRekord>
-void TWpisy::DodajWpis(bool wydatek) {
+bool TWpisy::DodajWpis(bool wydatek, const TPlan* plan) {
     TWznowTimer timer(fOkno);
     Grid().FinishEdit();
     const TTabele tabela = wydatek ? Wydatki : Przychody;
     const TTabele kategorie = wydatek ? Kategorie_Wydatki : Kategorie_Przychody;
     if (!WspolnyPoczatekDodawania({kategorie, Kategorie_Oszczednosci, Osoby}, tabela)) {
         PokazBlad(kBrakBazy);
-        return;
+        return false;
     }
     TProjektDB& db = *DB();
     TKolekcjeDanych& k = *Kolekcje();
@@ -157,7 +163,7 @@ void TWpisy::DodajWpis(bool wydatek) {
                       "Wszystkie narzędzia niezbędne do tego umieszczone zostały, na widocznych u góry okna programu, "
                       "zakładkach. Dodatkowa pomoc znajduje się na stronie WWW programu, w tym celu kliknij na zakładkę "
                       "\"Kasomir\" i dalej \"Strona WWW programu\"."));
-        return;
+        return false;
     }
 
     TDaneWpisu d;
@@ -173,16 +179,32 @@ void TWpisy::DodajWpis(bool wydatek) {
         d.maksWartosc = opcje->MaksymalnaWartoscWProgramie();
         d.folderZalacznikow = opcje->FolderZalacznikow();
     }
+    if (plan) {
+        // Prefilled with the plan; the automatic save is not offered.
+        d.kategoria = k.PobierzOpisKategoriiPoID(plan->IdKategorii(), kategorie);
+        d.kwota = FormatujLiczbe(plan->Kwota());
+        d.komentarz = plan->Komentarz();
+        d.kiedy = plan->Data().NaQDateTime();
+        d.oszczednosc = 0;
+        d.zapiszOdRazu = false;
+    }
     if (d.oszczednosci.empty()) {
         Dialogi().Pokaz({BrakOszczednosci(wydatek), Tytuly::Blad, TIkona::Blad, pOk, pOk});
-        return;
+        return false;
     }
     TDialog dialog(&fOkno);
     dialog.DodajKategorie = DodajKategorie;
     dialog.Wczytaj(d);
-    if (PokazModalnie(dialog) != QDialog::Accepted) return;
+    if (plan) {
+        if (auto* naglowek = dialog.template findChild<QLabel*>(QStringLiteral("lbl_Naglowek")))
+            naglowek->setText(wydatek ? QStringLiteral(" Dodaj pozycję do wydatków dla planowanej płatności")
+                                      : QStringLiteral(" Dodaj pozycję do przychodów dla planowanej płatności"));
+        dialog.chk_Zapisz->setVisible(false);
+        dialog.lbl_Pamietaj->setVisible(false);
+    }
+    if (PokazModalnie(dialog) != QDialog::Accepted) return false;
     d = dialog.Dane();
-    if (opcje) {
+    if (opcje && !plan) {
         if (wydatek) opcje->SetAutomatycznieZapisujWydatki(d.zapiszOdRazu);
         else opcje->SetAutomatycznieZapisujPrzychody(d.zapiszOdRazu);
     }
@@ -192,10 +214,10 @@ void TWpisy::DodajWpis(bool wydatek) {
     if (!(kwota > 0)) {
         PokazBlad(QStringLiteral("Nie można dodać nowego ") + co + QStringLiteral(" !!!\rUpewnij się, że kwota ") + co +
                   QStringLiteral(" została wpisana poprawnie."));
-        return;
+        return false;
     }
     const int wybrana = d.oszczednosc;
-    if (wybrana < 0 || wybrana >= int(d.oszczednosci.size())) return;
+    if (wybrana < 0 || wybrana >= int(d.oszczednosci.size())) return false;
     const QString opisOszczednosci = d.oszczednosci[size_t(wybrana)][1];
     const int idKategorii = k.PobierzIDKategoriiPoOpisie(d.kategoria, kategorie);
     const int idKatOszczednosci = k.PobierzIDKategoriiPoOpisie(opisOszczednosci, Kategorie_Oszczednosci);
@@ -203,7 +225,7 @@ void TWpisy::DodajWpis(bool wydatek) {
     if (idKategorii == -1 || idKatOszczednosci == -1 || idOsoby == -1) {
         PokazBlad(QStringLiteral("Nie można dodać nowego ") + co + QStringLiteral(" !!!\rUpewnij się, że kwota ") + co +
                   QStringLiteral(" została wpisana poprawnie."));
-        return;
+        return false;
     }
 
     QString zalacznik;
@@ -227,7 +249,7 @@ void TWpisy::DodajWpis(bool wydatek) {
         }
         if (zalacznik.isEmpty()) {
             PokazBlad(naglowek + blad);
-            return;
+            return false;
         }
     }
 
@@ -314,6 +336,7 @@ void TWpisy::DodajWpis(bool wydatek) {
         Grid().SetRowSelect(false);
     }
     UstawDostepnoscPrzyciskow();
+    return true;
 }
 
 // ---- savings entries ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Planned payments (state, reminder groups, the reminder's list) and the budget realisation
 // reports against figures worked out by hand.
 
+#include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
 #include "scheduled/Plany.h"
 #include "scheduled/RealizacjaBudzetu.h"
@@ -99,11 +100,13 @@ protected:
         k.Ograniczenia().Dodaj(kat, miesiac, rok, static_cast<std::uint16_t>(r), BezZmian);
     }
     TRaportBudzetu Rok(int r, bool zMiesiacem = false) {
-        return RaportRocznyBudzetu(k, r, zMiesiacem, TDateTime::Teraz(), QStringLiteral("Narzędzia"),
+        TAnaliza a(&k);
+        return RaportRocznyBudzetu(a, r, zMiesiacem, TDateTime::Teraz(), QStringLiteral("Narzędzia"),
                                    QStringLiteral("Ogranicz wydatki"));
     }
     TRaportBudzetu Miesiac(const QString& m) {
-        return RaportMiesiecznyBudzetu(k, m, TDateTime::Teraz(), QStringLiteral("Narzędzia"),
+        TAnaliza a(&k);
+        return RaportMiesiecznyBudzetu(a, m, TDateTime::Teraz(), QStringLiteral("Narzędzia"),
                                        QStringLiteral("Ogranicz wydatki"));
     }
 };

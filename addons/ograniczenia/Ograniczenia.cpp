@@ -1,0 +1,24 @@
+// The limits add-on's two procedures.
+
+#include "FormOgraniczenia.h"
+
+#include "online/InterfejsDodatku.h"
+#include "ui/Modalne.h"
+
+#include <QWidget>
+
+namespace {
+QWidget* gOkno = nullptr;
+TProjektDB* gBaza = nullptr;
+}  // namespace
+
+KASOMIR_DODATEK_EKSPORT void SetApplicationVariables(void* uchwytAplikacji, TProjektDB* baza) {
+    gOkno = static_cast<QWidget*>(uchwytAplikacji);
+    gBaza = baza;
+}
+
+KASOMIR_DODATEK_EKSPORT void ShowFormKasomir() {
+    if (!gBaza) return;
+    TFormOgraniczenia okno(*gBaza, gOkno);
+    PokazModalnie(okno);
+}
