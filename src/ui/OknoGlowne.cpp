@@ -11,6 +11,7 @@
 #include "ui/FormOProgramie.h"
 #include "ui/Grid.h"
 #include "ui/FormOpcje.h"
+#include "ui/LokatyGlowne.h"
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
 #include "ui/PolozenieOkna.h"
@@ -121,6 +122,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
     fAnalizy = std::make_unique<TAnalizy>(*this);
     fAnalizy->PodlaczPrzyciski();
+    fLokaty = std::make_unique<TLokatyGlowne>(*this);
+    fLokaty->PodlaczPrzyciski();
     FormCreate();
 }
 

@@ -22,6 +22,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TGrid;
+class TLokatyGlowne;
 class TOpcje;
 class TPasekStanu;
 class TPolozenieOkna;
@@ -87,6 +88,8 @@ public:
     TWpisy* Wpisy() const { return fWpisy.get(); }
     // The analysis commands of the page "Analiza".
     TAnalizy* Analizy() const { return fAnalizy.get(); }
+    // Bank deposits: the summary entry's menu item, the reminder, the calculator, the manager.
+    TLokatyGlowne* Lokaty() const { return fLokaty.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -156,6 +159,7 @@ private:
     std::unique_ptr<TKategorie> fKategorie;
     std::unique_ptr<TWpisy> fWpisy;
     std::unique_ptr<TAnalizy> fAnalizy;
+    std::unique_ptr<TLokatyGlowne> fLokaty;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
