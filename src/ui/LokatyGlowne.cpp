@@ -3,9 +3,10 @@
 #include "app/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
+#include "online/ManagerModulow.h"
 #include "scheduled/KsiegowanieLokat.h"
 #include "ui/FormKomunikatyRozne.h"
-#include "ui/FormLokaty.h"
+#include "ui/FormOpcje.h"
 #include "ui/Grid.h"
 #include "ui/KalkulatorLokaty.h"
 #include "ui/Modalne.h"
@@ -38,8 +39,10 @@ int MaksId(const L& lista, int maks) {
 TLokatyGlowne::TLokatyGlowne(TFormGlowny& okno)
     : QObject(&okno), fOkno(okno), fKalkulator(std::make_unique<TKalkulatorLokaty>(okno)) {
     UruchomMenedzera = [this](TProjektDB& db) {
-        TFormLokaty okno(db, &fOkno);
-        PokazModalnie(okno);
+        // The deposits manager is an add-on library beside the program.
+        TManagerModulow manager(static_cast<QWidget*>(&fOkno), &db);
+        manager.UstawOtwieranieAdresow([](const QString& adres) { OtworzAdresWWW(adres); });
+        manager.UruchomModul(QStringLiteral("btn_Oszczednosci_Lokaty"));
     };
 }
 
@@ -154,7 +157,13 @@ void TLokatyGlowne::UruchomModulLokat() {
     QString tytul = QStringLiteral("Lokaty");
     if (QToolButton* p = fOkno.Przycisk(QStringLiteral("btn_Oszczednosci_Lokaty"))) tytul = p->text();
     fOkno.grid_Glowny->SetCells(0, 0, QStringLiteral("Rozpoczęto pracę z modułem \"") + tytul + QLatin1Char('"'));
-    if (UruchomMenedzera) UruchomMenedzera(*db);
+    try {
+        if (UruchomMenedzera) UruchomMenedzera(*db);
+    } catch (const EBladModulu& e) {
+        PokazBlad(QStringLiteral("Praca z modułem \"") + tytul + QStringLiteral("\" zakończyła się błędem !!!\r\r"
+                                                                                 "PRZYCZYNA BŁĘDU:\r") +
+                  e.Tekst());
+    }
     PoZamknieciuModuluLokat();
     db->SetWyswietlanaTabela(Pusta);
     fOkno.PokazTabele(Oszczednosci);

@@ -8,8 +8,9 @@
 #include "db/ProjektDB.h"
 #include "scheduled/Lokaty.h"
 #include "ui/FormKomunikatyRozne.h"
-#include "ui/FormLokaty.h"
-#include "ui/FormLokatyDialogi.h"
+#include "FormLokaty.h"
+#include "FormLokatyDialogi.h"
+#include "online/ManagerModulow.h"
 #include "ui/Grid.h"
 #include "ui/KalkulatorLokaty.h"
 #include "ui/LokatyGlowne.h"
@@ -78,6 +79,13 @@ private:
     std::deque<std::function<int(QDialog&)>> fKolejka;
     int fPokazane = 0;
 };
+
+// The window as a class of the deposits add-on.  The add-on library carries its own copy of the
+// windows' code, so the class is told by name rather than by qobject_cast.
+template <class T>
+T* Jako(QDialog& d) {
+    return QByteArray(d.metaObject()->className()) == T::staticMetaObject.className() ? static_cast<T*>(&d) : nullptr;
+}
 
 // Saves a picture of a widget when KASOMIR_ZRZUTY names a folder.
 void Zrzut(QWidget& w, const char* nazwa) {
@@ -326,9 +334,14 @@ private Q_SLOTS:
         PrzygotujDane();
         TDialogiTestowe dialogi;
         TFormGlowny okno;
+        // The add-on library as the program loads it, from the folder it is built into.
+        okno.Lokaty()->UruchomMenedzera = [&okno](TProjektDB& db) {
+            TManagerModulow manager(static_cast<QWidget*>(&okno), &db, QStringLiteral(KASOMIR_FOLDER_PROGRAMU));
+            manager.UruchomModul(QStringLiteral("btn_Oszczednosci_Lokaty"));
+        };
         TModalne modalne;
         modalne.Dodaj([&](QDialog& d) {
-            auto* m = qobject_cast<TFormLokaty*>(&d);
+            auto* m = Jako<TFormLokaty>(d);
             if (!m) return 0;
             [&] {
                 QCOMPARE(m->grid_Lokaty->rowCount(), 0);
@@ -358,7 +371,7 @@ private Q_SLOTS:
             return 1;
         });
         modalne.Dodaj([](QDialog& d) {
-            auto* o = qobject_cast<TFormHarmonogram*>(&d);
+            auto* o = Jako<TFormHarmonogram>(d);
             if (!o) return 0;
             o->e_Bank->setText(QStringLiteral("Bank Testowy"));
             o->e_Nazwa->setText(QStringLiteral("Lokata roczna"));
@@ -372,7 +385,7 @@ private Q_SLOTS:
             return d.result();
         });
         modalne.Dodaj([](QDialog& d) {
-            auto* l = qobject_cast<TFormLokata*>(&d);
+            auto* l = Jako<TFormLokata>(d);
             if (!l) return 0;
             l->e_Nazwa->setText(QStringLiteral("Moja lokata"));
             l->cb_Oferta->setCurrentIndex(1);
@@ -384,7 +397,7 @@ private Q_SLOTS:
             return d.result();
         });
         modalne.Dodaj([](QDialog& d) {
-            auto* z = qobject_cast<TFormZakonczLokate*>(&d);
+            auto* z = Jako<TFormZakonczLokate>(d);
             if (!z) return 0;
             [&] { QCOMPARE(z->e_Zysk->text(), QStringLiteral("364,00")); }();
             z->cb_Oszczednosc->setCurrentIndex(z->cb_Oszczednosc->findData(2));

@@ -1,10 +1,10 @@
-#include "ui/FormLokaty.h"
+#include "FormLokaty.h"
 
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "scheduled/KsiegowanieLokat.h"
 #include "scheduled/Lokaty.h"
-#include "ui/FormLokatyDialogi.h"
+#include "FormLokatyDialogi.h"
 #include "ui/Modalne.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"

@@ -1,4 +1,4 @@
-#include "ui/FormLokatyDialogi.h"
+#include "FormLokatyDialogi.h"
 
 #include "collections/KolekcjeDanych.h"
 #include "scheduled/Lokaty.h"
