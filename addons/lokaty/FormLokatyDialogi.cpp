@@ -36,7 +36,9 @@ QComboBox* ListaJednostek(QWidget* rodzic) {
 
 // A money amount typed by the user: tolerant reading, two decimals.  False for text that is no number.
 bool CzytajKwote(const QLineEdit* e, double& wynik) {
-    const QString t = e->text().trimmed();
+    // Blanks between thousands, as amounts are shown, are welcome.
+    QString t = e->text().trimmed();
+    t.remove(QLatin1Char(' ')).remove(QChar(0xA0)).remove(QChar(0x202F));
     if (t.isEmpty()) {
         wynik = 0.0;
         return true;

@@ -12,6 +12,7 @@
 #include "ui/Modalne.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/ZapisTabel.h"
 #include "ui/Wstazka.h"
 #include "util/Dialogi.h"
 
@@ -175,6 +176,8 @@ void TLokatyGlowne::PoZamknieciuModuluLokat() {
     TSrodowiskoKsiegowania s;
     s.MaksymalneId = [this](TTabele t) { return MaksymalneId(t); };
     s.IloscWierszyGridu = fOkno.grid_Glowny->RowCount();
+    // The window's own save command, with its questions, report and error box.
+    if (fOkno.Zapis()) s.Zapisz = [this](TTabele t) { fOkno.Zapis()->Zapisz(t); };
     ZaksiegujZyskiZLokat(*db, s);
     fOkno.WlaczTimerZlecenStalych(true);
 }

@@ -431,6 +431,83 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("1")});
     }
 
+    // ---- the add-on's dialogs: checks of what is typed -------------------------------------------
+
+    void ofertaSprawdzenia_data() {
+        QTest::addColumn<QString>("bank");
+        QTest::addColumn<QString>("procent");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("blad");
+        QTest::newRow("bez_banku") << " " << "3" << "" << "" << "Wpisz nazwę banku";
+        QTest::newRow("procent_tekst") << "Bank" << "abc" << "" << "" << "Oprocentowanie musi być";
+        QTest::newRow("procent_ponad_100") << "Bank" << "150" << "" << "" << "Oprocentowanie musi być";
+        QTest::newRow("ujemne_minimum") << "Bank" << "3" << "-5" << "" << "nie mniejszymi od zera";
+        QTest::newRow("max_pod_min") << "Bank" << "3" << "2000" << "1000" << "Kwota maksymalna nie może";
+        QTest::newRow("poprawna") << "Bank" << "3,75" << "1 000,50" << "" << "";
+    }
+
+    void ofertaSprawdzenia() {
+        QFETCH(QString, bank);
+        QFETCH(QString, procent);
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(QString, blad);
+        TDialogiTestowe dialogi;
+        TFormHarmonogram o(tpoDodawanie);
+        o.e_Bank->setText(bank);
+        o.e_Nazwa->setText(QStringLiteral("Lokata"));
+        o.e_Oprocentowanie->setText(procent);
+        o.e_KwotaMinimalna->setText(min);
+        o.e_KwotaMaksymalna->setText(max);
+        THarmonogramLokatyBankowej h;
+        QString tekst;
+        QCOMPARE(o.Zapisz(h, tekst), blad.isEmpty());
+        QVERIFY2(tekst.contains(blad), qPrintable(tekst));
+        // OK keeps the window open and says why.
+        o.btn_OK->click();
+        QCOMPARE(o.result(), blad.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(dialogi.IleBledow(), blad.isEmpty() ? 0 : 1);
+        if (blad.isEmpty()) {
+            QCOMPARE(h.OprocentowanieWSkaliRoku(), 3.75);
+            QCOMPARE(h.KwotaMinimalna(), 1000.5);
+            QCOMPARE(h.KwotaMaksymalnaString(), QStringLiteral("(brak górnego ograniczenia)"));
+            QCOMPARE(h.Kapitalizacja(), std::int8_t(lokaty::kPoOkresie));
+            QVERIFY(h.HarmonogramDodanyPrzezUzytkownika());
+        }
+    }
+
+    void lokataSprawdzenia() {
+        TKolekcjeDanych k;
+        k.KategorieOszczednosci().Dodaj(2, QStringLiteral("Konto"), false, true, false, BezZmian, 1u);
+        k.Oszczednosci().Dodaj(7, 2, 500.0, TDateTime::Teraz(), QString(), toZwiekszenieDlugu, BezZmian);
+        TDialogiTestowe dialogi;
+        TFormLokata l(k, tpoDodawanie);
+        // The savings entries offered carry their balance.
+        QCOMPARE(l.cb_Oszczednosc->count(), 2);
+        QCOMPARE(l.cb_Oszczednosc->itemText(1), QStringLiteral("Konto (") + FormatujKwote(500) + QLatin1Char(')'));
+        TDaneLokaty d;
+        QString blad;
+        QVERIFY(!l.Zapisz(d, blad));
+        QVERIFY(blad.contains(QStringLiteral("nazwę")));
+        l.e_Nazwa->setText(QStringLiteral("Na rok"));
+        for (const char* zla : {"", "0", "-5", "abc"}) {
+            l.e_Kwota->setText(QString::fromUtf8(zla));
+            QVERIFY2(!l.Zapisz(d, blad), zla);
+        }
+        l.e_Kwota->setText(QStringLiteral("800"));
+        l.cb_Oszczednosc->setCurrentIndex(1);
+        // More than the entry holds: asked, and "No" keeps the dialog open.
+        dialogi.Odpowiedz(pNie);
+        QVERIFY(!l.Zapisz(d, blad));
+        QCOMPARE(dialogi.IleUwag(), 1);
+        dialogi.Odpowiedz(pTak);
+        QVERIFY(l.Zapisz(d, blad));
+        QCOMPARE(d.kwota, 800.0);
+        QCOMPARE(d.idOszczednosci, 7);
+        QCOMPARE(d.jednostka, int(lokaty::jMiesiace));
+    }
+
     void menedzerWymagaZapisanychTabel() {
         PrzygotujDane();
         TDialogiTestowe dialogi;
