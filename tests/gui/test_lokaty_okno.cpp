@@ -250,6 +250,7 @@ private Q_SLOTS:
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Oszczednosci);
         QCOMPARE(g.RowCount(), wierszy + 1);
         QCOMPARE(WierszyZTekstem(g, QStringLiteral("Lokaty")), 1);
+        Zrzut(okno, "oszczednosci_z_lokatami");
         // Reloading the savings twice still leaves one.
         okno.DB()->WczytajDaneZTabeliDoKolekcji(Oszczednosci);
         okno.DB()->WczytajDaneZTabeliDoKolekcji(Oszczednosci);
