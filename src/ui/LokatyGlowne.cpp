@@ -12,6 +12,7 @@
 #include "ui/Modalne.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/ZapisTabel.h"
 #include "ui/Wstazka.h"
 #include "util/Dialogi.h"
@@ -28,12 +29,6 @@ namespace {
 
 const QString kTekstPrzypomnienia = QStringLiteral(
     "Jedna lub więcej lokat zbliża się do końca.\rPrzejdź do modułu zarządzającego lokatami aby to sprawdzić.");
-
-template <class L>
-int MaksId(const L& lista, int maks) {
-    for (const auto& r : lista) maks = std::max(maks, r->Id());
-    return maks;
-}
 
 }  // namespace
 
@@ -103,33 +98,8 @@ void TLokatyGlowne::PrzypomnijOLokatach() {
 void TLokatyGlowne::PokazKalkulator() { fKalkulator->Pokaz(); }
 
 int TLokatyGlowne::MaksymalneId(TTabele tabela) const {
-    int maks = -1;
-    bool jest = false;
-    const TGrid& g = *fOkno.grid_Glowny;
-    for (int w = 1; w < g.RowCount(); ++w) {
-        bool ok = false;
-        const int id = g.Cells(1, w).trimmed().toInt(&ok);
-        if (ok) {
-            maks = jest ? std::max(maks, id) : id;
-            jest = true;
-        }
-    }
-    const TProjektDB* db = fOkno.DB();
-    if (db && db->Kolekcje()) {
-        const TKolekcjeDanych& k = *db->Kolekcje();
-        const int przed = maks;
-        const int zListy = tabela == Przychody ? MaksId(k.Przychody(), -1)
-                           : tabela == Kategorie_Przychody ? MaksId(k.KategoriePrzychody(), -1)
-                                                           : -1;
-        const bool listaMa = tabela == Przychody ? !k.Przychody().Pusta()
-                             : tabela == Kategorie_Przychody ? !k.KategoriePrzychody().Pusta()
-                                                             : false;
-        if (listaMa) {
-            maks = jest ? std::max(przed, zListy) : zListy;
-            jest = true;
-        }
-    }
-    return jest ? maks + 1000 : -1;
+    TWpisy* wpisy = fOkno.Wpisy();
+    return wpisy ? wpisy->PobierzMaxIDzTabeliIKolekcji(1, tabela) : -1;
 }
 
 void TLokatyGlowne::UruchomModulLokat() {

@@ -33,8 +33,7 @@ public:
     // The tail alone: profits booked, savings saved, deposits and savings reloaded, snapshot.
     void PoZamknieciuModuluLokat();
 
-    // The base of new ids of a table: the largest id in grid column 1 and in the table's list,
-    // plus 1000 (-1 when there is none).
+    // The base of new ids of a table (the entries' PobierzMaxIDzTabeliIKolekcji over grid column 1).
     int MaksymalneId(TTabele tabela) const;
 
     // How the deposits manager runs; by default its window is shown modally.  Tests replace it.
