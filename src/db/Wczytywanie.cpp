@@ -662,7 +662,8 @@ void TProjektDB::WczytajLokatyIHarmonogramy() {
 // ---- the deposits summary entry -----------------------------------------------------------------
 
 void TProjektDB::SetPokazujLokatyWOszczednosciach(bool pokazuj) {
-    fPokazujLokatyWOszczednosciach = pokazuj;
+    // Without collections there is no savings list to show the deposits in.
+    fPokazujLokatyWOszczednosciach = pokazuj && fKolekcje;
     OdswiezWpisLokat();
 }
 

@@ -141,6 +141,26 @@ QStringList NazwyKapitalizacji() {
             QStringLiteral("Kwartalna"), QStringLiteral("Po okresie umowy"), QStringLiteral("Półroczna")};
 }
 
+TWynikKalkulatora ObliczKalkulator(double kwota, double oprocentowanie, int okres, const QString& jednostka,
+                                   const QString& kapitalizacja) {
+    const int j = JednostkaZEtykiety(jednostka);
+    const auto n = static_cast<std::uint16_t>(std::clamp(okres, 0, 65535));
+    THarmonogramLokatyBankowej h;
+    h.SetOkresDepozytu(n);
+    h.SetJednostkaDepozytu(static_cast<std::int8_t>(j));
+    h.SetKapitalizacja(static_cast<std::int8_t>(KapitalizacjaZEtykiety(kapitalizacja)));
+    h.SetOprocentowanieWSkaliRoku(oprocentowanie);
+    const TLokata l(-1, QString(), kwota, TDateTime::Teraz(), n, static_cast<std::int8_t>(j), -1, true, Dodano);
+
+    TWynikKalkulatora w;
+    w.okres = h.OkresLokaty();
+    w.zysk = l.ObliczSzacowanyZyskZLokaty(h);
+    w.cykle = h.IloscOkresowKapitalizacji();
+    w.cykleTekst = IloscCykliTekst(w.cykle);
+    w.doWyplaty = kwota + w.zysk;
+    return w;
+}
+
 }  // namespace lokaty
 
 using namespace lokaty;

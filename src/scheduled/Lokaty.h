@@ -65,4 +65,17 @@ QString EtykietaKapitalizacji(int kapitalizacja);
 // Names of the capitalisation codes 0-5 as offers show them ("Po okresie umowy" for 4).
 QStringList NazwyKapitalizacji();
 
+// What the deposit-profit calculator shows for its inputs.
+struct TWynikKalkulatora {
+    QString okres;       // the term with its unit word
+    double cykle = 0.0;  // capitalisation cycles
+    QString cykleTekst;  // "12", "1,50"
+    double zysk = 0.0;   // interest after tax
+    double doWyplaty = 0.0;
+};
+// The calculator's arithmetic: a temporary offer (term, unit, capitalisation, rate) and deposit
+// (started now) from the labels of its drop-down lists; an unknown label counts as an unset code.
+TWynikKalkulatora ObliczKalkulator(double kwota, double oprocentowanie, int okres, const QString& jednostka,
+                                   const QString& kapitalizacja);
+
 }  // namespace lokaty

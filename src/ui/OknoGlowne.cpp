@@ -14,6 +14,7 @@
 #include "ui/Grid.h"
 #include "ui/FormKreatorStartowy.h"
 #include "ui/FormOpcje.h"
+#include "ui/LokatyGlowne.h"
 #include "ui/Modalne.h"
 #include "ui/PasekStanu.h"
 #include "ui/PolozenieOkna.h"
@@ -128,6 +129,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fPrzelewy->PodlaczPrzyciski();
     fDodatki = std::make_unique<TDodatki>(*this);
     fDodatki->PodlaczPrzyciski();
+    fLokaty = std::make_unique<TLokatyGlowne>(*this);
+    fLokaty->PodlaczPrzyciski();
     FormCreate();
 }
 

@@ -22,6 +22,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TGrid;
+class TLokatyGlowne;
 class TOpcje;
 class TPasekStanu;
 class TPolozenieOkna;
@@ -95,6 +96,8 @@ public:
     TAnalizy* Analizy() const { return fAnalizy.get(); }
     // The add-ons, planned payments and budget reports.
     TDodatki* Dodatki() const { return fDodatki.get(); }
+    // Bank deposits: the summary entry's menu item, the reminder, the calculator, the manager.
+    TLokatyGlowne* Lokaty() const { return fLokaty.get(); }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -173,6 +176,7 @@ private:
     TZleceniaStale* fZlecenia = nullptr;  // children of the window
     TPrzelewy* fPrzelewy = nullptr;
     std::unique_ptr<TDodatki> fDodatki;
+    std::unique_ptr<TLokatyGlowne> fLokaty;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;

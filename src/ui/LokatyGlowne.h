@@ -1,0 +1,47 @@
+#pragma once
+// The main window's part of bank deposits: the menu item that shows the deposits summary entry in
+// the savings table, the reminder of deposits ending soon, the deposit-profit calculator and the
+// button "Lokaty" that runs the deposits manager and then books what it left.
+
+#include "records/WlasneTypyDanych.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class TFormGlowny;
+class TKalkulatorLokaty;
+class TProjektDB;
+
+class TLokatyGlowne : public QObject {
+    Q_OBJECT
+public:
+    explicit TLokatyGlowne(TFormGlowny& okno);
+    ~TLokatyGlowne() override;
+
+    // Enables and connects the menu item, the two buttons and the reminder timer.
+    void PodlaczPrzyciski();
+
+    // "Pokazuj w tabeli Oszczędności moje lokaty": flips the setting and shows the savings again.
+    void PrzelaczLokatyWOszczednosciach();
+    // The reminder of deposits ending within seven days (when the setting asks for it).
+    void PrzypomnijOLokatach();
+    void PokazKalkulator();
+    // The button "Lokaty": the checks, the deposits manager, then the tail.
+    void UruchomModulLokat();
+    // The tail alone: profits booked, savings saved, deposits and savings reloaded, snapshot.
+    void PoZamknieciuModuluLokat();
+
+    // The base of new ids of a table (the entries' PobierzMaxIDzTabeliIKolekcji over grid column 1).
+    int MaksymalneId(TTabele tabela) const;
+
+    // How the deposits manager runs; by default its window is shown modally.  Tests replace it.
+    std::function<void(TProjektDB&)> UruchomMenedzera;
+
+    TKalkulatorLokaty& Kalkulator() const { return *fKalkulator; }
+
+private:
+    TFormGlowny& fOkno;
+    std::unique_ptr<TKalkulatorLokaty> fKalkulator;
+};
