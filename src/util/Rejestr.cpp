@@ -426,18 +426,6 @@ QString ZeStronyKodowej1250(const QByteArray& dane) {
     return wynik;
 }
 
-namespace {
-
-// The key after one byte.  The product needs more than 16 bits (and would overflow an int), so it
-// is taken in unsigned 32-bit arithmetic, which wraps by definition; only its low 16 bits stay.
-std::uint16_t NastepnyKluczHasla(std::uint16_t klucz, std::uint8_t bajt) {
-    const std::uint32_t k = (std::uint32_t{klucz} + std::uint32_t{bajt}) * std::uint32_t{kMnoznikHasla} +
-                            std::uint32_t{kDodatekHasla};
-    return static_cast<std::uint16_t>(k & 0xFFFFu);
-}
-
-}  // namespace
-
 QByteArray ZaszyfrujHaslo(const QString& haslo, std::uint16_t kluczStartowy) {
     QByteArray b = NaStronaKodowa1250(haslo);
     if (b.size() > kMaksBajtowHasla) b.truncate(kMaksBajtowHasla);
