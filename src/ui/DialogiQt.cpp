@@ -37,6 +37,8 @@ TPrzycisk TDialogiQt::Pokaz(const TKomunikat& k) {
     QWidget* rodzic = fRodzic ? fRodzic : QApplication::activeWindow();
     QMessageBox box(IkonaQt(k.ikona), k.tytul, QString(k.tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')),
                     QMessageBox::NoButton, rodzic);
+    // The text can be selected and copied (an address, a cause of an error).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     QMessageBox::StandardButtons przyciski;
     for (const auto& m : kPrzyciski)
         if (k.przyciski & m.nasz) przyciski |= m.qt;

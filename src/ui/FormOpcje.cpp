@@ -92,7 +92,13 @@ void UstawMaske(QLineEdit* e, bool jawnie) {
 
 }  // namespace
 
-void OtworzAdresWWW(const QString& adres) { QDesktopServices::openUrl(QUrl(adres)); }
+void OtworzAdresWWW(const QString& adres) {
+    if (QDesktopServices::openUrl(QUrl(adres))) return;
+    // No browser to open it with: the address is shown so that it can be copied.
+    Dialogi().Pokaz({QStringLiteral("Nie udało się otworzyć przeglądarki internetowej.\rStronę można otworzyć samodzielnie, "
+                                    "wpisując w przeglądarce adres:\r\r") + adres,
+                     Tytuly::Informacja, TIkona::Informacja, pOk, pOk});
+}
 
 TFormOpcje::TFormOpcje(QWidget* rodzic) : QDialog(rodzic) {
     setObjectName(QStringLiteral("FormOpcje"));

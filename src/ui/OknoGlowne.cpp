@@ -20,6 +20,7 @@
 #include "ui/PolozenieOkna.h"
 #include "ui/Kategorie.h"
 #include "ui/Widoki.h"
+#include "ui/WidokiWpisow.h"
 #include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "ui/ZapisTabel.h"
@@ -116,6 +117,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fZapis->PodlaczPrzyciski();
     fKategorie->PodlaczPrzyciski();
     fWpisy->PodlaczPrzyciski();
+    fWidokiWpisow = new TWidokiWpisow(*this);
+    fWidokiWpisow->PodlaczPrzyciski();
     fWpisy->ZapiszTabele = [this](TTabele tabela) { ZapiszTabele(tabela); };
     fWpisy->DodajKategorie = [this](TTabele tabela) {
         return fKategorie->DodajKategorieZOkna(QApplication::activeModalWidget(), tabela);
@@ -288,6 +291,7 @@ void TFormGlowny::ribbonGlownyChange(int strona) {
         if (p && p->isEnabled()) p->click();
     }
     if (opcje && StronaDanych(strona)) opcje->SetActivePageIndex(strona);
+    if (fWidokiWpisow) fWidokiWpisow->UstawDostepnoscPrzyciskow();
     // The standing-order check runs only on the data pages.
     WlaczTimerZlecenStalych(StronaDanych(strona));
 }
@@ -417,6 +421,10 @@ void TFormGlowny::PokazTabele(TTabele tabela) { fWidoki->PokazTabele(tabela); }
 // ---- status bar ---------------------------------------------------------------------------------
 
 void TFormGlowny::OdswiezPasekStanu() {
+    if (fWidokiWpisow) {
+        fWidokiWpisow->OdswiezPasekStanu();
+        return;
+    }
     statBar->Wyczysc();
     if (!fDB || !fDB->Kolekcje()) {
         statBar->UstawTekst(0, QStringLiteral(" Nie można pobrać danych z bazy, nie znaleziono pliku z danymi."));

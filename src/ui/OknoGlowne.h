@@ -29,6 +29,7 @@ class TPolozenieOkna;
 class TProjektDB;
 class TWstazka;
 class TWidoki;
+class TWidokiWpisow;
 class TZapisTabel;
 class TZleceniaStale;
 class TPrzelewy;
@@ -90,6 +91,8 @@ public:
     QTimer* TimerZaleglosci() const { return tmr_SprawdzCzySaZaleglosci; }
     // The views of the grid: fills, guard, per-table behaviour.
     TWidoki* Widoki() const { return fWidoki.get(); }
+    // Views of expenses and incomes, header menus, budget columns, status bar, ribbon state.
+    TWidokiWpisow* WidokiWpisow() const { return fWidokiWpisow; }
     // Editing, adding and deleting entries.
     TWpisy* Wpisy() const { return fWpisy.get(); }
     // The analysis commands of the page "Analiza".
@@ -169,6 +172,7 @@ private:
 
     std::unique_ptr<TProjektDB> fDB;
     std::unique_ptr<TWidoki> fWidoki;
+    TWidokiWpisow* fWidokiWpisow = nullptr;  // a child of the window
     std::unique_ptr<TZapisTabel> fZapis;
     std::unique_ptr<TKategorie> fKategorie;
     std::unique_ptr<TWpisy> fWpisy;

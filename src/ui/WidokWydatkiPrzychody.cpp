@@ -3,6 +3,8 @@
 
 #include "ui/Widoki.h"
 
+#include <algorithm>
+
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
@@ -48,9 +50,26 @@ int PierwszaKolumnaBudzetu(const TGrid& g) {
 
 // The entries of either table; they differ in the list and the category of column 3.
 template <class TWpis>
-void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TOpisy& kategorie, int (TWpis::*idKategorii)() const,
-                 const TOpisy& oszczednosci, const TOpisy& osoby, QSet<int>& zeZlecen) {
-    DlaZywych(lista, [&](const auto& r, int w) {
+bool Wybrany(const TWyborWpisow& wybor, const TWpis& r, int (TWpis::*idKategorii)() const) {
+    return r.Zmiany() != Usunieto && (!wybor.Wpis || wybor.Wpis((r.*idKategorii)(), r.IdKategoriaOszczednosci(), r.Data()));
+}
+
+template <class TWpis>
+int IleWybranych(const TLista<TWpis>& lista, const TWyborWpisow& wybor, int (TWpis::*idKategorii)() const) {
+    if (!wybor.Wpis) return IleZywych(lista);
+    int ile = 0;
+    for (const auto& r : lista)
+        if (Wybrany(wybor, *r, idKategorii)) ++ile;
+    return ile;
+}
+
+template <class TWpis>
+void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TWyborWpisow& wybor, const TOpisy& kategorie,
+                 int (TWpis::*idKategorii)() const, const TOpisy& oszczednosci, const TOpisy& osoby,
+                 QSet<int>& zeZlecen) {
+    int w = 1;
+    for (const auto& r : lista) {
+        if (!Wybrany(wybor, *r, idKategorii)) continue;
         m.SetCells(1, w, Calkowita(r->Id()));
         m.SetCells(2, w, Kwota(r->Ile()));
         m.SetCells(3, w, kategorie.Opis(((*r).*idKategorii)()));
@@ -59,7 +78,8 @@ void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TOpisy& katego
         m.SetCells(6, w, osoby.Opis(r->IdOsoba()));
         m.SetCells(7, w, r->Komentarz());
         if (r->ZlecenieStale()) zeZlecen.insert(r->Id());
-    });
+        ++w;
+    }
 }
 
 // Settings shared by both tables; `kategorie` and `tylkoPlatnicze` choose the lists of columns
@@ -124,8 +144,10 @@ void UstawWpisy(TGrid& g, TFormGlowny& okno, TTabele kategorie, bool tylkoPlatni
 
 }  // namespace
 
-void TWidoki::WypelnijWpisy(TTabele tabela) {
-    RozpocznijWypelnianie(tabela);
+void TWidoki::WypelnijWpisy(TTabele tabela) { WypelnijWpisy(tabela, TWyborWpisow{}); }
+
+void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
+    RozpocznijWypelnianie(tabela, wybor.zachowajZakladki);
     const bool wydatki = tabela == Wydatki;
     TKolekcjeDanych* k = Kolekcje();
     const QStringList* tytuly = nullptr;
@@ -133,10 +155,14 @@ void TWidoki::WypelnijWpisy(TTabele tabela) {
     if (k && tytuly && !tytuly->isEmpty()) {
         if (wydatki) k->PosortujWydatki();
         else k->PosortujPrzychody();
-        const int ile = wydatki ? IleZywych(k->Wydatki()) : IleZywych(k->Przychody());
-        const bool zPlanami = fOkno.opcje && (wydatki ? fOkno.opcje->PokazujPlanowaneWydatki()
+        const int ile = wydatki ? IleWybranych(k->Wydatki(), wybor, &TWydatek::IdKategoriaWydatki)
+                                : IleWybranych(k->Przychody(), wybor, &TPrzychod::IdKategoriaPrzychody);
+        const bool zPlanami = !wybor.bezPlanow && fOkno.opcje && (wydatki ? fOkno.opcje->PokazujPlanowaneWydatki()
                                                       : fOkno.opcje->PokazujPlanowanePrzychody());
-        const auto plany = zPlanami ? PlanowaneWpisy(*k, wydatki ? 0 : 1) : std::vector<const TPlan*>{};
+        auto plany = zPlanami ? PlanowaneWpisy(*k, wydatki ? 0 : 1) : std::vector<const TPlan*>{};
+        if (wybor.Plan)
+            plany.erase(std::remove_if(plany.begin(), plany.end(), [&](const TPlan* p) { return !wybor.Plan(*p); }),
+                        plany.end());
         const TOpisy kategorie(*k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
         const TOpisy oszczednosci(*k, Kategorie_Oszczednosci);
         const TOpisy osoby(*k, Osoby);
@@ -147,9 +173,11 @@ void TWidoki::WypelnijWpisy(TTabele tabela) {
         g.BeginUpdate();
         UstawRozmiarITytuly(*tytuly, ile + int(plany.size()));
         if (wydatki)
-            WypiszWpisy(m, k->Wydatki(), kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby, fIdyZeZlecen);
+            WypiszWpisy(m, k->Wydatki(), wybor, kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby,
+                        fIdyZeZlecen);
         else
-            WypiszWpisy(m, k->Przychody(), kategorie, &TPrzychod::IdKategoriaPrzychody, oszczednosci, osoby, fIdyZeZlecen);
+            WypiszWpisy(m, k->Przychody(), wybor, kategorie, &TPrzychod::IdKategoriaPrzychody, oszczednosci, osoby,
+                        fIdyZeZlecen);
         int w = 1 + ile;
         for (const TPlan* p : plany) {
             g.SetRow(w, {QString(), QString::number(p->Id()), Kwota(p->Kwota()), kategorie.Opis(p->IdKategorii()),

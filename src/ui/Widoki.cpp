@@ -176,7 +176,9 @@ void TWidoki::PokazTabele(TTabele tabela) {
 void TWidoki::WypelnijTabele(TTabele tabela) {
     switch (tabela) {
         case Wydatki:
-        case Przychody: WypelnijWpisy(tabela); break;
+        case Przychody:
+            if (!WypelnijWidokWpisow || !WypelnijWidokWpisow(tabela)) WypelnijWpisy(tabela);
+            break;
         case Oszczednosci: WypelnijOszczednosci(); break;
         case Osoby: WypelnijOsoby(); break;
         case Kategorie_Wydatki:
@@ -197,7 +199,7 @@ void TWidoki::PokazWszystkieWydatki() {
     if (DB() && DB()->WyswietlanaTabela() != Wydatki && CzyPrzerwacZmianeTabeli(DB()->WyswietlanaTabela(), Wydatki, true))
         return;
     if (fOkno.opcje) fOkno.opcje->SetWydatkiWidok(1);
-    WypelnijWpisy(Wydatki);
+    WypelnijTabele(Wydatki);
 }
 
 void TWidoki::PokazWszystkiePrzychody() {
@@ -205,7 +207,7 @@ void TWidoki::PokazWszystkiePrzychody() {
         CzyPrzerwacZmianeTabeli(DB()->WyswietlanaTabela(), Przychody, true))
         return;
     if (fOkno.opcje) fOkno.opcje->SetPrzychodyWidok(1);
-    WypelnijWpisy(Przychody);
+    WypelnijTabele(Przychody);
 }
 
 // ---- emptying and configuring -------------------------------------------------------------------
@@ -240,9 +242,10 @@ void TWidoki::WyczyscGrid() {
     if (PoUstawieniuGridu) PoUstawieniuGridu(Pusta);
 }
 
-void TWidoki::RozpocznijWypelnianie(TTabele tabela) {
+void TWidoki::RozpocznijWypelnianie(TTabele tabela, bool zachowajZakladki) {
     WyczyscGrid();
     fOkno.lbl_Head->setText(NaglowekTabeli(tabela));
+    if (zachowajZakladki) return;
     QTabBar* zakladki = fOkno.ts_Zakladki;
     while (zakladki->count() > 0) zakladki->removeTab(0);
     zakladki->setVisible(false);
@@ -489,23 +492,20 @@ void TWidoki::PodlaczPrzyciski() {
     tabela("btn_Analiza_StanyOszczednosci", StanyOszczednosci);
     tabela("btn_Analiza_PrzychodyRozchody", PrzychodyIRozchody);
 
-    auto pozycja = [this, w](const char* nazwa, auto&& akcja) {
-        if (QAction* a = w->Pozycja(QString::fromUtf8(nazwa))) {
-            a->setEnabled(true);
-            connect(a, &QAction::triggered, this, akcja);
-        }
-    };
-    pozycja("mi_Wydatki_Wszystkie", [this] { PokazWszystkieWydatki(); });
-    pozycja("mi_Przychody_Wszystkie", [this] { PokazWszystkiePrzychody(); });
+    // "Wszystkie" and the split views of the view menus are connected by the views of entries
+    // (WidokiWpisow.h), which remember the view chosen.
 }
 
 void TWidoki::btn_WydatkiClick() {
-    // The split views (options 2, 3 and 4) reopen through their own items once they exist; until
-    // then every value shows the whole table.
-    PokazTabele(Wydatki);
+    // The remembered view (all, or one of the split views) opens again.
+    if (OtworzWidokWpisow) OtworzWidokWpisow(Wydatki);
+    else PokazTabele(Wydatki);
 }
 
-void TWidoki::btn_PrzychodyClick() { PokazTabele(Przychody); }
+void TWidoki::btn_PrzychodyClick() {
+    if (OtworzWidokWpisow) OtworzWidokWpisow(Przychody);
+    else PokazTabele(Przychody);
+}
 
 void TWidoki::btn_OsobyClick() {
     if (Kolekcje() && !Kolekcje()->KolekcjaZawieraOsoby()) {

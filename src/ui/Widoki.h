@@ -12,6 +12,7 @@
 // "%.2f" with the decimal comma and shown as money; dates are written "yyyy-MM-dd hh:mm".
 
 #include "records/WlasneTypyDanych.h"
+#include "util/DataICzas.h"
 
 #include <QCollatorSortKey>
 #include <QHash>
@@ -30,6 +31,18 @@ class TFormGlowny;
 class TGrid;
 class TKolekcjeDanych;
 class TProjektDB;
+
+class TPlan;
+
+// Which entries and plans a fill of the expense or income grid writes (the split views, the
+// date-range view).  Empty functions take every entry; `bezPlanow` leaves the planned rows out.
+struct TWyborWpisow {
+    std::function<bool(int idKategorii, int idOszczednosci, const TDateTime& data)> Wpis;
+    std::function<bool(const TPlan& plan)> Plan;
+    bool bezPlanow = false;
+    // The tab strip stays as it is (a split view refilling one tab).
+    bool zachowajZakladki = false;
+};
 
 class TWidoki : public QObject {
     Q_OBJECT
@@ -60,6 +73,9 @@ public:
     void PokazWszystkieWydatki();
     void PokazWszystkiePrzychody();
 
+    // The fill of the expense or income grid restricted to a choice of entries (no guard).
+    void WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor);
+
     // ---- ribbon buttons ------------------------------------------------------------------------
     // Enables the table buttons and view items of the ribbon and connects them.
     void PodlaczPrzyciski();
@@ -88,6 +104,12 @@ public:
     // Called after a table's behaviour was attached to the grid, and with Pusta after the grid was
     // emptied (editing, keys, hints and the ribbon's entry buttons hang on it).
     std::function<void(TTabele tabela)> PoUstawieniuGridu;
+    // The fill of the expense or income grid in the view the user chose (split, date range, budget
+    // columns); false or empty = the plain fill.
+    std::function<bool(TTabele tabela)> WypelnijWidokWpisow;
+    // The "Wydatki"/"Przychody" buttons reopen the remembered view through this; empty = the
+    // plain table.
+    std::function<void(TTabele tabela)> OtworzWidokWpisow;
 
 private:
     // Per-family fill and settings routines (WidokWydatkiPrzychody.cpp, WidokOszczednosci.cpp,
@@ -117,7 +139,7 @@ private:
 
     // Shared steps of the fill routines (Widoki.cpp).
     // Empties the grid and the tab strip and writes the heading.
-    void RozpocznijWypelnianie(TTabele tabela);
+    void RozpocznijWypelnianie(TTabele tabela, bool zachowajZakladki = false);
     // Columns = titles + 1 (+ extra), rows = the title row and `wierszy` rows (at least the one
     // empty row the grid keeps), titles in row 0 from column 1 on.  Between BeginUpdate and
     // EndUpdate of the grid.

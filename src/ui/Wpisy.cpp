@@ -2,6 +2,7 @@
 // the entry buttons, marking a table as changed and the automatic save.
 
 #include "ui/Wpisy.h"
+#include "ui/WidokiWpisow.h"
 
 #include "app/Opcje.h"
 #include "collections/KolekcjeDanych.h"
@@ -189,6 +190,11 @@ void TWpisy::PodlaczGrid(TTabele tabela) {
 // ---- ribbon state ---------------------------------------------------------------------------------
 
 void TWpisy::UstawDostepnoscPrzyciskow() {
+    // The whole ribbon state lives with the views of entries once they exist.
+    if (TWidokiWpisow* v = fOkno.WidokiWpisow()) {
+        v->UstawDostepnoscPrzyciskow();
+        return;
+    }
     TKolekcjeDanych* k = Kolekcje();
     const TTabele t = DB() ? DB()->WyswietlanaTabela() : Pusta;
     const int w = Grid().Row() >= 1 ? Grid().Row() : fOkno.indexZaznaczonegoWiersza;

@@ -1,0 +1,47 @@
+#pragma once
+// The budget-usage columns of the expense views: for one expense, how much of its category's
+// monthly and yearly limit the category has used in the expense's month and year.  Computed
+// here from the analysis sums and the limits; the main window only draws the bars.
+
+#include "analysis/Analiza.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+
+class TKolekcjeDanych;
+class TWydatek;
+
+// One bar: the per cent used, its colour and the hint text.
+struct TPasekBudzetu {
+    bool Jest = false;
+    double Procent = 0.0;
+    QString Kolor;       // "#RRGGBB"
+    QString Podpowiedz;  // "Pozostało do wydania …" / "Przekroczono … ograniczenie o …"
+};
+
+struct TWykorzystanieBudzetu {
+    bool MaOgraniczenie = false;  // a limit exists for the category and year
+    TPasekBudzetu Miesiac;
+    TPasekBudzetu Rok;
+};
+
+class TSumyBudzetu {
+public:
+    TSumyBudzetu(const TListaWydatkowNaMiesiac& miesiace, const TListaWydatkowNaRok& lata);
+    // True when either list is empty: the columns are not added then.
+    bool Puste() const { return fPuste; }
+    double SumaMiesiaca(int idKategorii, const QString& etykietaMiesiaca) const;
+    double SumaRoku(int idKategorii, int rok) const;
+    // The two bars of an expense (nothing when its category has no limit for its year).
+    TWykorzystanieBudzetu Dla(const TKolekcjeDanych& k, const TWydatek& w) const;
+
+private:
+    bool fPuste = true;
+    QHash<QString, double> fMiesiace;            // "id|label in lower case"
+    QHash<std::int64_t, double> fLata;           // id * 100000 + year
+};
+
+// The texts of a bar's hint.
+QString PodpowiedzBudzetu(double suma, double maksimum, bool miesieczny);
