@@ -29,8 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PrzypadekNaglowka{"wylaczony", 1, 100, 200, 300, ""},
         PrzypadekNaglowka{"nieznany", 4, 100, 200, 300, ""},
-        PrzypadekNaglowka{"ten_miesiac", 2, 1234.5, 2000, 300,
-                          "Wydatki w tym miesiącu: 1 234,50 zł (wydano 61,73% uzyskanych przychodów)"},
+        PrzypadekNaglowka{"ten_miesiac", 2, 1234.5, 3000, 300,
+                          "Wydatki w tym miesiącu: 1 234,50 zł (wydano 41,15% uzyskanych przychodów)"},
         PrzypadekNaglowka{"miniony_miesiac", 3, 50, 0, 200,
                           "Wydatki w tym miesiącu: 50,00 zł (wydano 25,00% uzyskanych przychodów w minionym miesiącu)"},
         // Without incomes there is nothing to compare with: no percentage of nothing.

@@ -215,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(okno.opcje->WydatkiWidok(), 2);
         QStringList zakladki;
         for (int i = 0; i < okno.ts_Zakladki->count(); ++i) zakladki << okno.ts_Zakladki->tabText(i);
-        QCOMPARE(zakladki, (QStringList{"styczeń 2024", "luty 2024", "marzec 2024"}));
+        // Newest first.
+        QCOMPARE(zakladki, (QStringList{"marzec 2024", "luty 2024", "styczeń 2024"}));
         QCOMPARE(okno.ts_Zakladki->tabText(okno.ts_Zakladki->currentIndex()), QStringLiteral("marzec 2024"));
         QCOMPARE(Ids(g), (QStringList{"2", "1", "1"}));  // the plan "Opony" (id 1) after the real rows
         const int planowany = g.RowCount() - 1;
@@ -237,6 +238,8 @@ private Q_SLOTS:
         Przycisk(okno, "btn_Wydatki")->click();
         QCOMPARE(okno.ts_Zakladki->count(), 3);
         QCOMPARE(okno.ts_Zakladki->currentIndex(), 0);
+        QCOMPARE(Ids(g), (QStringList{"2", "1", "1"}));
+        okno.ts_Zakladki->setCurrentIndex(2);
         QCOMPARE(Ids(g), QStringList{"5"});
 
         Menu(okno, "mi_Wydatki_PodzielPoKategoriach")->trigger();
