@@ -681,6 +681,7 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     g.EndUpdate();
     g.AutoSizeColumn(kom);
     g.AutoSizeColumn(kom + 1);
+    g.AutoSizeColumn(kom + 2);
     g.HideColumn(kom + 3);
     g.HideColumn(kom + 4);
 }

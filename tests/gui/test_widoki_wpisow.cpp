@@ -398,6 +398,35 @@ private Q_SLOTS:
         okno.ribbonGlownyChange(StronyWstazki::Wydatki);
         QVERIFY(okno.TimerZlecenStalych()->isActive());
     }
+
+    // Pictures to look at (KASOMIR_ZRZUTY=folder): the month split with planned rows and budget
+    // columns, a filtered view with its header menu, the status bar.
+    void zrzuty() {
+        const QString folder = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        if (folder.isEmpty()) QSKIP("KASOMIR_ZRZUTY not set");
+        PrzygotujDane(kPodstawa + kWydatki +
+                      QStringList{QStringLiteral("INSERT INTO Ograniczenia (Id, IdKategoriiWydatku, MaxMiesiac, MaxRok, "
+                                                 "RokOgraniczenia, Data) VALUES (1, 1, 50, 400, 2024, '2024-01-01 00:00'), "
+                                                 "(2, 2, 1000, 12000, 2024, '2024-01-01 00:00');")});
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.opcje->SetPokazujPlanowaneWydatki(true);
+        okno.opcje->SetWidokWykorzystaniaPrzychodow(3);
+        okno.resize(1280, 800);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        okno.WidokiWpisow()->PodzielNaMiesiace(Wydatki);
+        QTest::qWait(100);
+        okno.grab().save(folder + QStringLiteral("/podzial_miesiace.png"));
+        okno.WidokiWpisow()->PokazWszystkie(Wydatki);
+        Pozycja(okno.WidokiWpisow()->MenuNaglowka(3), QStringLiteral("Jedzenie"))->trigger();
+        QMenu* m = okno.WidokiWpisow()->MenuNaglowka(3);
+        m->popup(okno.mapToGlobal(QPoint(300, 200)));
+        QTest::qWait(100);
+        okno.grab().save(folder + QStringLiteral("/filtr.png"));
+        m->grab().save(folder + QStringLiteral("/filtr_menu.png"));
+        m->hide();
+    }
 };
 
 QTEST_MAIN(TestWidokiWpisow)
