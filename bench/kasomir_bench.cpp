@@ -11,6 +11,7 @@
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "db/ZapisKolekcji.h"
+#include "scheduled/RealizacjaBudzetu.h"
 #include "scheduled/WykonanieZlecen.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -272,6 +273,22 @@ void MierzZapytania(const QString& plik, int powtorzen) {
     Wiersz("most-used expense categories", Zmierz(n, [&] { baza->Analiza()->GetNajczesciejUzywaneKategorieWydatkow(); }),
            Zmierz(n, [&] {
                sqlZapytanie("SELECT \"IdKategoriaWydatki\", COUNT(*) AS c FROM \"Wydatki\" GROUP BY 1 ORDER BY c DESC;");
+           }));
+    // The budget realisation of the year of the latest expense, with this month's column.
+    int rokMax = 0;
+    for (const auto& w : k->Wydatki()) rokMax = std::max(rokMax, w->Data().Rok());
+    Wiersz("budget realisation of a year (report table)",
+           Zmierz(n, [&] {
+               RaportRocznyBudzetu(*baza->Analiza(), rokMax, true, TDateTime::Teraz(), QStringLiteral("Narzędzia"),
+                                   QStringLiteral("Ogranicz wydatki"));
+           }),
+           Zmierz(n, [&] {
+               char sql[200];
+               std::snprintf(sql, sizeof sql,
+                             "SELECT \"IdKategoriaWydatki\", SUM(\"Ile\") FROM \"Wydatki\" WHERE \"Data\" >= '%d' "
+                             "GROUP BY 1;",
+                             rokMax);
+               sqlZapytanie(sql);
            }));
     sqlite3_close(db);
 }
