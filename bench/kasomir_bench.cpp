@@ -11,7 +11,9 @@
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "db/ZapisKolekcji.h"
+#include "scheduled/RealizacjaBudzetu.h"
 #include "scheduled/WykonanieZlecen.h"
+#include "scheduled/KsiegowanieLokat.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QCoreApplication>
@@ -251,6 +253,39 @@ void MierzZlecenie(const QString& plik, int powtorzen) {
     Wiersz("execute one standing order (one transaction)", tZlecenie, tSurowo);
 }
 
+// What closing the deposits manager costs: one deposit profit booked as an income (the incomes'
+// save with its reload, the savings reloaded, a snapshot) against one INSERT of that income in its
+// own transaction.
+int MierzKsiegowanieLokat(const QString& plik, int powtorzen) {
+    auto baza = Wczytaj(plik);
+    TKolekcjeDanych* k = baza->Kolekcje();
+    if (k->KategorieOszczednosci().Pusta() || k->KategoriePrzychody().Pusta() || k->Osoby().Pusta()) {
+        std::fprintf(stderr, "the file holds no categories or persons\n");
+        return 2;
+    }
+    const int katOszczednosci = k->KategorieOszczednosci()[0]->Id();
+    const int katPrzychodu = k->KategoriePrzychody()[0]->Id();
+    const int osoba = k->Osoby()[0]->Id();
+    double tKsiegowanie = Zmierz(std::max(powtorzen, 5), [&] { ZaksiegujZyskiZLokat(*baza, {}); },
+                                 [&] { k->ZyskiZLokatDoDodaniaJakoPrzychod()[katOszczednosci] = 12.34; });
+    baza.reset();
+    sqlite3* db = OtworzSurowo(plik);
+    double tInsert = Zmierz(std::max(powtorzen, 5), [&] {
+        char sql[300];
+        std::snprintf(sql, sizeof sql,
+                      "INSERT INTO \"Przychody\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", "
+                      "\"Data\", \"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES (%d, 12.34, %d, "
+                      "'2024-01-01 10:00', %d, 'Zysk z lokaty', 0);",
+                      katPrzychodu, katOszczednosci, osoba);
+        Wykonaj(db, "BEGIN TRANSACTION;");
+        Wykonaj(db, sql);
+        Wykonaj(db, "COMMIT;");
+    });
+    sqlite3_close(db);
+    Wiersz("book a deposit profit (deposits tail)", tKsiegowanie, tInsert);
+    return 0;
+}
+
 // Aggregate queries over the loaded lists against their SQL equivalents.
 void MierzZapytania(const QString& plik, int powtorzen) {
     auto baza = Wczytaj(plik);
@@ -273,6 +308,22 @@ void MierzZapytania(const QString& plik, int powtorzen) {
            Zmierz(n, [&] {
                sqlZapytanie("SELECT \"IdKategoriaWydatki\", COUNT(*) AS c FROM \"Wydatki\" GROUP BY 1 ORDER BY c DESC;");
            }));
+    // The budget realisation of the year of the latest expense, with this month's column.
+    int rokMax = 0;
+    for (const auto& w : k->Wydatki()) rokMax = std::max(rokMax, w->Data().Rok());
+    Wiersz("budget realisation of a year (report table)",
+           Zmierz(n, [&] {
+               RaportRocznyBudzetu(*baza->Analiza(), rokMax, true, TDateTime::Teraz(), QStringLiteral("Narzędzia"),
+                                   QStringLiteral("Ogranicz wydatki"));
+           }),
+           Zmierz(n, [&] {
+               char sql[200];
+               std::snprintf(sql, sizeof sql,
+                             "SELECT \"IdKategoriaWydatki\", SUM(\"Ile\") FROM \"Wydatki\" WHERE \"Data\" >= '%d' "
+                             "GROUP BY 1;",
+                             rokMax);
+               sqlZapytanie(sql);
+           }));
     sqlite3_close(db);
 }
 
@@ -292,6 +343,7 @@ int Czasy(const QString& zrodlo, int powtorzen, const QString& tylko) {
     if (mierzyc("save") && MierzZapis(plik, powtorzen) != 0) return 2;
     if (mierzyc("save")) MierzZapisKategorii(plik, powtorzen);
     if (mierzyc("save")) MierzZlecenie(plik, powtorzen);
+    if (mierzyc("save") && MierzKsiegowanieLokat(plik, powtorzen) != 0) return 2;
     if (mierzyc("queries")) MierzZapytania(plik, powtorzen);
     return 0;
 }

@@ -39,6 +39,6 @@ class TMetadaneDodatku : public QObject {
     PREFIX "lib" OUTPUT_NAME ${D_PLIK} SUFFIX ".so"
     LIBRARY_OUTPUT_DIRECTORY ${D_KATALOG})
   target_compile_options(${cel} PRIVATE ${KASOMIR_OPCJE_DODATKU})
-  target_link_options(${cel} PRIVATE -Wl,--no-undefined)
+  target_link_options(${cel} PRIVATE ${KASOMIR_OPCJE_LINKERA_BIBLIOTEK})
   target_link_libraries(${cel} PRIVATE kasomir_core ${D_LIBS})
 endfunction()

@@ -45,6 +45,39 @@ void DodajStopke(TRaportBudzetu& r, const std::vector<int>& kolumnySum, int kolu
     }
 }
 
+// Sums of live expenses per category dated within [od, do), in one pass over the list by plain
+// comparisons of the stored day numbers: the engine's per-category sums re-sort the whole list
+// first, and the report must stay quick at a hundred thousand expenses.
+TMapaIdKwota SumyWydatkow(const TKolekcjeDanych& k, TDateTime od, TDateTime doDaty) {
+    TMapaIdKwota wynik;
+    const double a = od.Wartosc(), b = doDaty.Wartosc();
+    for (const auto& w : k.Wydatki()) {
+        const double d = w->Data().Wartosc();
+        if (d >= a && d < b && w->Zmiany() != Usunieto) wynik[w->IdKategoriaWydatki()] += w->Ile();
+    }
+    return wynik;
+}
+TDateTime PoczatekRoku(int rok) { return TDateTime::Z(rok, 1, 1); }
+TDateTime PoczatekMiesiaca(int rok, int miesiac) { return TDateTime::Z(rok, miesiac, 1); }
+TDateTime PoczatekNastepnegoMiesiaca(int rok, int miesiac) {
+    return miesiac == 12 ? PoczatekRoku(rok + 1) : PoczatekMiesiaca(rok, miesiac + 1);
+}
+
+// The latest date of a live expense of the year (invalid when none), without re-sorting.
+QDate OstatniaDataWydatkow(const TKolekcjeDanych& k, int rok) {
+    const double a = PoczatekRoku(rok).Wartosc(), b = PoczatekRoku(rok + 1).Wartosc();
+    double max = a;
+    bool jest = false;
+    for (const auto& w : k.Wydatki()) {
+        const double d = w->Data().Wartosc();
+        if (d >= a && d < b && d >= max && w->Zmiany() != Usunieto) {
+            max = d;
+            jest = true;
+        }
+    }
+    return jest ? TDateTime(max).Data() : QDate();
+}
+
 }  // namespace
 
 QString KolorWykorzystania(double p) {
@@ -61,12 +94,12 @@ TRaportBudzetu RaportRocznyBudzetu(TAnaliza& a, int rok, bool zMiesiacem, TDateT
                                    const QString& zakladka, const QString& przycisk) {
     TRaportBudzetu r;
     TKolekcjeDanych& k = *a.Kolekcje();
-    const auto r16 = static_cast<std::uint16_t>(rok);
-    const TListaId kategorie = a.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(r16);
-    const TMapaIdKwota sumyRoku = a.PobierzWydatkiPoKategoriiWydatkowWRoku(r16).value_or(TMapaIdKwota{});
-    const QString tenMiesiac = EtykietaMiesiaca(teraz);
+    const TListaId kategorie = a.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWRoku(static_cast<std::uint16_t>(rok));
+    const TMapaIdKwota sumyRoku = SumyWydatkow(k, PoczatekRoku(rok), PoczatekRoku(rok + 1));
     const TMapaIdKwota sumyMiesiaca =
-        zMiesiacem ? a.PobierzWydatkiPoKategoriiWydatkowWMiesiacu(tenMiesiac).value_or(TMapaIdKwota{}) : TMapaIdKwota{};
+        zMiesiacem ? SumyWydatkow(k, PoczatekMiesiaca(teraz.Rok(), teraz.Miesiac()),
+                                  PoczatekNastepnegoMiesiaca(teraz.Rok(), teraz.Miesiac()))
+                   : TMapaIdKwota{};
     if (kategorie.isEmpty() || sumyRoku.isEmpty()) {
         r.Pusty = true;
         r.Kolumn = 2;
@@ -102,7 +135,7 @@ TRaportBudzetu RaportRocznyBudzetu(TAnaliza& a, int rok, bool zMiesiacem, TDateT
     r.Wiersz0[2] = tekstCzasu;
     // Expenses already entered for a later day of this year count as time gone by.
     if (biezacy) {
-        const QDate ostatni = k.PobierzMaxDateWydatkowWRoku(static_cast<std::uint16_t>(rok)).Data();
+        const QDate ostatni = OstatniaDataWydatkow(k, rok);
         if (ostatni.isValid() && ostatni > dzis) t = double(ostatni.dayOfYear()) / dniRoku * 100.0;
     }
     r.UplywCzasuDoSzacunkow = t;
@@ -186,12 +219,15 @@ TRaportBudzetu RaportMiesiecznyBudzetu(TAnaliza& a, const QString& miesiac, TDat
     TRaportBudzetu r;
     TKolekcjeDanych& k = *a.Kolekcje();
     const TListaId kategorie = a.PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(miesiac);
-    const TMapaIdKwota sumy = a.PobierzWydatkiPoKategoriiWydatkowWMiesiacu(miesiac).value_or(TMapaIdKwota{});
     QDate pierwszy;
     try {
         pierwszy = DataZEtykietyMiesiaca(miesiac).Data();
     } catch (const std::exception&) {
     }
+    const TMapaIdKwota sumy =
+        pierwszy.isValid() ? SumyWydatkow(k, PoczatekMiesiaca(pierwszy.year(), pierwszy.month()),
+                                          PoczatekNastepnegoMiesiaca(pierwszy.year(), pierwszy.month()))
+                           : TMapaIdKwota{};
     if (kategorie.isEmpty() || sumy.isEmpty() || !pierwszy.isValid()) {
         r.Pusty = true;
         r.Kolumn = 2;

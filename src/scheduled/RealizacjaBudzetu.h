@@ -43,8 +43,8 @@ struct TRaportBudzetu {
     double UplywCzasuDoSzacunkow = 0.0;    // t used for the projections
 };
 
-// The year report for `rok` from the analysis engine's sums; `zKolumnaMiesiaca` adds this month's
-// usage.  `zakladka` and
+// The year report for `rok` (the limited categories from the analysis engine, the sums of live
+// expenses in one pass over the list); `zKolumnaMiesiaca` adds this month's usage.  `zakladka` and
 // `przycisk` are the captions the empty-report message points to.
 TRaportBudzetu RaportRocznyBudzetu(TAnaliza& a, int rok, bool zKolumnaMiesiaca, TDateTime teraz,
                                    const QString& zakladka, const QString& przycisk);

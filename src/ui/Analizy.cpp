@@ -345,9 +345,16 @@ void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
 
 void TAnalizy::UstawSzerokosci(const TTabelaAnalizy& t) {
     TGrid& g = Grid();
-    g.AutoSizeColumns();
-    if (t.autoRozmiar) return;
     const int kolumn = int(t.kolumny.size());
+    const int p = t.pierwszaKolumnaProporcji;
+    if (t.autoRozmiar || p < 0 || p >= kolumn) {
+        g.AutoSizeColumns();
+        if (t.autoRozmiar) return;
+    } else {
+        // The ratio columns share what is left: only the columns before them are measured.
+        for (int k = 0; k < p; ++k)
+            if (!t.kolumny[size_t(k)].ukryta) g.AutoSizeColumn(k);
+    }
     for (int k = 0; k < kolumn; ++k) {
         const TKolumnaAnalizy& kol = t.kolumny[size_t(k)];
         if (kol.ukryta) continue;
@@ -358,7 +365,6 @@ void TAnalizy::UstawSzerokosci(const TTabelaAnalizy& t) {
         szer = std::max(szer, kol.minSzerokosc);
         g.SetColWidths(k, szer);
     }
-    const int p = t.pierwszaKolumnaProporcji;
     if (p < 0 || p >= kolumn) return;
     const int szerokoscGridu = g.Widok()->viewport()->width();
     int wczesniejsze = 0;

@@ -159,7 +159,6 @@ void TDodatki::SprawdzZaleglosci() {
     fOkno.TimerZaleglosci()->stop();
     if (!DB() || !fOkno.Opcje()) return;
     if (fOkno.Opcje()->InformujOPlanowanychPlatnosciachPoTerminie()) PrzypomnijOPlanach();
-    if (fOkno.Opcje()->InformujOLokatachPoTerminie() && PrzypomnijOLokatach) PrzypomnijOLokatach();
 }
 
 void TDodatki::PrzypomnijOPlanach() {

@@ -38,11 +38,9 @@ public:
     void UruchomDodatek(const QString& nazwaPrzycisku, std::function<void()> zakonczenie = {});
 
     // ---- planned payments ------------------------------------------------------------------------
-    // The first tick of the reminder timer: the plans reminder, then the deposits reminder, each
-    // when its option is set.
+    // The first tick of the reminder timer: the plans reminder when its option is set (the
+    // deposits commands, connected after these, run the deposits reminder).
     void SprawdzZaleglosci();
-    // The reminder of deposits ending soon (set by the deposits commands).
-    std::function<void()> PrzypomnijOLokatach;
     // The reminder window of due and overdue plans.
     void PrzypomnijOPlanach();
     // The pass of done plans to enter.

@@ -3,8 +3,8 @@
 #include "app/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
-#include "online/ManagerModulow.h"
 #include "scheduled/KsiegowanieLokat.h"
+#include "ui/Dodatki.h"
 #include "ui/FormKomunikatyRozne.h"
 #include "ui/FormOpcje.h"
 #include "ui/Grid.h"
@@ -33,14 +33,7 @@ const QString kTekstPrzypomnienia = QStringLiteral(
 }  // namespace
 
 TLokatyGlowne::TLokatyGlowne(TFormGlowny& okno)
-    : QObject(&okno), fOkno(okno), fKalkulator(std::make_unique<TKalkulatorLokaty>(okno)) {
-    UruchomMenedzera = [this](TProjektDB& db) {
-        // The deposits manager is an add-on library beside the program.
-        TManagerModulow manager(static_cast<QWidget*>(&fOkno), &db);
-        manager.UstawOtwieranieAdresow([](const QString& adres) { OtworzAdresWWW(adres); });
-        manager.UruchomModul(QStringLiteral("btn_Oszczednosci_Lokaty"));
-    };
-}
+    : QObject(&okno), fOkno(okno), fKalkulator(std::make_unique<TKalkulatorLokaty>(okno)) {}
 
 TLokatyGlowne::~TLokatyGlowne() = default;
 
@@ -103,41 +96,16 @@ int TLokatyGlowne::MaksymalneId(TTabele tabela) const {
 }
 
 void TLokatyGlowne::UruchomModulLokat() {
-    fOkno.TimerZaleglosci()->stop();
-    fOkno.WlaczTimerZlecenStalych(false);
-    TProjektDB* db = fOkno.DB();
-    if (!db || !db->Kolekcje()) {
-        PokazBlad(QStringLiteral("Nie udało się nawiązać połączenia z bazą danych !!!\rUpewnij się że program znajduje się "
-                                 "w lokalizacji, w której zapis jest możliwy lub że masz wystarczająco dużo miejsca na "
-                                 "dysku do utworzenia bazy."));
-        return;
-    }
-    const TKolekcjeDanych& k = *db->Kolekcje();
-    if (!k.KolekcjaZawieraKategorieWydatki() || !k.KolekcjaZawieraKategoriePrzychody() ||
-        !k.KolekcjaZawieraKategorieOszczednosci() || !k.KolekcjaZawieraOsoby() || !db->GetTabeleZapisane()) {
-        PokazBlad(QStringLiteral(
-            "Nie można uruchomić tego narzędzia !!!\r• Wypełnij najpierw tabele z kategoriami: kategorie wydatków, "
-            "przychodów i kategorie oszczędności oraz upewnij się że w programie zdefiniowane są jakieś osoby. \r• "
-            "Upewnij się, czy wszystkie kolekcje danych zostały zapisane. Nie można uruchomić żadnego narzędzia gdy "
-            "chociaż jedna tabela nie jest zapisana.\rWszystkie narzędzia niezbędne do tego umieszczone zostały, na "
-            "widocznych u góry okna programu, zakładkach. Dodatkowa pomoc znajduje się na stronie WWW programu, w tym "
-            "celu kliknij na zakładkę \"Kasomir\" i dalej \"Strona WWW programu\"."));
-        return;
-    }
-    fOkno.Widoki()->WyczyscGrid();
-    QString tytul = QStringLiteral("Lokaty");
-    if (QToolButton* p = fOkno.Przycisk(QStringLiteral("btn_Oszczednosci_Lokaty"))) tytul = p->text();
-    fOkno.grid_Glowny->SetCells(0, 0, QStringLiteral("Rozpoczęto pracę z modułem \"") + tytul + QLatin1Char('"'));
-    try {
-        if (UruchomMenedzera) UruchomMenedzera(*db);
-    } catch (const EBladModulu& e) {
-        PokazBlad(QStringLiteral("Praca z modułem \"") + tytul + QStringLiteral("\" zakończyła się błędem !!!\r\r"
-                                                                                 "PRZYCZYNA BŁĘDU:\r") +
-                  e.Tekst());
-    }
-    PoZamknieciuModuluLokat();
-    db->SetWyswietlanaTabela(Pusta);
-    fOkno.PokazTabele(Oszczednosci);
+    TDodatki* dodatki = fOkno.Dodatki();
+    if (!dodatki) return;
+    // The handler shared by the add-on buttons, with the deposits tail.
+    dodatki->UruchomDodatek(QStringLiteral("btn_Oszczednosci_Lokaty"), [this] {
+        PoZamknieciuModuluLokat();
+        if (TProjektDB* db = fOkno.DB()) {
+            db->SetWyswietlanaTabela(Pusta);
+            fOkno.PokazTabele(Oszczednosci);
+        }
+    });
 }
 
 void TLokatyGlowne::PoZamknieciuModuluLokat() {

@@ -28,16 +28,14 @@ public:
     // The reminder of deposits ending within seven days (when the setting asks for it).
     void PrzypomnijOLokatach();
     void PokazKalkulator();
-    // The button "Lokaty": the checks, the deposits manager, then the tail.
+    // The button "Lokaty": the add-on handler shared by the add-on buttons (checks, the deposits
+    // manager add-on), then the tail and the savings shown again.
     void UruchomModulLokat();
     // The tail alone: profits booked, savings saved, deposits and savings reloaded, snapshot.
     void PoZamknieciuModuluLokat();
 
     // The base of new ids of a table (the entries' PobierzMaxIDzTabeliIKolekcji over grid column 1).
     int MaksymalneId(TTabele tabela) const;
-
-    // How the deposits manager runs; by default its window is shown modally.  Tests replace it.
-    std::function<void(TProjektDB&)> UruchomMenedzera;
 
     TKalkulatorLokaty& Kalkulator() const { return *fKalkulator; }
 

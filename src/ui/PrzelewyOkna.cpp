@@ -9,6 +9,7 @@
 #include "ui/Modalne.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/WidokiTeksty.h"
 #include "ui/Wstazka.h"
 #include "ui/ZapisTabel.h"
@@ -77,11 +78,8 @@ void TPrzelewy::OdswiezMenu() {
 }
 
 void TPrzelewy::OznaczZmianeOszczednosci() {
-    TKolekcjeDanych* k = fOkno.DB() ? fOkno.DB()->Kolekcje() : nullptr;
-    if (!k) return;
-    k->SetZmienionoINiezapisanoOszczednosci(true);
-    fOkno.grid_Glowny->SetModified(true);
-    if (fOkno.Zapis()) fOkno.Zapis()->UstawPrzyciskZapisu(Oszczednosci, true);
+    if (!fOkno.DB() || !fOkno.DB()->Kolekcje()) return;
+    if (fOkno.Wpisy()) fOkno.Wpisy()->UstawZeZmodyfikowano(Oszczednosci);
     if (fOkno.Widoki() && fOkno.DB()->WyswietlanaTabela() == Oszczednosci)
         fOkno.Widoki()->OznaczZmodyfikowaneWiersze(Oszczednosci);
 }

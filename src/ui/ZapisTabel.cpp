@@ -2,6 +2,8 @@
 
 #include "ui/ZapisTabel.h"
 
+#include <QShortcut>
+
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
@@ -28,14 +30,14 @@ struct TPrzyciskZapisu {
     const char* pozycja;
     // The button that shows the table again after a save (nullptr: the plain view).
     const char* pokaz;
-    // Connected here (the entry pages' buttons are connected with the other entry buttons).
+    // Connected here.
     bool podlacz;
 };
 constexpr TPrzyciskZapisu kPrzyciski[] = {
-    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki", false},
-    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody", false},
-    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci", false},
-    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr, false},
+    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki", true},
+    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody", true},
+    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci", true},
+    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr, true},
     {Kategorie_Wydatki, "btn_Kategorie_Wydatki_Zapisz", nullptr, nullptr, true},
     {Kategorie_Przychody, "btn_Kategorie_Przychody_Zapisz", nullptr, nullptr, true},
     {Kategorie_Oszczednosci, "btn_Kategorie_Oszczednosci_Zapisz", nullptr, nullptr, true},
@@ -85,13 +87,23 @@ void TZapisTabel::PodlaczPrzyciski() {
     for (const auto& p : kPrzyciski) {
         if (!p.podlacz) continue;
         const TTabele t = p.tabela;
+        // An edit in progress is stored first, so that it is saved too.
+        auto zapisz = [this, t] {
+            if (fOkno.grid_Glowny) fOkno.grid_Glowny->FinishEdit();
+            fOkno.ZapiszTabele(t);
+        };
         if (p.przycisk)
-            if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przycisk)))
-                connect(b, &QToolButton::clicked, this, [this, t] { fOkno.ZapiszTabele(t); });
+            if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przycisk))) connect(b, &QToolButton::clicked, this, zapisz);
         if (p.pozycja)
-            if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycja)))
-                connect(a, &QAction::triggered, this, [this, t] { fOkno.ZapiszTabele(t); });
+            if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycja))) connect(a, &QAction::triggered, this, zapisz);
     }
+    // Ctrl+S saves the displayed table while its "Zapisz" is enabled.
+    auto* ctrlS = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &fOkno);
+    ctrlS->setContext(Qt::WindowShortcut);
+    connect(ctrlS, &QShortcut::activated, this, [this] {
+        if (fOkno.grid_Glowny) fOkno.grid_Glowny->FinishEdit();
+        ZapiszWyswietlana();
+    });
     OdswiezPrzyciskiZapisu();
 }
 

@@ -10,12 +10,15 @@
 #include "ui/Modalne.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
+#include "ui/Wpisy.h"
 #include "ui/Wstazka.h"
 #include "ui/ZapisTabel.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QMenu>
 #include <QTimer>
 
@@ -50,6 +53,12 @@ void TZleceniaStale::PodlaczPrzyciski() {
     polacz("item_DodajZlecenieStale", [this] { DodajZlecenieStale(); });
     polacz("item_EdytujZlecenieStale", [this] { EdytujZlecenieStale(); });
     polacz("item_UsunZlecenieStale", [this] { UsunZlecenieStale(); });
+    // The keyboard shortcuts of the order views trigger the items while they are enabled: their
+    // state follows the selection.
+    if (QItemSelectionModel* z = fOkno.grid_Glowny->Widok()->selectionModel()) {
+        connect(z, &QItemSelectionModel::selectionChanged, this, &TZleceniaStale::OdswiezMenu);
+        connect(z, &QItemSelectionModel::currentChanged, this, &TZleceniaStale::OdswiezMenu);
+    }
     polacz("item_UsunWszystkieZleceniaStale", [this] { UsunWszystkieZleceniaStale(); });
     polacz("item_AktywujWszystkieZleceniaStale", [this] { AktywujWszystkieZleceniaStale(true); });
     polacz("item_DeaktywujWszystkieZleceniaStale", [this] { AktywujWszystkieZleceniaStale(false); });
@@ -108,12 +117,9 @@ void TZleceniaStale::OdswiezMenu() {
 }
 
 void TZleceniaStale::OznaczZmiane(TTabele tabela) {
-    TKolekcjeDanych* k = fOkno.DB() ? fOkno.DB()->Kolekcje() : nullptr;
-    if (!k) return;
-    k->SetZmienionoINiezapisano(tabela, true);
-    fOkno.grid_Glowny->SetModified(true);
-    if (fOkno.Zapis()) fOkno.Zapis()->UstawPrzyciskZapisu(tabela, true);
+    if (fOkno.Wpisy()) fOkno.Wpisy()->UstawZeZmodyfikowano(tabela);
     if (fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
+    OdswiezMenu();
 }
 
 // ---- the check and the pass -------------------------------------------------------------------------
@@ -200,13 +206,8 @@ void TZleceniaStale::DodajZlecenieStale() {
     const QString nazwa = UsunZnakiSpecjalne(d.Nazwa).trimmed();
     TLista<TZlecenieStale>& lista = Lista(k, t);
     bool powtorzona = false;
-    int maxId = 0;
-    for (const auto& z : lista) {
-        maxId = std::max(maxId, z->Id());
+    for (const auto& z : lista)
         if (z->Zmiany() != Usunieto && z->Nazwa().compare(nazwa, Qt::CaseInsensitive) == 0) powtorzona = true;
-    }
-    // Ids are shared by both kinds of orders (one table in the file).
-    for (const auto& z : Lista(k, wydatki ? ZleceniaStalePrzychody : ZleceniaStaleWydatki)) maxId = std::max(maxId, z->Id());
     if (nazwa.isEmpty()) {
         PokazBlad(QStringLiteral("Próba dodania zlecenia stałego nie powiodła się, wprowadzono niepoprawną nazwę !!!"));
     } else if (powtorzona) {
@@ -214,7 +215,7 @@ void TZleceniaStale::DodajZlecenieStale() {
                                  "znajduje się już na liście !!!"));
     } else {
         auto z = std::make_unique<TZlecenieStale>();
-        z->SetId(maxId + 1001);
+        z->SetId(fOkno.Wpisy()->PobierzMaxIDzTabeliIKolekcji(1, t) + 1);
         z->SetNazwa(nazwa);
         z->SetIdKategorii(k.PobierzIDKategoriiPoOpisie(d.Kategoria, wydatki ? Kategorie_Wydatki : Kategorie_Przychody));
         z->SetTypZleceniaStalego(wydatki ? 0 : 1);
@@ -293,22 +294,9 @@ void TZleceniaStale::EdytujZlecenieStale() {
 // ---- deleting and (de)activating ---------------------------------------------------------------------
 
 void TZleceniaStale::UsunZlecenieStale() {
-    const TTabele t = WidokZlecen();
-    TZlecenieStale* z = WybraneZlecenie();
-    const int w = WybranyWiersz();
-    if (!z || w < 0) return;
-    TKolekcjeDanych& k = *fOkno.DB()->Kolekcje();
-    // Never written: it simply goes.
-    if (z->Zmiany() == Dodano)
-        Lista(k, t).Remove(z);
-    else
-        z->SetZmiany(Usunieto);
-    TGrid& g = *fOkno.grid_Glowny;
-    if (g.RowCount() > 2)
-        g.RemoveRows(w, 1);
-    else
-        g.ClearRows(w, 1);
-    OznaczZmiane(t);
+    // The common deletion of the displayed table's selected row.
+    if (WidokZlecen() != Pusta && fOkno.Wpisy()) fOkno.Wpisy()->UsunWybranaPozycje();
+    OdswiezMenu();
 }
 
 void TZleceniaStale::UsunWszystkieZleceniaStale() {

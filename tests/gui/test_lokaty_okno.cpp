@@ -7,6 +7,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "scheduled/Lokaty.h"
+#include "ui/Dodatki.h"
 #include "ui/FormKomunikatyRozne.h"
 #include "FormLokaty.h"
 #include "FormLokatyDialogi.h"
@@ -336,10 +337,8 @@ private Q_SLOTS:
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         // The add-on library as the program loads it, from the folder it is built into.
-        okno.Lokaty()->UruchomMenedzera = [&okno](TProjektDB& db) {
-            TManagerModulow manager(static_cast<QWidget*>(&okno), &db, QStringLiteral(KASOMIR_FOLDER_PROGRAMU));
-            manager.UruchomModul(QStringLiteral("btn_Oszczednosci_Lokaty"));
-        };
+        okno.Dodatki()->UstawManager(std::make_unique<TManagerModulow>(static_cast<QWidget*>(&okno), okno.DB(),
+                                                                       QStringLiteral(KASOMIR_FOLDER_PROGRAMU)));
         TModalne modalne;
         modalne.Dodaj([&](QDialog& d) {
             auto* m = Jako<TFormLokaty>(d);

@@ -121,6 +121,7 @@ class TestZlecenia : public QObject {
     static void Wybierz(TFormGlowny& okno, int id) {
         const int w = WierszId(*okno.grid_Glowny, id);
         QVERIFY(w > 0);
+        okno.grid_Glowny->SetCurrent(2, w);
         okno.grid_Glowny->SelectRows(w, w);
     }
 
@@ -395,9 +396,18 @@ private Q_SLOTS:
         okno.Zlecenia()->OdswiezMenu();
         QVERIFY(pozycja("item_ZapiszZleceniaStalePrzychody")->isEnabled());
 
+        // Delete one: the common deletion of the selected row.
+        Wybierz(okno, 20);
+        QVERIFY(pozycja("item_UsunZlecenieStale")->isEnabled());
+        fDialogi->OdpowiadajZawsze(pTak);
+        pozycja("item_UsunZlecenieStale")->trigger();
+        QCOMPARE(okno.DB()->Kolekcje()->ZwrocZlecenieStalePoID(20)->Zmiany(), Usunieto);
+        QCOMPARE(WierszId(*okno.grid_Glowny, 20), -1);
+        fDialogi->OdpowiadajZawsze(pNone);
+
         // Saved, the view can be left without a question.  Delete all, after the question.
         okno.ZapiszTabele(ZleceniaStalePrzychody);
-        QCOMPARE(Sql(QStringLiteral("SELECT Aktywne FROM ZleceniaStale WHERE Id=20")), QStringLiteral("0"));
+        QCOMPARE(Sql(QStringLiteral("SELECT COUNT(*) FROM ZleceniaStale WHERE Id=20")), QStringLiteral("0"));
         okno.PokazTabele(ZleceniaStaleWydatki);
         OtworzMenu(okno, "popmenu_ZleceniaStale");
         fDialogi->Odpowiedz(pTak);
