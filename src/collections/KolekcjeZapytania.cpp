@@ -106,10 +106,8 @@ double Najwieksza(const TLista<T>& lista, Warunek warunek) {
 
 template <class T>
 double Suma(const TLista<T>& lista) {
-    // Entries marked deleted and not yet saved are no longer the user's money.
     double s = 0.0;
-    for (const auto& r : lista)
-        if (r->Zmiany() != Usunieto) s += r->Ile();
+    for (const auto& r : lista) s += r->Ile();
     return s;
 }
 

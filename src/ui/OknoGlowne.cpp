@@ -170,6 +170,8 @@ void TFormGlowny::FormCreate() {
         return;
     }
     fUruchomiony = true;
+    // The ribbon follows the data now there (before the start view presses its page's button).
+    if (fWidokiWpisow) fWidokiWpisow->UstawDostepnoscPrzyciskow();
     UstawStartowyWidok();
     trwaPobieranieDanych = false;
     OdswiezPasekStanu();

@@ -737,7 +737,14 @@ void TWidokiWpisow::OdswiezPasekStanu() {
         case Przychody: {
             // Without a filter and in the plain view the visible rows are the whole list.
             const bool calosc = !g.Filtered() && Tryb(t) == TTryb::Wszystkie;
-            const double lacznie = k->ObliczLacznaSumeWKolekcjiDanych(t);
+            // Entries marked deleted and not yet saved are no longer the user's money.
+            double lacznie = 0.0;
+            auto sumuj = [&lacznie](const auto& lista) {
+                for (const auto& r : lista)
+                    if (r->Zmiany() != Usunieto) lacznie += r->Ile();
+            };
+            if (t == Wydatki) sumuj(k->Wydatki());
+            else sumuj(k->Przychody());
             const double widoczne = calosc ? lacznie : sumaKolumny(2);
             tekst = (t == Wydatki ? QStringLiteral("Wydatki widoczne/łącznie: ") : QStringLiteral("Przychody widoczne/łącznie: ")) +
                     FormatujLiczbeZSeparatorem(widoczne, 2) + QLatin1Char('/') + FormatujLiczbeZSeparatorem(lacznie, 2) + waluta;

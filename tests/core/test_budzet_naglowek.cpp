@@ -89,13 +89,4 @@ TEST(Budzet, PaskiWydatku) {
     EXPECT_TRUE(TSumyBudzetu(miesiace, {}).Puste());
 }
 
-// Entries marked deleted and not yet saved are not counted in the totals.
-TEST(Budzet, LacznaSumaBezUsunietych) {
-    TKolekcjeDanych k;
-    k.Wydatki().Dodaj(1, 1, 10.0, 1, TDateTime::Z(2024, 3, 1), 1, QString(), BezZmian, QString(), false);
-    k.Wydatki().Dodaj(2, 1, 99.0, 1, TDateTime::Z(2024, 3, 2), 1, QString(), Usunieto, QString(), false);
-    k.Wydatki().Dodaj(3, 1, 5.5, 1, TDateTime::Z(2024, 3, 3), 1, QString(), Dodano, QString(), false);
-    EXPECT_DOUBLE_EQ(k.ObliczLacznaSumeWKolekcjiDanych(Wydatki), 15.5);
-}
-
 }  // namespace

@@ -151,7 +151,8 @@ private Q_SLOTS:
         QVERIFY(okno.Wstazka()->Grupa(QStringLiteral("grp_Narzedzia_Inne"))->isHidden());
         QCOMPARE(okno.Wstazka()->AktywnaStrona(), int(StronyWstazki::Wydatki));
         QCOMPARE(okno.pgcntrl_Zakladki->currentWidget(), okno.tab_Tabela);
-        QVERIFY(okno.lbl_Head2->text().isEmpty());
+        // The heading line follows the option of comparing the expenses with the incomes.
+        QCOMPARE(okno.lbl_Head2->text().isEmpty(), okno.Opcje()->WidokWykorzystaniaPrzychodow() <= 1);
         QVERIFY(!okno.TrwaPobieranieDanych());
         QVERIFY(!okno.TimerZlecenStalych()->isActive());
         QCOMPARE(okno.TimerZlecenStalych()->interval(), 5000);

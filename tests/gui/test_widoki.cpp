@@ -249,6 +249,8 @@ private Q_SLOTS:
         // The start view is the expense table; the button of the table under test replaces it.
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
         if (tabela == Wydatki) okno.PokazTabele(Osoby);
+        // The incomes' own buttons are live while the incomes are shown.
+        if (tabela == ZleceniaStalePrzychody) okno.PokazTabele(Przychody);
         QToolButton* p = okno.Wstazka()->Przycisk(przycisk);
         QVERIFY(p && p->isEnabled());
         p->click();
