@@ -95,13 +95,6 @@ void TZapisTabel::PodlaczPrzyciski() {
     OdswiezPrzyciskiZapisu();
 }
 
-void TZapisTabel::ZapiszWyswietlana() {
-    TProjektDB* db = fOkno.DB();
-    if (!db) return;
-    const TTabele t = db->WyswietlanaTabela();
-    if (PrzyciskZapisuWlaczony(t)) fOkno.ZapiszTabele(t);
-}
-
 void TZapisTabel::UstawPrzyciskZapisu(TTabele tabela, bool wlaczony) {
     const TPrzyciskZapisu* p = OpisPrzycisku(tabela);
     TWstazka* w = fOkno.Wstazka();

@@ -31,9 +31,6 @@ public:
     // the user stopped it.
     TWynikZapisuTabeli Zapisz(TTabele tabela);
 
-    // Saves the displayed table while its "Zapisz" is enabled.
-    void ZapiszWyswietlana();
-
     // Every table's "Zapisz" (or "Zapisz zlecenia stałe") enabled exactly while its list holds
     // unsaved changes.
     void OdswiezPrzyciskiZapisu();

@@ -6,6 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormDodajEdytujKategorie.h"
+#include "ui/FormDodajWpis.h"
 #include "ui/Grid.h"
 #include "ui/Kategorie.h"
 #include "ui/Modalne.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -309,6 +311,29 @@ private Q_SLOTS:
             TModalne m(WypelnijDialog(std::nullopt));
             QVERIFY(okno.Kategorie()->DodajKategorieZOkna(&okno, Kategorie_Przychody).isEmpty());
         }
+    }
+
+    // The same through the add dialog of an expense: the new name is chosen in "Na co".
+    void przyciskObokNaCo() {
+        PrzygotujDane();
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        QString wybrana;
+        TModalne m([&](QDialog& d) {
+            if (auto* k = qobject_cast<TFormDodajEdytujKategorie*>(&d)) {
+                k->Wczytaj({QStringLiteral("Rower"), true, false, false});
+                return int(QDialog::Accepted);
+            }
+            if (auto* w = qobject_cast<TFormDodajWpis*>(&d)) {
+                w->btn_DodajKategorie->click();
+                wybrana = w->cb_Kategoria->currentText();
+            }
+            return int(QDialog::Rejected);
+        });
+        Przycisk(okno, QStringLiteral("btn_Wydatki_Dodaj"))->click();
+        QCOMPARE(wybrana, QStringLiteral("Rower"));
+        QCOMPARE(Wartosc(fPlik, QStringLiteral("SELECT COUNT(*) FROM KategorieWydatkow WHERE Opis = 'Rower'")),
+                 QStringLiteral("1"));
     }
 
     // ---- order --------------------------------------------------------------------------------------
@@ -651,6 +676,17 @@ private Q_SLOTS:
         QCOMPARE(K(okno).KategoriePrzychody().Count(), okno.DB()->DomyslneKategoriePrzychodow().size());
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Kategorie_Przychody);
         QCOMPARE(Opisy(okno).size(), okno.DB()->DomyslneKategoriePrzychodow().size());
+        // The add handlers make the offers they need: adding an income asks for its income and
+        // savings categories and the first person (the income categories exist by now).
+        dialogi.Wyczysc();
+        dialogi.Odpowiedz({pNie, pNie});
+        TModalne m([](QDialog&) { return int(QDialog::Rejected); });
+        Przycisk(okno, QStringLiteral("btn_Przychody"))->click();
+        QVERIFY(dialogi.Pusto());
+        Przycisk(okno, QStringLiteral("btn_Przychody_Dodaj"))->click();
+        QVERIFY2(dialogi.Ile() >= 2, qPrintable(dialogi.Opis()));
+        QVERIFY(dialogi.Komunikaty()[0].tekst().startsWith(QStringLiteral("Lista kategorii oszczędności jest pusta")));
+        QVERIFY(dialogi.Komunikaty()[1].tekst().startsWith(QStringLiteral("Lista osób jest pusta")));
         // With categories there is no offer any more.
         dialogi.Wyczysc();
         Przycisk(okno, QStringLiteral("btn_Kategorie_Przychody"))->click();
