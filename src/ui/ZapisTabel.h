@@ -22,14 +22,16 @@ class TZapisTabel : public QObject {
 public:
     explicit TZapisTabel(TFormGlowny& okno);
 
-    // Connects the categories' "Zapisz" buttons and the two "Zapisz zlecenia stałe" items (the
-    // entry pages' buttons and the grid's Ctrl+S are connected with the entries, TWpisy).
+    // Connects the "Zapisz" buttons, the two "Zapisz zlecenia stałe" items and Ctrl+S.
     void PodlaczPrzyciski();
 
     // The whole save command for one table: questions, save, report or error box, buttons,
     // markers, the displayed table shown again and the status bar.  Przerwano when a guard or
     // the user stopped it.
     TWynikZapisuTabeli Zapisz(TTabele tabela);
+
+    // Ctrl+S: saves the displayed table while its "Zapisz" (or "Zapisz zlecenia stałe") is enabled.
+    void ZapiszWyswietlana();
 
     // Every table's "Zapisz" (or "Zapisz zlecenia stałe") enabled exactly while its list holds
     // unsaved changes.

@@ -360,7 +360,10 @@ private Q_SLOTS:
             QCOMPARE(Opisy(okno), (QStringList{"Dom", "Jedzenie", "Auto", "Stara", "Czynsz"}));
             QVERIFY(G(okno).RowModified(1));
             QVERIFY(Przycisk(okno, QStringLiteral("btn_Kategorie_Wydatki_Zapisz"))->isEnabled());
-            QTest::keyClick(G(okno).Widok(), Qt::Key_S, Qt::ControlModifier);
+            okno.show();
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            QTest::keyClick(&okno, Qt::Key_S, Qt::ControlModifier);
             QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
             QVERIFY(!K(okno).ZmienionoINiezapisanoKategorieWydatki());
         }
