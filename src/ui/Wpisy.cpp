@@ -81,7 +81,11 @@ void TWpisy::PodlaczPrzyciski() {
     podlacz("btn_Oszczednosci_Usun", [this] { UsunWybranaPozycje(); });
     podlacz("btn_Osoby_Usun", [this] { btn_Osoby_UsunClick(); });
     podlacz("btn_Wydatki_Zalacznik", [this] { btn_Wydatki_ZalacznikClick(); });
-    // "Zapisz" and Ctrl+S belong to the window's save command (ZapisTabel.h).
+    // "Zapisz" runs the window's save command (ZapisTabel.h).
+    for (const TPrzyciskiTabeli& p : kPrzyciski) {
+        const TTabele t = p.tabela;
+        podlacz(p.zapisz, [this, t] { ZapiszKlik(t); });
+    }
 
     // The savings popup: add and delete.
     if (QMenu* m = w->Menu(QStringLiteral("popmenu_Oszczednosci"))) {
@@ -209,7 +213,8 @@ void TWpisy::UstawDostepnoscPrzyciskow() {
         }
         ustaw(p.dodaj, ta);
         ustaw(p.usun, ta && wybrany && saWpisy);
-        ustaw(p.zapisz, ta && k->ZmienionoINiezapisano(p.tabela));
+        // "Zapisz" follows its table's flag, whatever table is shown.
+        ustaw(p.zapisz, k && k->ZmienionoINiezapisano(p.tabela));
     }
     bool zalacznik = false;
     if (k && t == Wydatki && wybrany && k->KolekcjaZawieraWydatki()) {
@@ -311,6 +316,12 @@ void TWpisy::KliknijJesliWlaczony(const QString& nazwa) {
 void TWpisy::WyzwolJesliWlaczona(const QString& nazwa) {
     if (TWstazka* w = fOkno.Wstazka())
         if (QAction* a = w->Pozycja(nazwa); a && a->isEnabled()) a->trigger();
+}
+
+void TWpisy::ZapiszKlik(TTabele tabela) {
+    Grid().FinishEdit();
+    if (ZapiszTabele) ZapiszTabele(tabela);
+    UstawDostepnoscPrzyciskow();
 }
 
 void TWpisy::WyrownajStroneWstazki() {

@@ -411,6 +411,11 @@ bool TWpisy::grid_GlownyKeyDown(QKeyEvent* e) {
             KliknijJesliWlaczony(rdzen);
             return true;
         }
+        if (ctrl && klawisz == Qt::Key_S) {
+            zakonczEdycje();
+            KliknijJesliWlaczony(rdzen + QStringLiteral("_Zapisz"));
+            return true;
+        }
         if (kategorie && ctrl && klawisz == Qt::Key_A) {
             KliknijJesliWlaczony(rdzen + QStringLiteral("_ZaznaczOdznacz"));
             return true;
@@ -440,6 +445,11 @@ bool TWpisy::grid_GlownyKeyDown(QKeyEvent* e) {
         }
         if (odswiez) {
             KliknijJesliWlaczony(przycisk);
+            return true;
+        }
+        if (ctrl && klawisz == Qt::Key_S) {
+            WyzwolJesliWlaczona(t == ZleceniaStaleWydatki ? QStringLiteral("item_ZapiszZleceniaStaleWydatki")
+                                                          : QStringLiteral("item_ZapiszZleceniaStalePrzychody"));
             return true;
         }
         if (ctrl && klawisz == Qt::Key_E) {

@@ -590,7 +590,8 @@ private Q_SLOTS:
         QCOMPARE(g.Model().rowCount(), 0);
         QCOMPARE(g.Cells(2, 0), QStringLiteral("Imię"));
         QVERIFY(!g.Editing());
-        // The other empty tables alike.
+        // The other empty tables alike (offers of default categories declined).
+        dialogi.OdpowiadajZawsze(pNie);
         for (const char* przycisk : {"btn_Wydatki", "btn_Przychody", "btn_Kategorie_Wydatki"}) {
             if (QToolButton* p = Przycisk(okno, przycisk); p && p->isEnabled()) {
                 p->click();
