@@ -436,7 +436,7 @@ bool TKategorie::ZaproponujDomyslneKategorie(TTabele tabela) {
                             QStringLiteral(" jest pusta, czy chcesz wpisać domyślne kategorie proponowane przez program "
                                            "?.\rListy wszystkich kategorii oraz lista osób muszą być wypełnione chcąc "
                                            "używać program.");
-    if (Dialogi().Pokaz({pytanie, Tytuly::Uwaga, TIkona::Ostrzezenie, pTak | pNie, pTak}) != pTak) return false;
+    if (Dialogi().Pokaz({pytanie, Tytuly::Uwaga, TIkona::Ostrzezenie, pTak | pNie, pNie}) != pTak) return false;
     try {
         db->UtworzDomyslneKategorie(tabela);
         db->WczytajDaneZTabelDoKolekcji(Pusta);

@@ -82,7 +82,8 @@ void TWpisy::PodlaczPrzyciski() {
     podlacz("btn_Oszczednosci_Usun", [this] { UsunWybranaPozycje(); });
     podlacz("btn_Osoby_Usun", [this] { btn_Osoby_UsunClick(); });
     podlacz("btn_Wydatki_Zalacznik", [this] { btn_Wydatki_ZalacznikClick(); });
-    // "Zapisz" and Ctrl+S belong to the window's save command (ZapisTabel.h).
+    // "Zapisz" is connected by the window's save command (ZapisTabel.h), which stores an open
+    // edit first.
 
     // The savings popup: add and delete.
     if (QMenu* m = w->Menu(QStringLiteral("popmenu_Oszczednosci"))) {
@@ -215,7 +216,8 @@ void TWpisy::UstawDostepnoscPrzyciskow() {
         }
         ustaw(p.dodaj, ta);
         ustaw(p.usun, ta && wybrany && saWpisy);
-        ustaw(p.zapisz, ta && k->ZmienionoINiezapisano(p.tabela));
+        // "Zapisz" follows its table's flag, whatever table is shown.
+        ustaw(p.zapisz, k && k->ZmienionoINiezapisano(p.tabela));
     }
     bool zalacznik = false;
     if (k && t == Wydatki && wybrany && k->KolekcjaZawieraWydatki()) {

@@ -2,8 +2,8 @@
 // Entering money: what happens when an edit of the main grid ends, adding expenses, incomes,
 // savings entries and persons through their dialogs, deleting the selected entry, the
 // attachments of expenses, the grid's keyboard shortcuts and hints, and the ribbon buttons of
-// the four data pages that act on entries ("Dodaj", "Usuń", "Pokaż załącznik"; their "Zapisz"
-// is enabled here and run by the window's save command).
+// the four data pages that act on entries ("Dodaj", "Usuń", "Zapisz", "Pokaż załącznik"; "Zapisz"
+// runs the window's save command).
 //
 // TWpisy belongs to the main window.  It attaches its grid hooks every time a table view has
 // been set up (TWidoki::PoUstawieniuGridu) and never touches a view's fill.

@@ -2,8 +2,6 @@
 
 #include "ui/ZapisTabel.h"
 
-#include <QShortcut>
-
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"
@@ -13,6 +11,9 @@
 #include "util/Dialogi.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -30,19 +31,17 @@ struct TPrzyciskZapisu {
     const char* pozycja;
     // The button that shows the table again after a save (nullptr: the plain view).
     const char* pokaz;
-    // Connected here.
-    bool podlacz;
 };
 constexpr TPrzyciskZapisu kPrzyciski[] = {
-    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki", true},
-    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody", true},
-    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci", true},
-    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr, true},
-    {Kategorie_Wydatki, "btn_Kategorie_Wydatki_Zapisz", nullptr, nullptr, true},
-    {Kategorie_Przychody, "btn_Kategorie_Przychody_Zapisz", nullptr, nullptr, true},
-    {Kategorie_Oszczednosci, "btn_Kategorie_Oszczednosci_Zapisz", nullptr, nullptr, true},
-    {ZleceniaStaleWydatki, nullptr, "item_ZapiszZleceniaStaleWydatki", nullptr, true},
-    {ZleceniaStalePrzychody, nullptr, "item_ZapiszZleceniaStalePrzychody", nullptr, true},
+    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki"},
+    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody"},
+    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci"},
+    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr},
+    {Kategorie_Wydatki, "btn_Kategorie_Wydatki_Zapisz", nullptr, nullptr},
+    {Kategorie_Przychody, "btn_Kategorie_Przychody_Zapisz", nullptr, nullptr},
+    {Kategorie_Oszczednosci, "btn_Kategorie_Oszczednosci_Zapisz", nullptr, nullptr},
+    {ZleceniaStaleWydatki, nullptr, "item_ZapiszZleceniaStaleWydatki", nullptr},
+    {ZleceniaStalePrzychody, nullptr, "item_ZapiszZleceniaStalePrzychody", nullptr},
 };
 
 const TPrzyciskZapisu* OpisPrzycisku(TTabele t) {
@@ -85,31 +84,24 @@ void TZapisTabel::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
     if (!w) return;
     for (const auto& p : kPrzyciski) {
-        if (!p.podlacz) continue;
         const TTabele t = p.tabela;
-        // An edit in progress is stored first, so that it is saved too.
-        auto zapisz = [this, t] {
-            if (fOkno.grid_Glowny) fOkno.grid_Glowny->FinishEdit();
-            fOkno.ZapiszTabele(t);
-        };
         if (p.przycisk)
-            if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przycisk))) connect(b, &QToolButton::clicked, this, zapisz);
+            if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przycisk)))
+                connect(b, &QToolButton::clicked, this, [this, t] { fOkno.ZapiszTabele(t); });
         if (p.pozycja)
-            if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycja))) connect(a, &QAction::triggered, this, zapisz);
+            if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycja)))
+                connect(a, &QAction::triggered, this, [this, t] { fOkno.ZapiszTabele(t); });
     }
-    // Ctrl+S saves the displayed table while its "Zapisz" is enabled.
-    auto* ctrlS = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &fOkno);
-    ctrlS->setContext(Qt::WindowShortcut);
-    connect(ctrlS, &QShortcut::activated, this, [this] {
-        if (fOkno.grid_Glowny) fOkno.grid_Glowny->FinishEdit();
-        ZapiszWyswietlana();
-    });
+    auto* skrot = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &fOkno);
+    skrot->setContext(Qt::WindowShortcut);
+    connect(skrot, &QShortcut::activated, this, &TZapisTabel::ZapiszWyswietlana);
     OdswiezPrzyciskiZapisu();
 }
 
 void TZapisTabel::ZapiszWyswietlana() {
     TProjektDB* db = fOkno.DB();
     if (!db) return;
+    if (fOkno.grid_Glowny) fOkno.grid_Glowny->FinishEdit();
     const TTabele t = db->WyswietlanaTabela();
     if (PrzyciskZapisuWlaczony(t)) fOkno.ZapiszTabele(t);
 }
@@ -168,6 +160,21 @@ QString TZapisTabel::TekstBledu(const QString& przyczyna) {
 }
 
 TWynikZapisuTabeli TZapisTabel::Zapisz(TTabele tabela) {
+    // The standing-order check waits while the table is written; an open cell editor stores its
+    // text first.
+    // (A timer already paused by the caller, e.g. the closing dialog, stays paused.)
+    struct TPauza {
+        TFormGlowny& o;
+        bool wznow;
+        explicit TPauza(TFormGlowny& okno)
+            : o(okno), wznow(okno.TimerZlecenStalych() && okno.TimerZlecenStalych()->isActive()) {
+            o.WlaczTimerZlecenStalych(false);
+        }
+        ~TPauza() {
+            if (wznow) o.WlaczTimerZlecenStalych(true);
+        }
+    } pauza(fOkno);
+    if (fOkno.grid_Glowny) fOkno.grid_Glowny->FinishEdit();
     TWynikZapisuTabeli wynik;
     TProjektDB* db = fOkno.DB();
     if (!db || !db->Kolekcje() || !db->PlikiDB() || tabela == Pusta || tabela == PrzychodyIRozchody) {

@@ -22,8 +22,7 @@ class TZapisTabel : public QObject {
 public:
     explicit TZapisTabel(TFormGlowny& okno);
 
-    // Connects the categories' "Zapisz" buttons and the two "Zapisz zlecenia stałe" items (the
-    // entry pages' buttons and the grid's Ctrl+S are connected with the entries, TWpisy).
+    // Connects the "Zapisz" buttons, the two "Zapisz zlecenia stałe" items and Ctrl+S.
     void PodlaczPrzyciski();
 
     // The whole save command for one table: questions, save, report or error box, buttons,
@@ -31,7 +30,7 @@ public:
     // the user stopped it.
     TWynikZapisuTabeli Zapisz(TTabele tabela);
 
-    // Saves the displayed table while its "Zapisz" is enabled.
+    // Ctrl+S: saves the displayed table while its "Zapisz" (or "Zapisz zlecenia stałe") is enabled.
     void ZapiszWyswietlana();
 
     // Every table's "Zapisz" (or "Zapisz zlecenia stałe") enabled exactly while its list holds

@@ -6,6 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormDodajEdytujKategorie.h"
+#include "ui/FormDodajWpis.h"
 #include "ui/Grid.h"
 #include "ui/Kategorie.h"
 #include "ui/Modalne.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -311,6 +313,29 @@ private Q_SLOTS:
         }
     }
 
+    // The same through the add dialog of an expense: the new name is chosen in "Na co".
+    void przyciskObokNaCo() {
+        PrzygotujDane();
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        QString wybrana;
+        TModalne m([&](QDialog& d) {
+            if (auto* k = qobject_cast<TFormDodajEdytujKategorie*>(&d)) {
+                k->Wczytaj({QStringLiteral("Rower"), true, false, false});
+                return int(QDialog::Accepted);
+            }
+            if (auto* w = qobject_cast<TFormDodajWpis*>(&d)) {
+                w->btn_DodajKategorie->click();
+                wybrana = w->cb_Kategoria->currentText();
+            }
+            return int(QDialog::Rejected);
+        });
+        Przycisk(okno, QStringLiteral("btn_Wydatki_Dodaj"))->click();
+        QCOMPARE(wybrana, QStringLiteral("Rower"));
+        QCOMPARE(Wartosc(fPlik, QStringLiteral("SELECT COUNT(*) FROM KategorieWydatkow WHERE Opis = 'Rower'")),
+                 QStringLiteral("1"));
+    }
+
     // ---- order --------------------------------------------------------------------------------------
 
     void przesuniecieNaGoreIKolejnoscList() {
@@ -335,7 +360,10 @@ private Q_SLOTS:
             QCOMPARE(Opisy(okno), (QStringList{"Dom", "Jedzenie", "Auto", "Stara", "Czynsz"}));
             QVERIFY(G(okno).RowModified(1));
             QVERIFY(Przycisk(okno, QStringLiteral("btn_Kategorie_Wydatki_Zapisz"))->isEnabled());
-            QTest::keyClick(G(okno).Widok(), Qt::Key_S, Qt::ControlModifier);
+            okno.show();
+            okno.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&okno));
+            QTest::keyClick(&okno, Qt::Key_S, Qt::ControlModifier);
             QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
             QVERIFY(!K(okno).ZmienionoINiezapisanoKategorieWydatki());
         }
@@ -651,6 +679,17 @@ private Q_SLOTS:
         QCOMPARE(K(okno).KategoriePrzychody().Count(), okno.DB()->DomyslneKategoriePrzychodow().size());
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Kategorie_Przychody);
         QCOMPARE(Opisy(okno).size(), okno.DB()->DomyslneKategoriePrzychodow().size());
+        // The add handlers make the offers they need: adding an income asks for its income and
+        // savings categories and the first person (the income categories exist by now).
+        dialogi.Wyczysc();
+        dialogi.Odpowiedz({pNie, pNie});
+        TModalne m([](QDialog&) { return int(QDialog::Rejected); });
+        Przycisk(okno, QStringLiteral("btn_Przychody"))->click();
+        QVERIFY(dialogi.Pusto());
+        Przycisk(okno, QStringLiteral("btn_Przychody_Dodaj"))->click();
+        QVERIFY2(dialogi.Ile() >= 2, qPrintable(dialogi.Opis()));
+        QVERIFY(dialogi.Komunikaty()[0].tekst().startsWith(QStringLiteral("Lista kategorii oszczędności jest pusta")));
+        QVERIFY(dialogi.Komunikaty()[1].tekst().startsWith(QStringLiteral("Lista osób jest pusta")));
         // With categories there is no offer any more.
         dialogi.Wyczysc();
         Przycisk(okno, QStringLiteral("btn_Kategorie_Przychody"))->click();
