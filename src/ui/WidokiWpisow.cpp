@@ -892,6 +892,9 @@ void TWidokiWpisow::UstawDostepnoscPrzyciskow() {
     const int w = g.Row() >= 1 ? g.Row() : fOkno.indexZaznaczonegoWiersza;
     const bool wybrany = w >= 1 && w < g.RowCount() && g.IsDataRow(w) && !fOkno.indexyWierszyTylkoDoOdczytu.contains(w);
     for (const TPrzyciskAkcji& p : kPrzyciskiAkcji) {
+        // "Zapisz" belongs to the save command and the change marking (ZapisTabel.h, Wpisy.h),
+        // which enable it with a table's changes and disable it after a save.
+        if (p.warunek == TWarunek::Zmieniony) continue;
         bool wlacz = false;
         if (saDane && p.tabela == t) {
             switch (p.warunek) {
