@@ -5,7 +5,7 @@
 //
 //   kasomir-bench-wpisy FILE [--repeat N] [--target MS]
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormDodajWpis.h"

@@ -3,7 +3,7 @@
 #include "ui/Dodatki.h"
 
 #include "ui/Analizy.h"
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "online/ManagerModulow.h"

@@ -1,6 +1,6 @@
 #include "ui/FormWykonajZlecenieStale.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "scheduled/TerminyZlecen.h"
 #include "ui/IkonyWstazki.h"

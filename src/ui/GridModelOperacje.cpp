@@ -587,13 +587,19 @@ std::vector<std::vector<QString>> TGridModel::ShownMatrix(bool bezZnacznikow) co
 
 namespace {
 
-// A text without the blanks that group digits ("4 196,82 zł" -> "4196,82 zł"), so that an amount
-// is found by its digits alone.  Texts without such a blank come back as they are.
+// A text without the blanks that group digits in thousands ("4 196,82 zł" -> "4196,82 zł"), so
+// that an amount is found by its digits alone.  Only a blank followed by a group of exactly three
+// digits counts: "2014-08-17 21:50" keeps its blank.  Texts without such a blank come back as they are.
 QString BezOdstepowMiedzyCyframi(const QString& t) {
     auto odstep = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); };
+    auto grupaTysiecy = [&t](qsizetype od) {
+        qsizetype n = 0;
+        while (od + n < t.size() && t[od + n].isDigit()) ++n;
+        return n == 3;
+    };
     QString wynik;
     for (qsizetype i = 0; i < t.size(); ++i) {
-        const bool grupuje = odstep(t[i]) && i > 0 && i + 1 < t.size() && t[i - 1].isDigit() && t[i + 1].isDigit();
+        const bool grupuje = odstep(t[i]) && i > 0 && t[i - 1].isDigit() && grupaTysiecy(i + 1);
         if (grupuje && wynik.isNull()) wynik = t.left(i);
         if (!grupuje && !wynik.isNull()) wynik += t[i];
     }

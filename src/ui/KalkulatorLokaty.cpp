@@ -1,6 +1,6 @@
 #include "ui/KalkulatorLokaty.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "app/StaleProgramu.h"
 #include "db/ProjektDB.h"
 #include "scheduled/Lokaty.h"

@@ -1,6 +1,6 @@
 // The start wizard's runner: when it is offered, and what finishing writes.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormKreatorStartowy.h"

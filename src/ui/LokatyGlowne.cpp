@@ -1,6 +1,6 @@
 #include "ui/LokatyGlowne.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "scheduled/KsiegowanieLokat.h"

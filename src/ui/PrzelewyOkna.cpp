@@ -1,6 +1,6 @@
 #include "ui/PrzelewyOkna.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "scheduled/Przelewy.h"

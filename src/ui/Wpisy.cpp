@@ -4,7 +4,7 @@
 #include "ui/Wpisy.h"
 #include "ui/WidokiWpisow.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Grid.h"

@@ -3,7 +3,7 @@
 
 #include "ui/Wpisy.h"
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormDodajOszczednosci.h"

@@ -227,7 +227,8 @@ TEST_F(RejestrTest, NieczytelnyPlikNieZostajeNadpisany) {
     QFile plik(PlikRejestru());
     const QByteArray przed = CzytajPlik();
     ASSERT_FALSE(przed.isEmpty());
-    ASSERT_TRUE(plik.setPermissions(QFileDevice::WriteOwner));
+    // Writable for everyone and readable for nobody: only the refusal to write keeps it whole.
+    ASSERT_TRUE(plik.setPermissions(QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther));
 
     bool zapisano = true;
     if (::geteuid() != 0) {

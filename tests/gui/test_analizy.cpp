@@ -2,7 +2,7 @@
 // period sub-menus generated from the data, the footer texts, the category question, the
 // grouped expense view without planned rows, and the chart items left disabled.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/Analizy.h"

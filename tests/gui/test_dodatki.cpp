@@ -5,7 +5,7 @@
 
 #include "FormOgraniczenia.h"
 #include "FormPlaner.h"
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "db/Sqlite.h"

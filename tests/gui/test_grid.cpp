@@ -629,6 +629,8 @@ void TestGrid::szukanie() {
     // An amount is found by its digits, without the blanks that group them.
     QCOMPARE(m.Find(QStringLiteral("1200"), o, -1, 0), QPoint(2, 3));
     QCOMPARE(m.Find(QStringLiteral("1200,00"), o, -1, 0), QPoint(2, 3));
+    // A date's blank between day and hour is no thousands separator: "01 00" is not "0100".
+    QCOMPARE(m.Find(QStringLiteral("0100"), o, -1, 0), QPoint(-1, -1));
     o.calaKomorka = true;
     QCOMPARE(m.Find(QStringLiteral("1200,00 zł"), o, -1, 0), QPoint(2, 3));
     // The row numbers are not data: "3" as a whole cell is only the id of the third record.

@@ -2,7 +2,7 @@
 // popup menu, visibility of all, automatic weights, deleting with its guard, the empty-list
 // offer, and the save command behind every "Zapisz" (questions, report, error, reload).
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormDodajEdytujKategorie.h"

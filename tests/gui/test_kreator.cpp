@@ -2,7 +2,7 @@
 // program on an empty data file (wizard, finishing, the main window with the data written);
 // a finish that fails half-way is reported, offered again and completed without duplicates.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormKreatorStartowy.h"

@@ -3,7 +3,7 @@
 // from the button "Lokaty" with the booking of its profits.  With KASOMIR_ZRZUTY set to a folder,
 // pictures of the windows are saved there.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "scheduled/Lokaty.h"

@@ -2,7 +2,7 @@
 // automatic saves, the four add dialogs with their rules, deleting with its guards, attachments,
 // and a round trip through the data file.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/EdytorSciezki.h"

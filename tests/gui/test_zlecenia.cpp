@@ -2,7 +2,7 @@
 // execution window answered by the test, the window's texts and its slide-in, the order dialog in
 // both modes, the order menu, and the transfer dialog with the transfer history view.
 
-#include "app/Opcje.h"
+#include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/FormPrzelew.h"
