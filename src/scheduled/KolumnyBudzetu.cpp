@@ -3,13 +3,27 @@
 #include "scheduled/KolumnyBudzetu.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/KolekcjePomocnicze.h"
 #include "scheduled/RealizacjaBudzetu.h"
 #include "util/FunkcjeWspolne.h"
 
 namespace {
 
-QString KluczMiesiaca(int id, const QString& etykieta) { return QString::number(id) + QLatin1Char('|') + etykieta.toLower(); }
+std::int64_t KluczMiesiaca(int id, int miesiac) { return std::int64_t(id) * 1000000 + miesiac; }
 std::int64_t KluczRoku(int id, int rok) { return std::int64_t(id) * 100000 + rok; }
+
+// year * 12 + month - 1 of a date or of a month label; -1 when there is none.
+int Miesiac(TDateTime d) {
+    kolekcje::TMiesiacDaty md;
+    return md.Ustaw(d) ? md.Klucz() : -1;
+}
+int Miesiac(const QString& etykieta) {
+    try {
+        return Miesiac(DataZEtykietyMiesiaca(etykieta));
+    } catch (...) {
+        return -1;
+    }
+}
 
 TPasekBudzetu Pasek(double suma, double maksimum, bool miesieczny) {
     TPasekBudzetu p;
@@ -32,25 +46,41 @@ QString PodpowiedzBudzetu(double suma, double maksimum, bool miesieczny) {
 
 TSumyBudzetu::TSumyBudzetu(const TListaWydatkowNaMiesiac& miesiace, const TListaWydatkowNaRok& lata) {
     fPuste = miesiace.empty() || lata.empty();
-    for (const auto& m : miesiace) fMiesiace[KluczMiesiaca(m.IDKategoriiWydatkow(), m.Miesiac())] += m.Kwota();
+    for (const auto& m : miesiace)
+        if (const int mies = Miesiac(m.Miesiac()); mies >= 0) fMiesiace[KluczMiesiaca(m.IDKategoriiWydatkow(), mies)] += m.Kwota();
     for (const auto& r : lata) fLata[KluczRoku(r.IDKategoriiWydatkow(), r.Rok())] += r.Kwota();
 }
 
+TSumyBudzetu::TSumyBudzetu(const TKolekcjeDanych& k) {
+    for (const auto& w : k.Wydatki()) {
+        if (w->Zmiany() == Usunieto) continue;
+        const int mies = Miesiac(w->Data());
+        if (mies < 0) continue;
+        fMiesiace[KluczMiesiaca(w->IdKategoriaWydatki(), mies)] += w->Ile();
+        fLata[KluczRoku(w->IdKategoriaWydatki(), mies / 12)] += w->Ile();
+    }
+    fPuste = fMiesiace.isEmpty();
+}
+
 double TSumyBudzetu::SumaMiesiaca(int idKategorii, const QString& etykietaMiesiaca) const {
-    return fMiesiace.value(KluczMiesiaca(idKategorii, etykietaMiesiaca), 0.0);
+    return fMiesiace.value(KluczMiesiaca(idKategorii, Miesiac(etykietaMiesiaca)), 0.0);
 }
 
 double TSumyBudzetu::SumaRoku(int idKategorii, int rok) const { return fLata.value(KluczRoku(idKategorii, rok), 0.0); }
 
 TWykorzystanieBudzetu TSumyBudzetu::Dla(const TKolekcjeDanych& k, const TWydatek& w) const {
+    const int mies = Miesiac(w.Data());
+    if (mies < 0) return {};
+    const std::int64_t klucz = KluczMiesiaca(w.IdKategoriaWydatki(), mies);
+    if (auto it = fWyniki.constFind(klucz); it != fWyniki.cend()) return *it;
     TWykorzystanieBudzetu b;
-    const int rok = w.Data().Rok();
-    if (rok < 1 || rok > 9999) return b;
-    const TOgraniczenie* o = k.PobierzOgraniczenieDlaIDKategoriiWydatku(w.IdKategoriaWydatki(), std::uint16_t(rok));
-    if (!o) return b;
-    b.MaOgraniczenie = true;
-    if (o->MaxMiesiac() != 0.0)
-        b.Miesiac = Pasek(SumaMiesiaca(w.IdKategoriaWydatki(), EtykietaMiesiaca(w.Data())), o->MaxMiesiac(), true);
-    if (o->MaxRok() != 0.0) b.Rok = Pasek(SumaRoku(w.IdKategoriaWydatki(), rok), o->MaxRok(), false);
+    const int rok = mies / 12;
+    if (const TOgraniczenie* o = k.PobierzOgraniczenieDlaIDKategoriiWydatku(w.IdKategoriaWydatki(), std::uint16_t(rok))) {
+        b.MaOgraniczenie = true;
+        if (o->MaxMiesiac() != 0.0)
+            b.Miesiac = Pasek(fMiesiace.value(klucz, 0.0), o->MaxMiesiac(), true);
+        if (o->MaxRok() != 0.0) b.Rok = Pasek(SumaRoku(w.IdKategoriaWydatki(), rok), o->MaxRok(), false);
+    }
+    fWyniki.insert(klucz, b);
     return b;
 }

@@ -30,6 +30,8 @@ struct TWykorzystanieBudzetu {
 class TSumyBudzetu {
 public:
     TSumyBudzetu(const TListaWydatkowNaMiesiac& miesiace, const TListaWydatkowNaRok& lata);
+    // The same sums taken in one pass over the live expenses of the collections.
+    explicit TSumyBudzetu(const TKolekcjeDanych& k);
     // True when either list is empty: the columns are not added then.
     bool Puste() const { return fPuste; }
     double SumaMiesiaca(int idKategorii, const QString& etykietaMiesiaca) const;
@@ -39,8 +41,10 @@ public:
 
 private:
     bool fPuste = true;
-    QHash<QString, double> fMiesiace;            // "id|label in lower case"
-    QHash<std::int64_t, double> fLata;           // id * 100000 + year
+    QHash<std::int64_t, double> fMiesiace;  // id * 1000000 + year * 12 + month - 1
+    QHash<std::int64_t, double> fLata;      // id * 100000 + year
+    // The bars already worked out, by the key of the category and month: many expenses share them.
+    mutable QHash<std::int64_t, TWykorzystanieBudzetu> fWyniki;
 };
 
 // The texts of a bar's hint.

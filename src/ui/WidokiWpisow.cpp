@@ -201,6 +201,25 @@ void TWidokiWpisow::PoUstawieniuGridu(TTabele tabela) {
     if (!fWypelnianie && tabela == Pusta) fTabelaZakladek = Pusta;
     if (tabela == Pusta) return;
     THookiGridu& h = Grid().Hooki();
+    if (tabela == Wydatki) {
+        // The budget bars stand on white, and the hidden texts two columns on are their hints.
+        TGrid* g = &Grid();
+        auto kolumnaBudzetu = [g](int kol) {
+            if (kol < 2 || kol >= g->ColCount()) return false;
+            const QString t = g->Cells(kol, 0);
+            return (t == kBudzetMiesieczny || t == kBudzetRoczny) && !g->IsHiddenColumn(kol);
+        };
+        auto kolory = h.KolorKomorki;
+        h.KolorKomorki = [kolory, kolumnaBudzetu](int kol, int wiersz, TWygladKomorki& wyglad) {
+            if (kolory) kolory(kol, wiersz, wyglad);
+            if (kolumnaBudzetu(kol)) wyglad.tlo = QColor(Qt::white);
+        };
+        auto podpowiedzi = h.PodpowiedzKomorki;
+        h.PodpowiedzKomorki = [podpowiedzi, kolumnaBudzetu, g](int kol, int wiersz) {
+            if (kolumnaBudzetu(kol)) return kol + 2 < g->ColCount() ? g->Cells(kol + 2, wiersz) : QString();
+            return podpowiedzi ? podpowiedzi(kol, wiersz) : QString();
+        };
+    }
     auto poprzedni = h.PoZaznaczeniuKomorki;
     h.PoZaznaczeniuKomorki = [this, poprzedni](int kol, int wiersz) {
         if (poprzedni) poprzedni(kol, wiersz);
@@ -632,25 +651,34 @@ void TWidokiWpisow::FiltrujDaty() {
 void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     TProjektDB* db = DB();
     TKolekcjeDanych* k = Kolekcje();
-    if (!db || !k || db->WyswietlanaTabela() != Wydatki || !k->SaZdefiniowaneOgraniczenia() || !db->Analiza()) return;
+    if (!db || !k || db->WyswietlanaTabela() != Wydatki || !k->SaZdefiniowaneOgraniczenia()) return;
     TGrid& g = Grid();
     for (int kol = g.ColCount() - 1; kol >= 2; --kol) {
         const QString t = g.Cells(kol, 0);
         if (t == kBudzetMiesieczny || t == kBudzetRoczny) g.RemoveCols(kol, 1);
     }
     if (g.ColCount() > 1) g.HideColumn(1);
-    TAnaliza& a = *db->Analiza();
-    const TSumyBudzetu sumy(a.GetWydatkiDlaKategoriiWMiesiacu(), a.GetWydatkiDlaKategoriiWRoku());
+    // The monthly and yearly sums per category of the live expenses, in one pass.
+    const TSumyBudzetu sumy(*k);
     if (sumy.Puste()) return;
     int kom = -1;
     for (int kol = 2; kol < g.ColCount(); ++kol)
         if (g.Cells(kol, 0) == QStringLiteral("Komentarz")) kom = kol;
     if (kom < 0) return;
 
+    // The expenses of the rows shown (a planned row carries a plan's id, not an expense's).
+    std::vector<std::pair<int, int>> wiersze;  // row, id
     QHash<int, const TWydatek*> wydatki;
-    wydatki.reserve(int(k->Wydatki().Count()));
+    for (int w = 1; w < g.RowCount(); ++w) {
+        int id = 0;
+        if (g.IsDataRow(w) && !fOkno.indexyWierszyTylkoDoOdczytu.contains(w) && GridFormat::CzytajCalkowita(g.Cells(1, w), id)) {
+            wiersze.emplace_back(w, id);
+            wydatki.insert(id, nullptr);
+        }
+    }
     for (const auto& w : k->Wydatki())
-        if (w->Zmiany() != Usunieto) wydatki.insert(w->Id(), w.get());
+        if (w->Zmiany() != Usunieto)
+            if (auto it = wydatki.find(w->Id()); it != wydatki.end()) *it = w.get();
 
     g.BeginUpdate();
     g.InsertCols(kom + 1, 4);
@@ -658,24 +686,18 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     g.SetCells(kom + 2, 0, kBudzetRoczny);
     g.SetCells(kom + 3, 0, kBudzetMiesieczny);
     g.SetCells(kom + 4, 0, kBudzetRoczny);
-    const QColor biale(Qt::white);
-    for (int w = 1; w < g.RowCount(); ++w) {
-        if (!g.IsDataRow(w)) continue;
-        // A planned row carries a plan's id, not an expense's.
-        if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w)) continue;
-        int id = 0;
-        if (!GridFormat::CzytajCalkowita(g.Cells(1, w), id)) continue;
+    for (const auto& [w, id] : wiersze) {
         const TWydatek* wydatek = wydatki.value(id, nullptr);
         if (!wydatek) continue;
         const TWykorzystanieBudzetu b = sumy.Dla(*k, *wydatek);
         if (!b.MaOgraniczenie) continue;
-        const std::pair<const TPasekBudzetu*, int> paski[] = {{&b.Miesiac, kom + 1}, {&b.Rok, kom + 2}};
-        for (const auto& [p, kol] : paski) {
-            if (!p->Jest) continue;
-            g.AddProgress(kol, w, p->Procent, 100, QColor(p->Kolor));
-            g.SetCellColor(kol, w, biale);
-            g.SetCells(kol + 2, w, p->Podpowiedz);
-            g.SetCellHint(kol, w, p->Podpowiedz);
+        if (b.Miesiac.Jest) {
+            g.AddProgress(kom + 1, w, b.Miesiac.Procent, 100, QColor(b.Miesiac.Kolor));
+            g.SetCells(kom + 3, w, b.Miesiac.Podpowiedz);
+        }
+        if (b.Rok.Jest) {
+            g.AddProgress(kom + 2, w, b.Rok.Procent, 100, QColor(b.Rok.Kolor));
+            g.SetCells(kom + 4, w, b.Rok.Podpowiedz);
         }
     }
     g.EndUpdate();
