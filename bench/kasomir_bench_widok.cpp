@@ -10,80 +10,32 @@
 #include "ui/Grid.h"
 #include "ui/OknoGlowne.h"
 #include "ui/Widoki.h"
-#include "util/Dialogi.h"
-#include "util/Rejestr.h"
+
+#include "WspolneBench.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
-namespace {
-
-using Zegarek = std::chrono::steady_clock;
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double Ms(Zegarek::time_point od) {
-    return std::chrono::duration<double, std::milli>(Zegarek::now() - od).count();
-}
-
-void Wiersz(const char* nazwa, double program, double cel) {
-    std::printf("| %-44s | %10.2f ms | %10.2f ms | %6.2fx |\n", nazwa, program, cel, cel > 0 ? program / cel : 0.0);
-}
-
-// Answers every message box with its default button, quietly.
-class TCicheDialogi final : public IDialogi {
-public:
-    TPrzycisk Pokaz(const TKomunikat& k) override { return k.domyslny; }
-    QString WybierzPlik(const TDialogPliku&) override { return QString(); }
-};
-
-}  // namespace
+using namespace WspolneBench;
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir tmp;
-    // The program's settings go to a store of their own, never the user's.
-    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toUtf8());
+    PrzygotujSrodowisko(tmp);
     QApplication app(argc, argv);
 
-    QString zrodlo;
-    int powtorzen = 7;
-    double cel = 150.0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) powtorzen = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc) cel = std::atof(argv[++i]);
-        else zrodlo = QString::fromLocal8Bit(argv[i]);
-    }
-    if (zrodlo.isEmpty()) {
-        std::fprintf(stderr, "usage: kasomir-bench-widok FILE [--repeat N] [--target MS]\n");
-        return 2;
-    }
-    const QString plik = tmp.filePath(QStringLiteral("bench.dat"));
-    if (!QFile::copy(zrodlo, plik)) {
-        std::fprintf(stderr, "cannot copy %s\n", qUtf8Printable(zrodlo));
-        return 1;
-    }
-    ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), plik);
-    ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+    TParametry parametry;
+    if (const int blad = PrzygotujPlik(argc, argv, "kasomir-bench-widok", tmp, parametry); blad >= 0) return blad;
+    const int powtorzen = parametry.powtorzen;
+    const double cel = parametry.cel;
     TCicheDialogi dialogi;
     UstawDialogi(&dialogi);
 
     int wynik = 0;
     {
         TFormGlowny okno;
-        if (!okno.Uruchomiony() || !okno.DB() || !okno.DB()->Kolekcje()) {
-            std::fprintf(stderr, "the data file did not open\n");
+        if (!Otwarte(okno)) {
             UstawDialogi(nullptr);
             return 1;
         }

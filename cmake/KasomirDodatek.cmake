@@ -13,6 +13,18 @@ set(KASOMIR_FOLDER_PROGRAMU ${PROJECT_BINARY_DIR}/src CACHE INTERNAL "Folder of 
 # statics of inline functions) the library can really be unloaded after use.
 set(KASOMIR_OPCJE_DODATKU -fno-gnu-unique)
 
+# The windows of an add-on, also linked by the tests: an object library over kasomir_gui that sees
+# the add-on's folder and addons/ (the shared look and the two procedures).
+#
+#   kasomir_okna_dodatku(<target> a.cpp a.h ...)
+function(kasomir_okna_dodatku cel)
+  add_library(${cel} OBJECT ${ARGN})
+  set_target_properties(${cel} PROPERTIES AUTOMOC ON)
+  target_compile_options(${cel} PRIVATE ${KASOMIR_OPCJE_DODATKU})
+  target_include_directories(${cel} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${cel} PUBLIC kasomir_gui)
+endfunction()
+
 function(kasomir_dodatek cel)
   cmake_parse_arguments(D "" "PLIK;WERSJA;KATALOG" "SOURCES;LIBS" ${ARGN})
   if(NOT D_PLIK OR NOT D_WERSJA)

@@ -2,23 +2,12 @@
 
 #include "FormOgraniczenia.h"
 
-#include "online/InterfejsDodatku.h"
+#include "ProceduryDodatku.h"
 #include "ui/Modalne.h"
 
-#include <QWidget>
-
 namespace {
-QWidget* gOkno = nullptr;
-TProjektDB* gBaza = nullptr;
-}  // namespace
-
-KASOMIR_DODATEK_EKSPORT void SetApplicationVariables(void* uchwytAplikacji, TProjektDB* baza) {
-    gOkno = static_cast<QWidget*>(uchwytAplikacji);
-    gBaza = baza;
-}
-
-KASOMIR_DODATEK_EKSPORT void ShowFormKasomir() {
-    if (!gBaza) return;
-    TFormOgraniczenia okno(*gBaza, gOkno);
+void PokazOknoDodatku(TProjektDB& baza, QWidget* rodzic) {
+    TFormOgraniczenia okno(baza, rodzic);
     PokazModalnie(okno);
 }
+}  // namespace

@@ -2,23 +2,12 @@
 
 #include "FormPlaner.h"
 
-#include "online/InterfejsDodatku.h"
+#include "ProceduryDodatku.h"
 #include "ui/Modalne.h"
 
-#include <QWidget>
-
 namespace {
-QWidget* gOkno = nullptr;
-TProjektDB* gBaza = nullptr;
-}  // namespace
-
-KASOMIR_DODATEK_EKSPORT void SetApplicationVariables(void* uchwytAplikacji, TProjektDB* baza) {
-    gOkno = static_cast<QWidget*>(uchwytAplikacji);
-    gBaza = baza;
-}
-
-KASOMIR_DODATEK_EKSPORT void ShowFormKasomir() {
-    if (!gBaza) return;
-    TFormPlaner okno(*gBaza, gOkno);
+void PokazOknoDodatku(TProjektDB& baza, QWidget* rodzic) {
+    TFormPlaner okno(baza, rodzic);
     PokazModalnie(okno);
 }
+}  // namespace

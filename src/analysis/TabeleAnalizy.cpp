@@ -11,14 +11,56 @@
 #include <charconv>
 #include <cmath>
 
+namespace {
+
+// The text of m / 10^miejsc without trailing zeros, when m / 10^miejsc is the decimal `v` holds:
+// a decimal of at most 15 significant digits is the shortest text of the double nearest to it
+// (no other text of as few digits lies within one unit of the last place), so the texts
+// agree with the general path below, which they spare for amounts, ordinals and per cents.
+bool KrotkiTekstDziesietny(double v, QChar separator, QString& wynik) {
+    static constexpr double kSkale[] = {1.0, 100.0, 10000.0};
+    static constexpr int kMiejsca[] = {0, 2, 4};
+    for (int s = 0; s < 3; ++s) {
+        const double przeskalowana = v * kSkale[s];
+        if (!(std::fabs(przeskalowana) < 1e15)) return false;
+        const long long m = std::llround(przeskalowana);
+        if (static_cast<double>(m) / kSkale[s] != v) continue;
+        unsigned long long reszta = static_cast<unsigned long long>(m < 0 ? -m : m);
+        int miejsc = kMiejsca[s];
+        while (miejsc > 0 && reszta % 10 == 0) {
+            reszta /= 10;
+            --miejsc;
+        }
+        char16_t bufor[40];
+        int i = 40;
+        for (int d = 0; d < miejsc; ++d) {
+            bufor[--i] = static_cast<char16_t>(u'0' + reszta % 10);
+            reszta /= 10;
+        }
+        if (miejsc > 0) bufor[--i] = separator.unicode();
+        do {
+            bufor[--i] = static_cast<char16_t>(u'0' + reszta % 10);
+            reszta /= 10;
+        } while (reszta != 0);
+        if (m < 0) bufor[--i] = u'-';
+        wynik = QString(reinterpret_cast<const QChar*>(bufor + i), 40 - i);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 QString NajkrotszyTekstLiczby(double v, QChar separator) {
     if (v == 0.0) return QStringLiteral("0");
     if (!std::isfinite(v)) return QLocale::c().toString(v);
+    QString t;
+    if (KrotkiTekstDziesietny(v, separator, t)) return t;
     // The shortest text that reads back as the same double, never in exponent form.
     char bufor[400];
     const auto [koniec, blad] = std::to_chars(bufor, bufor + sizeof bufor, v, std::chars_format::fixed);
     if (blad != std::errc()) return QLocale::c().toString(v, 'f', QLocale::FloatingPointShortest);
-    QString t = QString::fromLatin1(bufor, int(koniec - bufor));
+    t = QString::fromLatin1(bufor, int(koniec - bufor));
     if (separator != QLatin1Char('.')) t.replace(QLatin1Char('.'), separator);
     return t;
 }

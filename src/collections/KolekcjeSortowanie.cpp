@@ -2,7 +2,8 @@
 //
 // Big lists (expenses, incomes) are sorted over precomputed keys: one pass builds
 // (key, record) pairs, one sort orders them, one pass puts the records back.  A list already in
-// the requested order is left as it is after a single check.
+// the requested order is left as it is after a single check, and the last few sorts of a big
+// list are remembered, so switching it back and forth between orders costs one pass.
 
 #include "collections/KolekcjeDanych.h"
 #include "collections/KolekcjePomocnicze.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -44,6 +47,59 @@ namespace {
 
 using kolekcje::KluczDaty;
 
+// The orders big lists were last sorted into, remembered as permutations.  The views and the
+// analyses switch the expense list between a handful of orders over and over; when the list
+// holds the same records in the same sequence as before a remembered sort, the remembered
+// permutation gives the result, and one pass over the keys confirms it (a record changed since
+// then sends the list through the full sort).  Any permutation of the indexes keeps every record
+// exactly once, so a stale entry can cost time but never a record.
+class TPamiecPorzadkow {
+public:
+    struct TWpis {
+        const void* lista = nullptr;
+        const void* porzadek = nullptr;
+        std::uint64_t skrot = 0;
+        std::vector<std::uint32_t> indeksy;
+    };
+    static constexpr std::size_t kMinimum = 2048;  // smaller lists sort in no time
+    static constexpr std::size_t kWpisow = 8;
+
+    static TPamiecPorzadkow& Instancja() {
+        static TPamiecPorzadkow p;
+        return p;
+    }
+    const TWpis* Znajdz(const void* lista, const void* porzadek, std::uint64_t skrot, std::size_t n) {
+        for (std::size_t i = 0; i < fWpisy.size(); ++i) {
+            const TWpis& w = fWpisy[i];
+            if (w.lista == lista && w.porzadek == porzadek && w.skrot == skrot && w.indeksy.size() == n) {
+                std::rotate(fWpisy.begin(), fWpisy.begin() + static_cast<std::ptrdiff_t>(i),
+                            fWpisy.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+                return &fWpisy.front();
+            }
+        }
+        return nullptr;
+    }
+    void Zapamietaj(TWpis w) {
+        if (fWpisy.size() >= kWpisow) fWpisy.pop_back();
+        fWpisy.insert(fWpisy.begin(), std::move(w));
+    }
+
+private:
+    std::vector<TWpis> fWpisy;
+};
+
+// A digest of the sequence of records a list holds.
+template <class T>
+std::uint64_t SkrotKolejnosci(const std::vector<std::unique_ptr<T>>& v) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ v.size();
+    for (const auto& r : v) {
+        h ^= static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(r.get()));
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
 // Sorts a list by a key with operator<; the key must end with the Id tie-break.
 template <class T, class FunkcjaKlucza>
 void SortujWgKlucza(TLista<T>& lista, FunkcjaKlucza klucz) {
@@ -64,18 +120,49 @@ void SortujWgKlucza(TLista<T>& lista, FunkcjaKlucza klucz) {
     }
     if (wKolejnosci) return;
 
+    // One tag per order (per instantiation of this function).
+    static char znacznikPorzadku = 0;
+    const bool pamietac = n >= TPamiecPorzadkow::kMinimum && n <= 0xFFFFFFFFull;
+    std::uint64_t skrot = 0;
+    if (pamietac) {
+        skrot = SkrotKolejnosci(v);
+        if (const auto* w = TPamiecPorzadkow::Instancja().Znajdz(&lista, &znacznikPorzadku, skrot, n)) {
+            const std::vector<std::uint32_t>& ind = w->indeksy;
+            bool dobrze = true;
+            K pop = klucz(*v[ind[0]]);
+            for (std::size_t i = 1; i < n && dobrze; ++i) {
+                K k = klucz(*v[ind[i]]);
+                if (k < pop) dobrze = false;
+                pop = std::move(k);
+            }
+            if (dobrze) {
+                std::vector<std::unique_ptr<T>> nowe;
+                nowe.reserve(n);
+                for (std::uint32_t i : ind) nowe.push_back(std::move(v[i]));
+                v.swap(nowe);
+                return;
+            }
+        }
+    }
+
     struct TElement {
         K k;
-        std::unique_ptr<T> r;
+        std::uint32_t i;
     };
     std::vector<TElement> e;
     e.reserve(n);
-    for (auto& r : v) {
-        K k = klucz(*r);
-        e.push_back(TElement{std::move(k), std::move(r)});
-    }
+    for (std::size_t i = 0; i < n; ++i) e.push_back(TElement{klucz(*v[i]), static_cast<std::uint32_t>(i)});
     std::sort(e.begin(), e.end(), [](const TElement& a, const TElement& b) { return a.k < b.k; });
-    for (std::size_t i = 0; i < n; ++i) v[i] = std::move(e[i].r);
+    std::vector<std::unique_ptr<T>> nowe;
+    nowe.reserve(n);
+    for (const TElement& x : e) nowe.push_back(std::move(v[x.i]));
+    v.swap(nowe);
+    if (pamietac) {
+        TPamiecPorzadkow::TWpis w{&lista, &znacznikPorzadku, skrot, {}};
+        w.indeksy.reserve(n);
+        for (const TElement& x : e) w.indeksy.push_back(x.i);
+        TPamiecPorzadkow::Instancja().Zapamietaj(std::move(w));
+    }
 }
 
 using TKlucz = std::pair<std::int64_t, std::int64_t>;

@@ -135,3 +135,31 @@ TEST_F(TabeleAnaliz, IncomesByCategoryAscendingShowCategories) {
     EXPECT_EQ(t.wiersze[0].komorki[0].tekst, U("Zwrot podatku"));
     EXPECT_EQ(t.wiersze[2].komorki[0].tekst, U("Pensja"));
 }
+
+// Numbers in grid cells: the shortest text that reads back as the same double, with the
+// program's separator; amounts, ordinals and per cents take a quicker path that must agree.
+TEST(TekstLiczby, ShortestTextReadsBackAndUsesTheSeparator) {
+    const struct {
+        double v;
+        const char* tekst;
+    } przypadki[] = {{0.0, "0"},         {-0.0, "0"},           {1.0, "1"},           {100000.0, "100000"},
+                     {12.5, "12,5"},     {12.05, "12,05"},      {-3.1, "-3,1"},       {0.0001, "0,0001"},
+                     {3.5124, "3,5124"}, {0.1 + 0.2, "0,30000000000000004"},          {1.0 / 3.0, "0,3333333333333333"},
+                     {99999999999999.98, "99999999999999.98"},  {1e20, "100000000000000000000"}};
+    for (const auto& p : przypadki) {
+        QString oczekiwany = QString::fromLatin1(p.tekst);
+        oczekiwany.replace(QLatin1Char('.'), QLatin1Char(','));
+        EXPECT_EQ(NajkrotszyTekstLiczby(p.v, QLatin1Char(',')), oczekiwany) << p.tekst;
+    }
+    // Every amount in grosze and every per cent to four decimals up to a bound reads back.
+    for (int m = -20000; m <= 20000; m += 7) {
+        for (double skala : {1.0, 100.0, 10000.0}) {
+            const double v = m / skala;
+            const QString t = NajkrotszyTekstLiczby(v, QLatin1Char('.'));
+            bool ok = false;
+            EXPECT_EQ(t.toDouble(&ok), v) << qPrintable(t);
+            EXPECT_TRUE(ok);
+            EXPECT_FALSE(t.endsWith(QLatin1Char('0')) && t.contains(QLatin1Char('.'))) << qPrintable(t);
+        }
+    }
+}

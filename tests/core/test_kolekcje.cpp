@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -281,6 +283,63 @@ TEST(TKolekcjeDanych, OtherListSortsFollowTheirTable) {
     k.Osoby().Dodaj(3, QStringLiteral("Zenon"), QStringLiteral("Z"), QString(), QString(), QString(), false, BezZmian, 1u);
     k.PosortujOsoby();
     EXPECT_EQ(Idy(k.Osoby()), (std::vector<int>{3, 2, 1}));
+}
+
+// Big lists remember the sorts they went through; switching orders back and forth must give
+// what a fresh sort gives, also after amounts and dates changed in place, records were added,
+// removed or marked deleted between the switches.
+TEST(TKolekcjeDanych, RememberedSortsOfBigListsMatchAFreshSort) {
+    TKolekcjeDanych k;
+    std::uint32_t los = 12345;
+    auto losowa = [&los](std::uint32_t n) {
+        los = los * 1103515245u + 12345u;
+        return (los >> 8) % n;
+    };
+    for (int id = 1; id <= 5000; ++id)
+        DodajWydatek(k, id, D(2013 + int(losowa(3)), 1 + int(losowa(12)), 1 + int(losowa(28))),
+                     double(losowa(2000)) / 4.0, 1 + int(losowa(7)));
+    auto oczekiwane = [&k](auto mniejszy) {
+        std::vector<const TWydatek*> v;
+        for (const auto& w : k.Wydatki()) v.push_back(w.get());
+        std::sort(v.begin(), v.end(), [&](const TWydatek* a, const TWydatek* b) { return mniejszy(*a, *b); });
+        std::vector<int> idy;
+        for (const auto* w : v) idy.push_back(w->Id());
+        return idy;
+    };
+    auto poKwocie = [](const TWydatek& a, const TWydatek& b) {
+        return a.Ile() != b.Ile() ? a.Ile() > b.Ile() : a.Id() < b.Id();
+    };
+    auto poDacie = [](const TWydatek& a, const TWydatek& b) {
+        return a.Data().Wartosc() != b.Data().Wartosc() ? a.Data().Wartosc() > b.Data().Wartosc() : a.Id() > b.Id();
+    };
+    auto poKategorii = [](const TWydatek& a, const TWydatek& b) {
+        return a.IdKategoriaWydatki() != b.IdKategoriaWydatki() ? a.IdKategoriaWydatki() > b.IdKategoriaWydatki()
+                                                                : a.Id() < b.Id();
+    };
+    auto sprawdz = [&](const char* krok) {
+        SCOPED_TRACE(krok);
+        for (int runda = 0; runda < 2; ++runda) {
+            k.PosortujWydatki();
+            EXPECT_EQ(Idy(k.Wydatki()), oczekiwane(poDacie));
+            k.PosortujWydatkiPoKwocieMalejaco();
+            EXPECT_EQ(Idy(k.Wydatki()), oczekiwane(poKwocie));
+            k.PosortujWydatki();
+            EXPECT_EQ(Idy(k.Wydatki()), oczekiwane(poDacie));
+            k.PosortujWydatkiPoKategoriiWydatkowMalejaco();
+            EXPECT_EQ(Idy(k.Wydatki()), oczekiwane(poKategorii));
+        }
+    };
+    sprawdz("first switches");
+    k.PosortujWydatki();
+    k.Wydatki()[10]->SetIle(100000.0);
+    k.Wydatki()[20]->SetData(D(2020, 1, 1));
+    k.Wydatki()[30]->SetIdKategoriaWydatki(99);
+    sprawdz("changed in place");
+    k.PosortujWydatki();
+    k.Wydatki().Delete(40);
+    DodajWydatek(k, 6000, D(2014, 5, 5), 3.0, 2);
+    k.Wydatki()[50]->SetZmiany(Usunieto);
+    sprawdz("added and removed");
 }
 
 TEST(TKolekcjeDanych, DepositSortsByNameAmountAndTerm) {

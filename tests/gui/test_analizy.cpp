@@ -12,6 +12,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,22 +65,12 @@ class TestAnalizy : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", fKatalog->filePath(QStringLiteral("config")).toUtf8());
-        const QString plik = fKatalog->filePath(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30)));
-        {
-            TDialogiTestowe dialogi;
-            TProjektDB db(std::make_unique<TPlikiDB>(plik));
-            QVERIFY2(db.WykonajListePolecen(kDane), qPrintable(dialogi.Opis()));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), plik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        QString plik;
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, plik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
+        OknoTestowe::PrzygotujPlik(plik, kDane);
     }
     void cleanup() {
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     void sumyWRamceAnalizy() {

@@ -20,6 +20,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -96,13 +97,7 @@ class TestDodatki : public QObject {
     QString fPlik;
 
     void PrzygotujDane(const QStringList& dane) {
-        {
-            TDialogiTestowe dialogi;
-            TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
-            QVERIFY2(db.WykonajListePolecen(dane), qPrintable(dialogi.Opis()));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        OknoTestowe::PrzygotujPlik(fPlik, dane);
     }
     // The rows of a table as the file holds them now.
     QStringList WierszePliku(const QString& sql) {
@@ -119,15 +114,10 @@ class TestDodatki : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", fKatalog->filePath(QStringLiteral("config")).toUtf8());
-        fPlik = fKatalog->filePath(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 15), QTime(9, 0))));
     }
     void cleanup() {
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     // ---- the planner ------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,6 +34,8 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(TTabele)
+
+using OknoTestowe::Przycisk;
 
 namespace {
 
@@ -107,17 +110,10 @@ class TestKategorie : public QObject {
     QString fPlik;
 
     void PrzygotujDane(const QStringList& dane = kDane) {
-        {
-            TDialogiTestowe dialogi;
-            TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
-            if (!dane.isEmpty()) QVERIFY2(db.WykonajListePolecen(dane), qPrintable(dialogi.Opis()));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        OknoTestowe::PrzygotujPlik(fPlik, dane);
         ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PokazujKomunikatPrzyStarcieZeNieMaDanych"), false);
     }
 
-    static QToolButton* Przycisk(TFormGlowny& o, const QString& n) { return o.Wstazka()->Przycisk(n); }
     static TKolekcjeDanych& K(TFormGlowny& o) { return *o.DB()->Kolekcje(); }
     static TGrid& G(TFormGlowny& o) { return *o.grid_Glowny; }
     static void Zaznacz(TFormGlowny& o, int wiersz) {
@@ -140,15 +136,10 @@ class TestKategorie : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", fKatalog->filePath(QStringLiteral("config")).toUtf8());
-        fPlik = fKatalog->filePath(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30)));
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
     }
     void cleanup() {
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     // ---- the dialog ---------------------------------------------------------------------------------

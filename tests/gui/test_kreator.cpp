@@ -12,6 +12,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -112,12 +113,7 @@ class TestKreator : public QObject {
 
     // An empty data file (the schema only) that the settings name.
     void PustyPlik() {
-        {
-            TDialogiTestowe d;
-            TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        OknoTestowe::PrzygotujPlik(fPlik, {});
     }
 
     // Goes through the wizard as a new user: default categories, Jan Kowalski, "Portfel" at 150.
@@ -140,15 +136,10 @@ class TestKreator : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", fKatalog->filePath(QStringLiteral("config")).toUtf8());
-        fPlik = fKatalog->filePath(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2026, 12, 12), QTime(21, 30, 0)));
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2026, 12, 12), QTime(21, 30, 0))));
     }
     void cleanup() {
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     // ---- pages and buttons ------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(TTabele)
+
+using OknoTestowe::Przycisk;
 
 namespace {
 
@@ -122,30 +125,15 @@ class TestWidoki : public QObject {
 
     // A data file with every table filled, and a store that opens it.
     void PrzygotujDane(const QStringList& dane = kDane) {
-        {
-            TDialogiTestowe dialogi;
-            TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
-            QVERIFY2(db.WykonajListePolecen(dane), qPrintable(dialogi.Opis()));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
-    }
-
-    QToolButton* Przycisk(TFormGlowny& okno, const char* nazwa) {
-        return okno.Wstazka()->Przycisk(QString::fromUtf8(nazwa));
+        OknoTestowe::PrzygotujPlik(fPlik, dane);
     }
 
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", Sciezka(QStringLiteral("config")).toUtf8());
-        fPlik = Sciezka(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30)));
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
     }
     void cleanup() {
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     // ---- every table ------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "BlokadaZapisu.h"
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,8 @@
 
 #include <functional>
 #include <memory>
+
+using OknoTestowe::Przycisk;
 
 namespace {
 
@@ -110,13 +113,7 @@ class TestWpisy : public QObject {
     QString Sciezka(const QString& w) const { return fKatalog->filePath(w); }
 
     void PrzygotujDane(const QStringList& dane = kDane) {
-        {
-            TDialogiTestowe dialogi;
-            TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
-            QVERIFY2(db.WykonajListePolecen(dane), qPrintable(dialogi.Opis()));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        OknoTestowe::PrzygotujPlik(fPlik, dane);
     }
 
     static void BezAutozapisu(TFormGlowny& okno) {
@@ -131,21 +128,12 @@ class TestWpisy : public QObject {
         return m.setData(m.index(m.ModelRow(wiersz), kol), tekst, Qt::EditRole);
     }
 
-    static QToolButton* Przycisk(TFormGlowny& okno, const char* nazwa) {
-        return okno.Wstazka()->Przycisk(QString::fromUtf8(nazwa));
-    }
-
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", Sciezka(QStringLiteral("config")).toUtf8());
-        fPlik = Sciezka(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30)));
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
     }
     void cleanup() {
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     // ---- editing in the grid -----------------------------------------------------------------------

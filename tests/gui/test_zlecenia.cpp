@@ -19,6 +19,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "OknoTestowe.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -103,13 +104,7 @@ class TestZlecenia : public QObject {
     QStringList fBledy;
 
     void PrzygotujDane() {
-        {
-            TDialogiTestowe dialogi;
-            TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
-            QVERIFY2(db.WykonajListePolecen(kDane), qPrintable(dialogi.Opis()));
-        }
-        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
-        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        OknoTestowe::PrzygotujPlik(fPlik, kDane);
     }
     QString Sql(const QString& zapytanie) { return Wartosc(fPlik, zapytanie); }
     // Opening a menu refreshes its items, as the user's right click does.
@@ -127,11 +122,7 @@ class TestZlecenia : public QObject {
 
 private Q_SLOTS:
     void init() {
-        fKatalog = std::make_unique<QTemporaryDir>();
-        QVERIFY(fKatalog->isValid());
-        qputenv("XDG_CONFIG_HOME", fKatalog->filePath(QStringLiteral("config")).toUtf8());
-        fPlik = fKatalog->filePath(QStringLiteral("dane/DataFile.dat"));
-        Zegar::UstawStaly(QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30)));
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
         PrzygotujDane();
         fDialogi = std::make_unique<TDialogiTestowe>();
     }
@@ -140,8 +131,7 @@ private Q_SLOTS:
         fBledy.clear();
         UstawPokazywanieModalne({});
         fDialogi.reset();
-        Zegar::PrzywrocSystemowy();
-        fKatalog.reset();
+        OknoTestowe::Zakoncz(fKatalog);
     }
 
     // ---- the check ------------------------------------------------------------------------------

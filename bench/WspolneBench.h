@@ -1,0 +1,105 @@
+#pragma once
+
+// What the benchmarks of the main window share: the median of the runs, the table row they print,
+// a dialog service that answers without a user, and the set-up of a copy of the data file that
+// the program's own settings (in a temporary folder, never the user's) name.
+
+#include "db/ProjektDB.h"
+#include "ui/OknoGlowne.h"
+#include "util/Dialogi.h"
+#include "util/Rejestr.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace WspolneBench {
+
+using Zegarek = std::chrono::steady_clock;
+
+inline double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+inline double Ms(Zegarek::time_point od) {
+    return std::chrono::duration<double, std::milli>(Zegarek::now() - od).count();
+}
+
+// One row of the table: the measured median, the target and their ratio.
+inline void Wiersz(const char* nazwa, double program, double cel) {
+    std::printf("| %-44s | %10.2f ms | %10.2f ms | %6.2fx |\n", nazwa, program, cel, cel > 0 ? program / cel : 0.0);
+}
+
+// Answers every message box quietly: with its default button, or with Yes where the box offers it
+// (odpowiadajTak).  With zglaszajBledy every error box is printed to stderr and counted.
+class TCicheDialogi final : public IDialogi {
+public:
+    explicit TCicheDialogi(bool odpowiadajTak = false, bool zglaszajBledy = false)
+        : fTak(odpowiadajTak), fBledy(zglaszajBledy) {}
+    int bledy = 0;
+    TPrzycisk Pokaz(const TKomunikat& k) override {
+        if (fBledy && k.tytul == Tytuly::Blad) {
+            ++bledy;
+            std::fprintf(stderr, "error box: %s\n", qUtf8Printable(k.tekst));
+        }
+        return (fTak && (k.przyciski & pTak)) ? pTak : k.domyslny;
+    }
+    QString WybierzPlik(const TDialogPliku&) override { return QString(); }
+
+private:
+    bool fTak;
+    bool fBledy;
+};
+
+// Before the QApplication: the offscreen platform unless another is asked for, and the
+// program's settings in `tmp`.
+inline void PrzygotujSrodowisko(const QTemporaryDir& tmp) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toUtf8());
+}
+
+struct TParametry {
+    QString plik;  // the copy the window opens
+    int powtorzen = 7;
+    double cel = 150.0;
+};
+
+// Reads "FILE [--repeat N] [--target MS]", copies FILE into `tmp` and makes the settings name the
+// copy.  Returns -1 when all is ready, otherwise the exit code of the program (the reason printed).
+inline int PrzygotujPlik(int argc, char* argv[], const char* program, const QTemporaryDir& tmp, TParametry& p) {
+    QString zrodlo;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) p.powtorzen = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc) p.cel = std::atof(argv[++i]);
+        else zrodlo = QString::fromLocal8Bit(argv[i]);
+    }
+    if (zrodlo.isEmpty()) {
+        std::fprintf(stderr, "usage: %s FILE [--repeat N] [--target MS]\n", program);
+        return 2;
+    }
+    p.plik = tmp.filePath(QStringLiteral("bench.dat"));
+    if (!QFile::copy(zrodlo, p.plik)) {
+        std::fprintf(stderr, "cannot copy %s\n", qUtf8Printable(zrodlo));
+        return 1;
+    }
+    ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), p.plik);
+    ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+    return -1;
+}
+
+// Whether the window opened the data file (the reason printed when it did not).
+inline bool Otwarte(TFormGlowny& okno) {
+    if (okno.Uruchomiony() && okno.DB() && okno.DB()->Kolekcje()) return true;
+    std::fprintf(stderr, "the data file did not open\n");
+    return false;
+}
+
+}  // namespace WspolneBench
