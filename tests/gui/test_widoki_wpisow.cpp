@@ -426,6 +426,13 @@ private Q_SLOTS:
         okno.grab().save(folder + QStringLiteral("/filtr.png"));
         m->grab().save(folder + QStringLiteral("/filtr_menu.png"));
         m->hide();
+        // Every ribbon page, the database page included, at 1280 pixels.
+        okno.Wstazka()->UstawWidocznoscStrony(StronyWstazki::BazaDanych, true);
+        for (int s = 0; s <= StronyWstazki::BazaDanych; ++s) {
+            okno.Wstazka()->UstawAktywnaStrone(s);
+            QTest::qWait(50);
+            okno.Wstazka()->grab().save(folder + QStringLiteral("/wstazka_%1.png").arg(s));
+        }
     }
 };
 
