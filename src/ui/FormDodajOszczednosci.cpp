@@ -75,14 +75,7 @@ TFormDodajOszczednosci::TFormDodajOszczednosci(QWidget* rodzic) : QDialog(rodzic
     lTyp->setBuddy(cb_Typ);
     pola->addRow(lTyp, cb_Typ);
 
-    e_Kwota = new QLineEdit(this);
-    e_Kwota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* wierszKwoty = new QHBoxLayout;
-    wierszKwoty->addWidget(e_Kwota, 1);
-    wierszKwoty->addWidget(new QLabel(FormatyProgramu().SymbolWaluty, this));
-    auto* lKwota = new QLabel(QStringLiteral("&Kwota:"), this);
-    lKwota->setBuddy(e_Kwota);
-    pola->addRow(lKwota, wierszKwoty);
+    e_Kwota = DodajPoleKwoty(pola, this);
     chk_Zero = new QCheckBox(QStringLiteral("Stan dodawanej oszczędność to ") + FormatujKwote(0, 0), this);
     pola->addRow(QString(), chk_Zero);
 

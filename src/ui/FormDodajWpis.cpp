@@ -36,14 +36,7 @@ TFormDodajWpis::TFormDodajWpis(bool wydatek, QWidget* rodzic) : QDialog(rodzic),
     pola->setContentsMargins(12, 8, 12, 0);
     pola->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    e_Kwota = new QLineEdit(this);
-    e_Kwota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* wierszKwoty = new QHBoxLayout;
-    wierszKwoty->addWidget(e_Kwota, 1);
-    wierszKwoty->addWidget(new QLabel(FormatyProgramu().SymbolWaluty, this));
-    auto* lKwota = new QLabel(QStringLiteral("&Kwota:"), this);
-    lKwota->setBuddy(e_Kwota);
-    pola->addRow(lKwota, wierszKwoty);
+    e_Kwota = DodajPoleKwoty(pola, this);
 
     cb_Kategoria = new QComboBox(this);
     cb_Kategoria->setMaxVisibleItems(15);

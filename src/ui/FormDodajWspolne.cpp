@@ -1,11 +1,15 @@
 #include "ui/FormDodajWspolne.h"
 
 #include "ui/GridFormat.h"
+#include "util/FunkcjeWspolne.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimeEdit>
 
 namespace FormDodaj {
@@ -108,6 +112,37 @@ void TDataICzas::Ustaw(const QDateTime& chwila) {
 QDateTime TDataICzas::Chwila() const {
     const QTime t = fCzas->time();
     return QDateTime(fData->date(), QTime(t.hour(), t.minute()));
+}
+
+}  // namespace FormDodaj
+
+namespace FormDodaj {
+
+QLineEdit* DodajPoleKwoty(QFormLayout* pola, QWidget* rodzic) {
+    auto* kwota = new QLineEdit(rodzic);
+    kwota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addWidget(kwota, 1);
+    wiersz->addWidget(new QLabel(FormatyProgramu().SymbolWaluty, rodzic));
+    auto* etykieta = new QLabel(QStringLiteral("&Kwota:"), rodzic);
+    etykieta->setBuddy(kwota);
+    pola->addRow(etykieta, wiersz);
+    return kwota;
+}
+
+void DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic, QPushButton*& ok, QPushButton*& anuluj,
+                            const QString& nazwaAnuluj) {
+    auto* przyciski = new QHBoxLayout;
+    przyciski->setContentsMargins(12, 6, 12, 0);
+    przyciski->addStretch(1);
+    ok = new QPushButton(QStringLiteral("&OK"), rodzic);
+    ok->setObjectName(QStringLiteral("btn_OK"));
+    ok->setDefault(true);
+    anuluj = new QPushButton(QStringLiteral("&Anuluj"), rodzic);
+    anuluj->setObjectName(nazwaAnuluj);
+    przyciski->addWidget(ok);
+    przyciski->addWidget(anuluj);
+    uklad->addLayout(przyciski);
 }
 
 }  // namespace FormDodaj

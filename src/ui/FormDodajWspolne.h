@@ -7,6 +7,11 @@
 #include <QValidator>
 #include <QWidget>
 
+class QBoxLayout;
+class QFormLayout;
+class QLineEdit;
+class QPushButton;
+
 class QDateEdit;
 class QLabel;
 class QTimeEdit;
@@ -42,6 +47,14 @@ QString OczyscTekst(const QString& tekst);
 
 // The blue heading strip at the top of an add dialog.
 QLabel* Naglowek(const QString& tekst, QWidget* rodzic);
+
+// The "&Kwota:" row of a form: an amount field aligned right with the currency sign after it.
+QLineEdit* DodajPoleKwoty(QFormLayout* pola, QWidget* rodzic);
+
+// The row of "&OK" (the default button) and "&Anuluj" at the bottom right of a dialog, added to
+// `uklad`; the cancel button gets the object name `nazwaAnuluj`.
+void DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic, QPushButton*& ok, QPushButton*& anuluj,
+                            const QString& nazwaAnuluj);
 
 // A date picker and a time picker side by side.
 class TDataICzas : public QWidget {

@@ -1,6 +1,7 @@
 #include "ui/FormPrzelew.h"
 
 #include "ui/WidokiTeksty.h"
+#include "ui/FormDodajWspolne.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -96,17 +97,7 @@ TFormPrzelew::TFormPrzelew(QWidget* rodzic) : QDialog(rodzic) {
     kiedy->addWidget(cb_Przelej_Godzina, 1);
     f->addRow(QStringLiteral("Ki&edy:"), kiedy);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->setContentsMargins(12, 6, 12, 0);
-    przyciski->addStretch(1);
-    btn_OK = new QPushButton(QStringLiteral("&OK"), this);
-    btn_OK->setObjectName(QStringLiteral("btn_OK"));
-    btn_OK->setDefault(true);
-    btn_Cancel = new QPushButton(QStringLiteral("&Anuluj"), this);
-    btn_Cancel->setObjectName(QStringLiteral("btn_Cancel"));
-    przyciski->addWidget(btn_OK);
-    przyciski->addWidget(btn_Cancel);
-    glowny->addLayout(przyciski);
+    FormDodaj::DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Cancel, QStringLiteral("btn_Cancel"));
     setFixedWidth(480);
 
     connect(btn_OK, &QPushButton::clicked, this, &TFormPrzelew::accept);

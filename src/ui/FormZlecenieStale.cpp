@@ -1,5 +1,6 @@
 #include "ui/FormZlecenieStale.h"
 
+#include "ui/FormDodajWspolne.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -132,17 +133,7 @@ TFormDodajEdytujZlecenieStale::TFormDodajEdytujZlecenieStale(TTrybPracyOkna tryb
     lblStart->setWordWrap(true);
     glowny->addWidget(lblStart);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->setContentsMargins(12, 6, 12, 0);
-    przyciski->addStretch(1);
-    btn_OK = new QPushButton(QStringLiteral("&OK"), this);
-    btn_OK->setObjectName(QStringLiteral("btn_OK"));
-    btn_OK->setDefault(true);
-    btn_Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    btn_Anuluj->setObjectName(QStringLiteral("btn_Anuluj"));
-    przyciski->addWidget(btn_OK);
-    przyciski->addWidget(btn_Anuluj);
-    glowny->addLayout(przyciski);
+    FormDodaj::DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Anuluj, QStringLiteral("btn_Anuluj"));
     setFixedWidth(560);
 
     connect(btn_OK, &QPushButton::clicked, this, &TFormDodajEdytujZlecenieStale::accept);

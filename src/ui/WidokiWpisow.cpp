@@ -497,14 +497,11 @@ void TWidokiWpisow::WypelnijPrzedzial(TDateTime a, TDateTime b) {
     PoWypelnieniu(Wydatki, true);
 }
 
+// The status bar was refreshed by the fill itself (the views' common tail).
 void TWidokiWpisow::PoWypelnieniu(TTabele tabela, bool zWidocznychWierszy) {
-    if (tabela != Wydatki) {
-        OdswiezPasekStanu();
-        return;
-    }
+    if (tabela != Wydatki) return;
     ZbudujFiltryNaglowkow(zWidocznychWierszy);
     DodajKolumnyWykorzystaniaBudzetu();
-    OdswiezPasekStanu();
 }
 
 // ---- header menus -----------------------------------------------------------------------------------
