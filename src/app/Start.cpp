@@ -196,7 +196,6 @@ void UstawAplikacje(QApplication& aplikacja) {
     QApplication::setApplicationName(Program::Tytul);
     QApplication::setApplicationVersion(WersjaProgramu());
     QApplication::setQuitOnLastWindowClosed(true);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     // Qt's own buttons and dialogs in Polish.
     auto* qtPl = new QTranslator(&aplikacja);
     if (qtPl->load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,5 +1,7 @@
 #include "util/FunkcjeWspolne.h"
 
+#include "util/LokalizacjaProgramu.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -124,9 +126,9 @@ std::function<QString(const QString&)>& ZrodloWersji() {
 // ---- formats --------------------------------------------------------------------------------
 
 void UstawFormatyProgramu() {
-    // Polish as the base of everything Qt formats on its own; the program's own numbers,
-    // amounts and month labels use the fixed settings above whatever the system says.
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    // The program's own functions use the fixed settings above; the process locale makes
+    // everything Qt formats on its own follow them too.
+    ZainstalujLokalizacjeProgramu();
 }
 
 const TFormatyProgramu& FormatyProgramu() { return Formaty(); }

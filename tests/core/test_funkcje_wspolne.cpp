@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -205,6 +206,51 @@ TEST(Formaty, UstawieniaProgramu) {
     EXPECT_EQ(f.SeparatorTysiecy, QLatin1Char(' '));
     EXPECT_EQ(f.KrotkiFormatDaty, QStringLiteral("yyyy-MM-dd"));
     EXPECT_EQ(f.SymbolWaluty, QStringLiteral("zł"));
+}
+
+// Whatever Qt formats or parses with the default locale (spin boxes, date edits, %L, currency)
+// follows the program's settings, not Qt's Polish data ("d.MM.yyyy", a no-break space), and
+// does so even when the machine runs in another language.
+TEST(Formaty, DomyslnaLokalizacjaProcesu) {
+    const QString poprzedniLang = qEnvironmentVariable("LANG");
+    qputenv("LANG", "en_US.UTF-8");
+    UstawFormatyProgramu();
+    const QLocale l;
+    EXPECT_EQ(l.language(), QLocale::Polish);
+    EXPECT_EQ(l.territory(), QLocale::Poland);
+    EXPECT_EQ(l.decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(l.groupSeparator(), QStringLiteral(" "));
+    EXPECT_EQ(l.toString(1234567.891, 'f', 2), QStringLiteral("1 234 567,89"));
+    EXPECT_EQ(QStringLiteral("%L1").arg(-4196.5, 0, 'f', 2), QStringLiteral("-4 196,50"));
+    EXPECT_EQ(l.toCurrencyString(1234.5), QStringLiteral("1 234,50 zł"));
+    EXPECT_EQ(l.toCurrencyString(-5.0), QStringLiteral("-5,00 zł"));
+    EXPECT_EQ(l.currencySymbol(), QStringLiteral("zł"));
+
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(l.toDouble(QStringLiteral("1 234,56"), &ok), 1234.56);
+    EXPECT_TRUE(ok);
+
+    EXPECT_EQ(l.dateFormat(QLocale::ShortFormat), QStringLiteral("yyyy-MM-dd"));
+    EXPECT_EQ(l.dateFormat(QLocale::LongFormat), QStringLiteral("d MMMM yyyy"));
+    EXPECT_EQ(l.timeFormat(QLocale::ShortFormat), QStringLiteral("hh:mm"));
+    EXPECT_EQ(l.timeFormat(QLocale::LongFormat), QStringLiteral("hh:mm:ss"));
+    const QDateTime chwila(QDate(2014, 9, 16), QTime(8, 5, 7));
+    EXPECT_EQ(l.toString(chwila.date(), QLocale::ShortFormat), QStringLiteral("2014-09-16"));
+    EXPECT_EQ(l.toString(chwila.date(), QLocale::LongFormat), QStringLiteral("16 września 2014"));
+    EXPECT_EQ(l.toString(chwila.time(), QLocale::ShortFormat), QStringLiteral("08:05"));
+    EXPECT_EQ(l.toString(chwila, QLocale::ShortFormat), QStringLiteral("2014-09-16 08:05"));
+    EXPECT_EQ(l.toDate(QStringLiteral("2014-09-16"), QLocale::ShortFormat), QDate(2014, 9, 16));
+    EXPECT_EQ(l.monthName(9), QStringLiteral("września"));
+    EXPECT_EQ(l.standaloneMonthName(9), QStringLiteral("wrzesień"));
+    EXPECT_EQ(l.dayName(1), QStringLiteral("poniedziałek"));
+    EXPECT_EQ(l.firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(l.currencySymbol(QLocale::CurrencyIsoCode), QStringLiteral("PLN"));
+    EXPECT_EQ(l.quoteString(QStringLiteral("Portfel")), QStringLiteral("„Portfel”"));
+    EXPECT_EQ(l.createSeparatedList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}),
+              QStringLiteral("a, b i c"));
+    EXPECT_EQ(l.toString(1234), QStringLiteral("1 234"));
+    EXPECT_EQ(l.toString(0.5, 'f', 1), QStringLiteral("0,5"));
+    qputenv("LANG", poprzedniLang.toUtf8());
 }
 
 struct TPrzypadekSQL {
