@@ -30,6 +30,7 @@ TPasekBudzetu Pasek(double suma, double maksimum, bool miesieczny) {
     p.Jest = true;
     p.Procent = suma / maksimum * 100.0;
     p.Kolor = KolorWykorzystania(p.Procent);
+    p.KolorRgb = p.Kolor.mid(1).toUInt(nullptr, 16);
     p.Podpowiedz = PodpowiedzBudzetu(suma, maksimum, miesieczny);
     return p;
 }
@@ -52,10 +53,11 @@ TSumyBudzetu::TSumyBudzetu(const TListaWydatkowNaMiesiac& miesiace, const TLista
 }
 
 TSumyBudzetu::TSumyBudzetu(const TKolekcjeDanych& k) {
+    kolekcje::TMiesiacDaty md;
     for (const auto& w : k.Wydatki()) {
         if (w->Zmiany() == Usunieto) continue;
-        const int mies = Miesiac(w->Data());
-        if (mies < 0) continue;
+        if (!md.Ustaw(w->Data())) continue;
+        const int mies = md.Klucz();
         fMiesiace[KluczMiesiaca(w->IdKategoriaWydatki(), mies)] += w->Ile();
         fLata[KluczRoku(w->IdKategoriaWydatki(), mies / 12)] += w->Ile();
     }
@@ -68,11 +70,12 @@ double TSumyBudzetu::SumaMiesiaca(int idKategorii, const QString& etykietaMiesia
 
 double TSumyBudzetu::SumaRoku(int idKategorii, int rok) const { return fLata.value(KluczRoku(idKategorii, rok), 0.0); }
 
-TWykorzystanieBudzetu TSumyBudzetu::Dla(const TKolekcjeDanych& k, const TWydatek& w) const {
-    const int mies = Miesiac(w.Data());
-    if (mies < 0) return {};
+const TWykorzystanieBudzetu& TSumyBudzetu::Dla(const TKolekcjeDanych& k, const TWydatek& w) const {
+    static const TWykorzystanieBudzetu brak;
+    if (!fMiesiacDaty.Ustaw(w.Data())) return brak;
+    const int mies = fMiesiacDaty.Klucz();
     const std::int64_t klucz = KluczMiesiaca(w.IdKategoriaWydatki(), mies);
-    if (auto it = fWyniki.constFind(klucz); it != fWyniki.cend()) return *it;
+    if (auto it = fWyniki.find(klucz); it != fWyniki.end()) return it->second;
     TWykorzystanieBudzetu b;
     const int rok = mies / 12;
     if (const TOgraniczenie* o = k.PobierzOgraniczenieDlaIDKategoriiWydatku(w.IdKategoriaWydatki(), std::uint16_t(rok))) {
@@ -81,6 +84,5 @@ TWykorzystanieBudzetu TSumyBudzetu::Dla(const TKolekcjeDanych& k, const TWydatek
             b.Miesiac = Pasek(fMiesiace.value(klucz, 0.0), o->MaxMiesiac(), true);
         if (o->MaxRok() != 0.0) b.Rok = Pasek(SumaRoku(w.IdKategoriaWydatki(), rok), o->MaxRok(), false);
     }
-    fWyniki.insert(klucz, b);
-    return b;
+    return fWyniki.emplace(klucz, std::move(b)).first->second;
 }

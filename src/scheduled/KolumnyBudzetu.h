@@ -4,11 +4,13 @@
 // here from the analysis sums and the limits; the main window only draws the bars.
 
 #include "analysis/Analiza.h"
+#include "collections/KolekcjePomocnicze.h"
 
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <unordered_map>
 
 class TKolekcjeDanych;
 class TWydatek;
@@ -18,6 +20,7 @@ struct TPasekBudzetu {
     bool Jest = false;
     double Procent = 0.0;
     QString Kolor;       // "#RRGGBB"
+    std::uint32_t KolorRgb = 0;  // the same colour as 0xRRGGBB, for drawing many bars
     QString Podpowiedz;  // "Pozostało do wydania …" / "Przekroczono … ograniczenie o …"
 };
 
@@ -36,15 +39,19 @@ public:
     bool Puste() const { return fPuste; }
     double SumaMiesiaca(int idKategorii, const QString& etykietaMiesiaca) const;
     double SumaRoku(int idKategorii, int rok) const;
-    // The two bars of an expense (nothing when its category has no limit for its year).
-    TWykorzystanieBudzetu Dla(const TKolekcjeDanych& k, const TWydatek& w) const;
+    // The two bars of an expense (nothing when its category has no limit for its year).  The
+    // answer lives as long as these sums: expenses of one category and month share it.
+    const TWykorzystanieBudzetu& Dla(const TKolekcjeDanych& k, const TWydatek& w) const;
 
 private:
     bool fPuste = true;
     QHash<std::int64_t, double> fMiesiace;  // id * 1000000 + year * 12 + month - 1
     QHash<std::int64_t, double> fLata;      // id * 100000 + year
     // The bars already worked out, by the key of the category and month: many expenses share them.
-    mutable QHash<std::int64_t, TWykorzystanieBudzetu> fWyniki;
+    // (a node map: the answers handed out stay where they are while more are added).
+    mutable std::unordered_map<std::int64_t, TWykorzystanieBudzetu> fWyniki;
+    // Expenses come in date order, so runs of one day convert their date once.
+    mutable kolekcje::TMiesiacDaty fMiesiacDaty;
 };
 
 // The texts of a bar's hint.

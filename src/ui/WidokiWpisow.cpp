@@ -663,19 +663,37 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
         if (g.Cells(kol, 0) == QStringLiteral("Komentarz")) kom = kol;
     if (kom < 0) return;
 
-    // The expenses of the rows shown (a planned row carries a plan's id, not an expense's).
-    std::vector<std::pair<int, int>> wiersze;  // row, id
-    QHash<int, const TWydatek*> wydatki;
+    // The expenses of the rows shown (a planned row carries a plan's id, not an expense's), found
+    // by id: through a table indexed by id when the ids are dense, as they are in a real file.
+    int maksId = 0;
+    int zywych = 0;
+    for (const auto& w : k->Wydatki())
+        if (w->Zmiany() != Usunieto) {
+            maksId = std::max(maksId, w->Id());
+            ++zywych;
+        }
+    std::vector<const TWydatek*> wedlugId;
+    QHash<int, const TWydatek*> wedlugIdRzadkich;
+    const bool gesto = maksId <= 4 * zywych + 1024;
+    if (gesto) wedlugId.assign(size_t(std::max(maksId, 0)) + 1, nullptr);
+    for (const auto& w : k->Wydatki()) {
+        if (w->Zmiany() == Usunieto || w->Id() < 0) continue;
+        if (gesto)
+            wedlugId[size_t(w->Id())] = w.get();
+        else
+            wedlugIdRzadkich.insert(w->Id(), w.get());
+    }
+    auto wydatekO = [&](int id) -> const TWydatek* {
+        if (gesto) return id >= 0 && id <= maksId ? wedlugId[size_t(id)] : nullptr;
+        return wedlugIdRzadkich.value(id, nullptr);
+    };
+    std::vector<std::pair<int, const TWydatek*>> wiersze;  // row, its expense
+    wiersze.reserve(size_t(g.RowCount()));
     for (int w = 1; w < g.RowCount(); ++w) {
         int id = 0;
-        if (g.IsDataRow(w) && !fOkno.indexyWierszyTylkoDoOdczytu.contains(w) && GridFormat::CzytajCalkowita(g.Cells(1, w), id)) {
-            wiersze.emplace_back(w, id);
-            wydatki.insert(id, nullptr);
-        }
+        if (g.IsDataRow(w) && !fOkno.indexyWierszyTylkoDoOdczytu.contains(w) && GridFormat::CzytajCalkowita(g.Cells(1, w), id))
+            if (const TWydatek* wydatek = wydatekO(id)) wiersze.emplace_back(w, wydatek);
     }
-    for (const auto& w : k->Wydatki())
-        if (w->Zmiany() != Usunieto)
-            if (auto it = wydatki.find(w->Id()); it != wydatki.end()) *it = w.get();
 
     g.BeginUpdate();
     g.InsertCols(kom + 1, 4);
@@ -683,17 +701,15 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     g.SetCells(kom + 2, 0, kBudzetRoczny);
     g.SetCells(kom + 3, 0, kBudzetMiesieczny);
     g.SetCells(kom + 4, 0, kBudzetRoczny);
-    for (const auto& [w, id] : wiersze) {
-        const TWydatek* wydatek = wydatki.value(id, nullptr);
-        if (!wydatek) continue;
-        const TWykorzystanieBudzetu b = sumy.Dla(*k, *wydatek);
+    for (const auto& [w, wydatek] : wiersze) {
+        const TWykorzystanieBudzetu& b = sumy.Dla(*k, *wydatek);
         if (!b.MaOgraniczenie) continue;
         if (b.Miesiac.Jest) {
-            g.AddProgress(kom + 1, w, b.Miesiac.Procent, 100, QColor(b.Miesiac.Kolor));
+            g.AddProgress(kom + 1, w, b.Miesiac.Procent, 100, QColor::fromRgb(b.Miesiac.KolorRgb));
             g.SetCells(kom + 3, w, b.Miesiac.Podpowiedz);
         }
         if (b.Rok.Jest) {
-            g.AddProgress(kom + 2, w, b.Rok.Procent, 100, QColor(b.Rok.Kolor));
+            g.AddProgress(kom + 2, w, b.Rok.Procent, 100, QColor::fromRgb(b.Rok.KolorRgb));
             g.SetCells(kom + 4, w, b.Rok.Podpowiedz);
         }
     }

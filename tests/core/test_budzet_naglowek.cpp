@@ -71,6 +71,7 @@ TEST(Budzet, PaskiWydatku) {
     ASSERT_TRUE(a.Rok.Jest);
     EXPECT_DOUBLE_EQ(a.Rok.Procent, 25.0);
     EXPECT_EQ(a.Rok.Kolor, QStringLiteral("#A2FF57"));
+    EXPECT_EQ(a.Rok.KolorRgb, 0xA2FF57u);
     EXPECT_EQ(a.Rok.Podpowiedz, QStringLiteral("Pozostało do wydania 300,00 zł"));
 
     // The month label of the expense picks February's sum, not March's.
@@ -80,10 +81,20 @@ TEST(Budzet, PaskiWydatku) {
     EXPECT_FALSE(b.Rok.Jest);
     EXPECT_DOUBLE_EQ(b.Miesiac.Procent, 250.0);
     EXPECT_EQ(b.Miesiac.Kolor, QStringLiteral("#FF4238"));
+    EXPECT_EQ(b.Miesiac.KolorRgb, 0xFF4238u);
     EXPECT_EQ(b.Miesiac.Podpowiedz, QStringLiteral("Przekroczono miesięczne ograniczenie o 300,00 zł"));
 
     const TWydatek innyRok(3, 1, 10, 1, TDateTime::Z(2025, 1, 2, 10, 0), 1, QString(), BezZmian, QString(), false);
     EXPECT_FALSE(sumy.Dla(k, innyRok).MaOgraniczenie);
+
+    // The answers handed out stay valid while many more months are worked out.
+    const TWykorzystanieBudzetu& pierwszy = sumy.Dla(k, jedzenie);
+    for (int m = 0; m < 2000; ++m) {
+        const TWydatek inny(10 + m, 1, 1, 1, TDateTime::Z(1900 + m / 12, m % 12 + 1, 1), 1, QString(), BezZmian, QString(), false);
+        (void)sumy.Dla(k, inny);
+    }
+    EXPECT_EQ(&pierwszy, &sumy.Dla(k, jedzenie));
+    EXPECT_EQ(pierwszy.Rok.Podpowiedz, QStringLiteral("Pozostało do wydania 300,00 zł"));
 
     EXPECT_TRUE(TSumyBudzetu({}, lata).Puste());
     EXPECT_TRUE(TSumyBudzetu(miesiace, {}).Puste());
