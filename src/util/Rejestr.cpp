@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QLockFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -45,41 +47,71 @@ const QString kTypSz = QStringLiteral("SZ");
 const QString kTypBinary = QStringLiteral("BINARY");
 
 QString FolderKonfiguracji() {
+    // Looked up at every access (tests and the user may change it); an absolute path starts
+    // with "/", which is cheaper to see than asking QDir.
     QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (xdg.isEmpty() || !QDir::isAbsolutePath(xdg)) xdg = QDir::homePath() + QStringLiteral("/.config");
+    if (!xdg.startsWith(QLatin1Char('/'))) xdg = QDir::homePath() + QStringLiteral("/.config");
     return xdg;
 }
 
 // Key paths are written with backslashes; "/" is taken as well, doubled and outer separators
 // are ignored.
 QString NormalizujKlucz(const QString& klucz) {
+    const QChar kreska(QLatin1Char('\\'));
+    if (!klucz.contains(QLatin1Char('/')) && !klucz.startsWith(kreska) && !klucz.endsWith(kreska) &&
+        !klucz.contains(QLatin1String("\\\\")))
+        return klucz;  // already in its stored form, as nearly every caller writes it
     QString k = klucz;
     k.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QStringList czesci = k.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     return czesci.join(QLatin1Char('\\'));
 }
 
+// The store as last read by this process: its bytes and what they parse to.  Every access still
+// reads the file; only the parsing is skipped while the bytes are the same, so a change made
+// by anyone, however small and however quick, is seen at the next read.
+struct TObrazRejestru {
+    QString sciezka;
+    QByteArray dane;
+    QJsonObject klucze;
+    bool uszkodzony = false;
+};
+
+QMutex gMutexObrazu;
+TObrazRejestru gObraz;
+
 // The whole store as an object of keys; empty when the file is missing or damaged.
 // An existing file that cannot be opened for reading sets *nieczytelny.
 QJsonObject WczytajKlucze(bool* uszkodzony = nullptr, bool* nieczytelny = nullptr) {
     if (uszkodzony) *uszkodzony = false;
     if (nieczytelny) *nieczytelny = false;
-    QFile plik(PlikRejestru());
-    if (!plik.exists()) return {};
-    if (!plik.open(QIODevice::ReadOnly)) {
-        if (nieczytelny) *nieczytelny = true;
+    const QString sciezka = PlikRejestru();
+    QFile plik(sciezka);
+    // Unbuffered: the file is read whole in one go, a buffer in between would only be copied.
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        if (nieczytelny && plik.exists()) *nieczytelny = true;
         return {};
     }
     const QByteArray dane = plik.readAll();
     plik.close();
+
+    QMutexLocker blokada(&gMutexObrazu);
+    if (!gObraz.sciezka.isEmpty() && gObraz.sciezka == sciezka && gObraz.dane == dane) {
+        if (uszkodzony) *uszkodzony = gObraz.uszkodzony;
+        return gObraz.klucze;
+    }
     QJsonParseError blad{};
     const QJsonDocument doc = QJsonDocument::fromJson(dane, &blad);
+    TObrazRejestru obraz{sciezka, dane, {}, false};
     if (blad.error != QJsonParseError::NoError || !doc.isObject() ||
         !doc.object().value(kPoleKlucze).isObject()) {
-        if (uszkodzony) *uszkodzony = !dane.trimmed().isEmpty();
-        return {};
+        obraz.uszkodzony = !dane.trimmed().isEmpty();
+    } else {
+        obraz.klucze = doc.object().value(kPoleKlucze).toObject();
     }
-    return doc.object().value(kPoleKlucze).toObject();
+    gObraz = std::move(obraz);
+    if (uszkodzony) *uszkodzony = gObraz.uszkodzony;
+    return gObraz.klucze;
 }
 
 // The name under which a key or value is stored, matched without regard to letter case.

@@ -6,8 +6,9 @@
 // is one file per user, <config>/Kasomir/rejestr.json, where <config> is $XDG_CONFIG_HOME or
 // ~/.config.  Key paths and value names compare without regard to letter case.
 //
-// Every operation opens the file, does its one access and closes it again; nothing is cached,
-// so two parts of the program (or two copies of it) always see each other's writes.  Writes go
+// Every operation opens the file, does its one access and closes it again, so two parts of the
+// program (or two copies of it) always see each other's writes; only the parsed form of the
+// bytes last read is kept, and used while the file holds exactly those bytes.  Writes go
 // through a temporary file that replaces the store in one step, so an interrupted write never
 // leaves a broken store.  A missing, unreadable or damaged store reads as empty; a value of
 // another type than the one asked for reads as absent, and the caller's default is used.

@@ -14,6 +14,7 @@
 
 #include <ostream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,13 +156,26 @@ TEST_F(RejestrTest, UsuwanieWartosci) {
     EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("Y"), 0), 2);
 }
 
-// Nothing is cached: a change made by another copy of the program is seen at the next read.
+// A change made by another copy of the program is seen at the next read, even one that keeps
+// the file, its size and its modification time (an edit in place within one clock tick).
 TEST_F(RejestrTest, KazdyOdczytWidziAktualnyPlik) {
     ZapiszLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 2);
     EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 1), 2);
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 1), 2);
     QByteArray dane = CzytajPlik();
     dane.replace("\"dane\": 2", "\"dane\": 3");
+    const QByteArray sciezka = QFile::encodeName(PlikRejestru());
+    struct stat przed {};
+    ASSERT_EQ(::stat(sciezka.constData(), &przed), 0);
     ZapiszPlik(dane);
+    const struct timespec czasy[2] = {przed.st_atim, przed.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, sciezka.constData(), czasy, 0), 0);
+    struct stat po {};
+    ASSERT_EQ(::stat(sciezka.constData(), &po), 0);
+    ASSERT_EQ(po.st_ino, przed.st_ino);
+    ASSERT_EQ(po.st_size, przed.st_size);
+    ASSERT_EQ(po.st_mtim.tv_nsec, przed.st_mtim.tv_nsec);
+    EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 1), 3);
     EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 1), 3);
     QFile::remove(PlikRejestru());
     EXPECT_EQ(CzytajLiczbe(HKCU, kKlucz, QStringLiteral("ActivePageIndex"), 1), 1);
