@@ -8,12 +8,16 @@
 #include "util/Dialogi.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,9 +30,17 @@ public:
 
 QString gFolder;
 
+// Removes whatever the previous run left (the file, its journal, copies made before an
+// upgrade).  Plain POSIX calls: this runs once per input and is no part of what is tested.
 void WyczyscFolder() {
-    QDirIterator it(gFolder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) QFile::remove(it.next());
+    const QByteArray folder = QFile::encodeName(gFolder);
+    DIR* katalog = opendir(folder.constData());
+    if (!katalog) std::abort();
+    while (const dirent* wpis = readdir(katalog)) {
+        if (std::strcmp(wpis->d_name, ".") == 0 || std::strcmp(wpis->d_name, "..") == 0) continue;
+        unlinkat(dirfd(katalog), wpis->d_name, 0);
+    }
+    closedir(katalog);
 }
 
 bool Otworz(const QString& plik, QString& blad) {

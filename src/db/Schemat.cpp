@@ -587,10 +587,13 @@ std::vector<std::pair<QString, QString>> ZnacznikiStarychUkladow(const TPlikiDB&
 }  // namespace
 
 bool TProjektDB::WymagaAktualizacji() {
-    auto istnieje = [this](const QString& tabela) {
-        return fDataBase->Liczba(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='") +
-                                 tabela + QStringLiteral("';")) > 0;
-    };
+    // The tables of the file, read once (a query per column would scan the schema each time).
+    QSet<QString> tabele;
+    {
+        const auto wynik = fDataBase->Zapytanie(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table';"));
+        for (int w = 0; w < wynik->IloscWierszy(); ++w) tabele.insert(wynik->Wartosc(w, 0));
+    }
+    auto istnieje = [&tabele](const QString& tabela) { return tabele.contains(tabela); };
     for (bool po : {false, true})
         for (const auto& d : DodawaneKolumny(*fPlikiDB, po))
             if (istnieje(d.tabela) && !KolumnaIstnieje(d.tabela, d.kolumna)) return true;
