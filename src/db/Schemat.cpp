@@ -30,6 +30,38 @@ QString UtworzTabeleSQL(const QString& nazwa, const QString& definicja) {
            QStringLiteral(");");
 }
 
+// "CREATE ... IF NOT EXISTS" of an object the file already has does nothing; leaving such
+// statements out spares parsing them at every opening.  An object counts as present only when
+// the schema holds one of the same kind under exactly that name; any other case (a name taken
+// by another kind of object, another letter case) still goes to SQLite, which decides as before.
+QStringList BezIstniejacychObiektow(TPolaczenie& db, const QStringList& polecenia) {
+    static const std::pair<QLatin1String, QLatin1String> kPoczatki[] = {
+        {QLatin1String("CREATE TABLE IF NOT EXISTS \""), QLatin1String("table")},
+        {QLatin1String("CREATE UNIQUE INDEX IF NOT EXISTS \""), QLatin1String("index")},
+        {QLatin1String("CREATE INDEX IF NOT EXISTS \""), QLatin1String("index")},
+        {QLatin1String("CREATE VIEW IF NOT EXISTS \""), QLatin1String("view")},
+    };
+    QSet<QString> obiekty;
+    {
+        const auto wynik = db.Zapytanie(QStringLiteral("SELECT type, name FROM sqlite_master;"));
+        for (int w = 0; w < wynik->IloscWierszy(); ++w)
+            obiekty.insert(wynik->Wartosc(w, 0) + QLatin1Char('\n') + wynik->Wartosc(w, 1));
+    }
+    QStringList zostaja;
+    for (const QString& p : polecenia) {
+        bool jest = false;
+        for (const auto& [poczatek, rodzaj] : kPoczatki) {
+            if (!p.startsWith(poczatek)) continue;
+            const qsizetype koniec = p.indexOf(QLatin1Char('"'), poczatek.size());
+            jest = koniec > poczatek.size() &&
+                   obiekty.contains(rodzaj + QLatin1Char('\n') + p.mid(poczatek.size(), koniec - poczatek.size()));
+            break;
+        }
+        if (!jest) zostaja << p;
+    }
+    return zostaja;
+}
+
 QString UtworzIndeksSQL(const QString& tabela) {
     return QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS \"index_") + tabela + QStringLiteral("\" ON \"") +
            tabela + QStringLiteral("\" (\"Id\" ASC);");
@@ -205,7 +237,7 @@ void TProjektDB::UtworzTabele() {
 
     // Every table (and the frequency rows, below) in one transaction: a file is never left
     // with half a layout.
-    WykonajListePolecenBezKomunikatu(polecenia);
+    WykonajListePolecenBezKomunikatu(BezIstniejacychObiektow(*fDataBase, polecenia));
     WypelnijCzestotliwosci();
     UtworzTytulyKolumn();
     AktualizujSchemat();
@@ -361,7 +393,7 @@ void TProjektDB::UtworzWidoki() {
              wpisy("Przychody", "IdKategoriaPrzychody", "KategoriePrzychodow", "abs(\"Przychody\".\"Ile\")") +
              QStringLiteral(" ORDER BY \"Data\";");
 
-    WykonajListePolecenBezKomunikatu(w);
+    WykonajListePolecenBezKomunikatu(BezIstniejacychObiektow(*fDataBase, w));
 }
 
 // ---- upgrade of older files ---------------------------------------------------------------------
