@@ -86,6 +86,22 @@ TEST_F(NowyPlik, MaKazdaTabeleIndeksIWidokIDziewiecCzestotliwosci) {
     EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
 }
 
+// Opening again adds back exactly what is missing (a table, an index, a view) and leaves what is
+// there as it was.
+TEST_F(NowyPlik, PonowneOtwarcieUzupelniaBrakujaceObiekty) {
+    Otworz().reset();
+    QStringList przed;
+    {
+        TSurowaBaza b(Sciezka());
+        przed = Zawartosc(b);
+        b.Wykonaj(QStringLiteral("DROP VIEW \"vZleceniaStale\"; DROP INDEX \"index_Osoby\"; DROP TABLE \"Plany\";"));
+        ASSERT_FALSE(Nazwy(b, "view").contains(QStringLiteral("vZleceniaStale")));
+    }
+    ASSERT_TRUE(Otworz());
+    TSurowaBaza b(Sciezka());
+    EXPECT_EQ(Zawartosc(b), przed);
+}
+
 TEST_F(NowyPlik, KolumnyMajaTypyIDomyslneWartosci) {
     Otworz();
     TSurowaBaza b(Sciezka());
