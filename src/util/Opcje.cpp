@@ -2,6 +2,45 @@
 
 #include "util/FunkcjeWspolne.h"
 
+#include <type_traits>
+#include <variant>
+
+struct TOpcje::TWartoscRejestru {
+    const char* nazwa;
+    std::variant<bool TOpcje::*, int TOpcje::*, QString TOpcje::*> pole;
+};
+
+const std::vector<TOpcje::TWartoscRejestru>& TOpcje::WartosciRejestru() {
+    static const std::vector<TWartoscRejestru> wartosci = {
+        {"ZezwolNaUruchamianieTylkoJednejKopii", &TOpcje::fZezwolNaUruchamianieTylkoJednejKopii},
+        {"ActivePageIndex", &TOpcje::fActivePageIndex},
+        {"WydatkiWidok", &TOpcje::fWydatkiWidok},
+        {"PrzychodyWidok", &TOpcje::fPrzychodyWidok},
+        {"PokazujKomunikatPrzyStarcieZeNieMaDanych", &TOpcje::fPokazujKomunikatPrzyStarcieZeNieMaDanych},
+        {"PokazujPanelZReklamami", &TOpcje::fPokazujPanelZReklamami},
+        {"PamietajPolozenieOkna", &TOpcje::fPamietajPolozenieOkna},
+        {"PrzyciagajOknoDoKrawedziEkranu", &TOpcje::fPrzyciagajOknoDoKrawedziEkranu},
+        {"PlikDanych", &TOpcje::fDBPath},
+        {"SprawdzajPolozenieBazyDanych", &TOpcje::fSprawdzajPolozenieBazyDanych},
+        {"ZabezpieczHaslem", &TOpcje::fZabezpieczHaslem},
+        {"PokazujZnaki", &TOpcje::fPokazujZnaki},
+        {"AutomatycznieZapisujWydatki", &TOpcje::fAutomatycznieZapisujWydatki},
+        {"AutomatycznieZapisujPrzychody", &TOpcje::fAutomatycznieZapisujPrzychody},
+        {"AutomatycznieZapisujOszczednosci", &TOpcje::fAutomatycznieZapisujOszczednosci},
+        {"PokazujPlanowaneWydatki", &TOpcje::fPokazujPlanowaneWydatki},
+        {"PokazujPlanowanePrzychody", &TOpcje::fPokazujPlanowanePrzychody},
+        {"PokazujLokatyWOszczednosciach", &TOpcje::fPokazujLokatyWOszczednosciach},
+        {"PrzechodzacMiedzyZakladkamiZmieniajDane", &TOpcje::fPrzechodzacMiedzyZakladkamiZmieniajDane},
+        {"TworzKopieDanychPoUruchomieniu", &TOpcje::fTworzKopieDanychPoUruchomieniu},
+        {"FolderKopiiDanych", &TOpcje::fFolderKopiiDanych},
+        {"InformujOPlanowanychPlatnosciachPoTerminie", &TOpcje::fInformujOPlanowanychPlatnosciachPoTerminie},
+        {"InformujOLokatachPoTerminie", &TOpcje::fInformujOLokatachPoTerminie},
+        {"WidokWykorzystaniaPrzychodow", &TOpcje::fWidokWykorzystaniaPrzychodow},
+        {"FolderZalacznikow", &TOpcje::fFolderZalacznikow},
+    };
+    return wartosci;
+}
+
 TOpcje::TOpcje(const QString& klucz, TKorzenRejestru korzen) : fRegPath(klucz), fRoot(korzen) {
     UstawDomyslne();
     CzytajZRejestru();
@@ -44,53 +83,23 @@ void TOpcje::UstawDomyslne() {
 void TOpcje::CzytajZRejestru() {
     const QString& k = fRegPath;
     const TKorzenRejestru r = fRoot;
-    fZezwolNaUruchamianieTylkoJednejKopii = CzytajLogiczna(
-        r, k, QStringLiteral("ZezwolNaUruchamianieTylkoJednejKopii"), fZezwolNaUruchamianieTylkoJednejKopii);
-    fActivePageIndex = CzytajLiczbe(r, k, QStringLiteral("ActivePageIndex"), fActivePageIndex);
-    fWydatkiWidok = CzytajLiczbe(r, k, QStringLiteral("WydatkiWidok"), fWydatkiWidok);
-    fPrzychodyWidok = CzytajLiczbe(r, k, QStringLiteral("PrzychodyWidok"), fPrzychodyWidok);
-    fPokazujKomunikatPrzyStarcieZeNieMaDanych =
-        CzytajLogiczna(r, k, QStringLiteral("PokazujKomunikatPrzyStarcieZeNieMaDanych"),
-                       fPokazujKomunikatPrzyStarcieZeNieMaDanych);
-    fPokazujPanelZReklamami =
-        CzytajLogiczna(r, k, QStringLiteral("PokazujPanelZReklamami"), fPokazujPanelZReklamami);
-    CzytajDatePierwszegoUruchomienia();
-    fPamietajPolozenieOkna =
-        CzytajLogiczna(r, k, QStringLiteral("PamietajPolozenieOkna"), fPamietajPolozenieOkna);
-    fPrzyciagajOknoDoKrawedziEkranu = CzytajLogiczna(r, k, QStringLiteral("PrzyciagajOknoDoKrawedziEkranu"),
-                                                     fPrzyciagajOknoDoKrawedziEkranu);
-    fDBPath = CzytajTekst(r, k, QStringLiteral("PlikDanych"), fDBPath);
-    fSprawdzajPolozenieBazyDanych =
-        CzytajLogiczna(r, k, QStringLiteral("SprawdzajPolozenieBazyDanych"), fSprawdzajPolozenieBazyDanych);
-    fZabezpieczHaslem = CzytajLogiczna(r, k, QStringLiteral("ZabezpieczHaslem"), fZabezpieczHaslem);
-    fPokazujZnaki = CzytajLogiczna(r, k, QStringLiteral("PokazujZnaki"), fPokazujZnaki);
+    for (const TWartoscRejestru& w : WartosciRejestru()) {
+        const QString nazwa = QString::fromLatin1(w.nazwa);
+        std::visit(
+            [&](auto pole) {
+                auto& v = this->*pole;
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    v = CzytajLogiczna(r, k, nazwa, v);
+                else if constexpr (std::is_same_v<T, int>)
+                    v = CzytajLiczbe(r, k, nazwa, v);
+                else
+                    v = CzytajTekst(r, k, nazwa, v);
+            },
+            w.pole);
+    }
     fHaslo = CzytajHaslo(r, k, QStringLiteral("Haslo"), KLUCZ_STARTOWY_HASLA);
-    fAutomatycznieZapisujWydatki =
-        CzytajLogiczna(r, k, QStringLiteral("AutomatycznieZapisujWydatki"), fAutomatycznieZapisujWydatki);
-    fAutomatycznieZapisujPrzychody =
-        CzytajLogiczna(r, k, QStringLiteral("AutomatycznieZapisujPrzychody"), fAutomatycznieZapisujPrzychody);
-    fAutomatycznieZapisujOszczednosci = CzytajLogiczna(r, k, QStringLiteral("AutomatycznieZapisujOszczednosci"),
-                                                       fAutomatycznieZapisujOszczednosci);
-    fPokazujPlanowaneWydatki =
-        CzytajLogiczna(r, k, QStringLiteral("PokazujPlanowaneWydatki"), fPokazujPlanowaneWydatki);
-    fPokazujPlanowanePrzychody =
-        CzytajLogiczna(r, k, QStringLiteral("PokazujPlanowanePrzychody"), fPokazujPlanowanePrzychody);
-    fPokazujLokatyWOszczednosciach =
-        CzytajLogiczna(r, k, QStringLiteral("PokazujLokatyWOszczednosciach"), fPokazujLokatyWOszczednosciach);
-    fPrzechodzacMiedzyZakladkamiZmieniajDane =
-        CzytajLogiczna(r, k, QStringLiteral("PrzechodzacMiedzyZakladkamiZmieniajDane"),
-                       fPrzechodzacMiedzyZakladkamiZmieniajDane);
-    fTworzKopieDanychPoUruchomieniu =
-        CzytajLogiczna(r, k, QStringLiteral("TworzKopieDanychPoUruchomieniu"), fTworzKopieDanychPoUruchomieniu);
-    fFolderKopiiDanych = CzytajTekst(r, k, QStringLiteral("FolderKopiiDanych"), fFolderKopiiDanych);
-    fInformujOPlanowanychPlatnosciachPoTerminie =
-        CzytajLogiczna(r, k, QStringLiteral("InformujOPlanowanychPlatnosciachPoTerminie"),
-                       fInformujOPlanowanychPlatnosciachPoTerminie);
-    fInformujOLokatachPoTerminie =
-        CzytajLogiczna(r, k, QStringLiteral("InformujOLokatachPoTerminie"), fInformujOLokatachPoTerminie);
-    fWidokWykorzystaniaPrzychodow =
-        CzytajLiczbe(r, k, QStringLiteral("WidokWykorzystaniaPrzychodow"), fWidokWykorzystaniaPrzychodow);
-    fFolderZalacznikow = CzytajTekst(r, k, QStringLiteral("FolderZalacznikow"), fFolderZalacznikow);
+    CzytajDatePierwszegoUruchomienia();
 }
 
 void TOpcje::CzytajDatePierwszegoUruchomienia() {
@@ -128,34 +137,20 @@ void TOpcje::ZapiszUstawieniaDoRejestru() const {
     TPartiaZapisowRejestru partia;
     const QString& k = fRegPath;
     const TKorzenRejestru r = fRoot;
-    ZapiszLogiczna(r, k, QStringLiteral("ZezwolNaUruchamianieTylkoJednejKopii"),
-                   fZezwolNaUruchamianieTylkoJednejKopii);
-    ZapiszLiczbe(r, k, QStringLiteral("ActivePageIndex"), fActivePageIndex);
-    ZapiszLiczbe(r, k, QStringLiteral("WydatkiWidok"), fWydatkiWidok);
-    ZapiszLiczbe(r, k, QStringLiteral("PrzychodyWidok"), fPrzychodyWidok);
-    ZapiszLogiczna(r, k, QStringLiteral("PokazujKomunikatPrzyStarcieZeNieMaDanych"),
-                   fPokazujKomunikatPrzyStarcieZeNieMaDanych);
-    ZapiszLogiczna(r, k, QStringLiteral("PokazujPanelZReklamami"), fPokazujPanelZReklamami);
-    ZapiszLogiczna(r, k, QStringLiteral("PamietajPolozenieOkna"), fPamietajPolozenieOkna);
-    ZapiszLogiczna(r, k, QStringLiteral("PrzyciagajOknoDoKrawedziEkranu"), fPrzyciagajOknoDoKrawedziEkranu);
-    ZapiszTekst(r, k, QStringLiteral("PlikDanych"), fDBPath);
-    ZapiszLogiczna(r, k, QStringLiteral("SprawdzajPolozenieBazyDanych"), fSprawdzajPolozenieBazyDanych);
-    ZapiszLogiczna(r, k, QStringLiteral("ZabezpieczHaslem"), fZabezpieczHaslem);
-    ZapiszLogiczna(r, k, QStringLiteral("PokazujZnaki"), fPokazujZnaki);
+    for (const TWartoscRejestru& w : WartosciRejestru()) {
+        const QString nazwa = QString::fromLatin1(w.nazwa);
+        std::visit(
+            [&](auto pole) {
+                const auto& v = this->*pole;
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    ZapiszLogiczna(r, k, nazwa, v);
+                else if constexpr (std::is_same_v<T, int>)
+                    ZapiszLiczbe(r, k, nazwa, v);
+                else
+                    ZapiszTekst(r, k, nazwa, v);
+            },
+            w.pole);
+    }
     ZapiszHaslo(r, k, QStringLiteral("Haslo"), KLUCZ_STARTOWY_HASLA, fHaslo);
-    ZapiszLogiczna(r, k, QStringLiteral("AutomatycznieZapisujWydatki"), fAutomatycznieZapisujWydatki);
-    ZapiszLogiczna(r, k, QStringLiteral("AutomatycznieZapisujPrzychody"), fAutomatycznieZapisujPrzychody);
-    ZapiszLogiczna(r, k, QStringLiteral("AutomatycznieZapisujOszczednosci"), fAutomatycznieZapisujOszczednosci);
-    ZapiszLogiczna(r, k, QStringLiteral("PokazujPlanowaneWydatki"), fPokazujPlanowaneWydatki);
-    ZapiszLogiczna(r, k, QStringLiteral("PokazujPlanowanePrzychody"), fPokazujPlanowanePrzychody);
-    ZapiszLogiczna(r, k, QStringLiteral("PokazujLokatyWOszczednosciach"), fPokazujLokatyWOszczednosciach);
-    ZapiszLogiczna(r, k, QStringLiteral("PrzechodzacMiedzyZakladkamiZmieniajDane"),
-                   fPrzechodzacMiedzyZakladkamiZmieniajDane);
-    ZapiszLogiczna(r, k, QStringLiteral("TworzKopieDanychPoUruchomieniu"), fTworzKopieDanychPoUruchomieniu);
-    ZapiszTekst(r, k, QStringLiteral("FolderKopiiDanych"), fFolderKopiiDanych);
-    ZapiszLogiczna(r, k, QStringLiteral("InformujOPlanowanychPlatnosciachPoTerminie"),
-                   fInformujOPlanowanychPlatnosciachPoTerminie);
-    ZapiszLogiczna(r, k, QStringLiteral("InformujOLokatachPoTerminie"), fInformujOLokatachPoTerminie);
-    ZapiszLiczbe(r, k, QStringLiteral("WidokWykorzystaniaPrzychodow"), fWidokWykorzystaniaPrzychodow);
-    ZapiszTekst(r, k, QStringLiteral("FolderZalacznikow"), fFolderZalacznikow);
 }

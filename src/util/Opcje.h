@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // The format of FirstRun in the store.
 inline const QString kFormatPierwszegoUruchomienia = QStringLiteral("yyyy-MM-dd hh:mm:ss");
 
@@ -68,6 +70,9 @@ private:
     void UstawDomyslne();
     void CzytajZRejestru();
     void CzytajDatePierwszegoUruchomienia();
+    // The plain values of the store with their names: one list, read and written alike.
+    struct TWartoscRejestru;
+    static const std::vector<TWartoscRejestru>& WartosciRejestru();
 
     QString fRegPath;
     TKorzenRejestru fRoot;
