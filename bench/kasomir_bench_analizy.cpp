@@ -12,67 +12,39 @@
 #include "ui/Analizy.h"
 #include "ui/Grid.h"
 #include "ui/OknoGlowne.h"
-#include "util/Dialogi.h"
-#include "util/Rejestr.h"
+#include "WspolneBench.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
-namespace {
-
-using Zegarek = std::chrono::steady_clock;
-
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double Ms(Zegarek::time_point od) { return std::chrono::duration<double, std::milli>(Zegarek::now() - od).count(); }
-
-class TCicheDialogi final : public IDialogi {
-public:
-    TPrzycisk Pokaz(const TKomunikat& k) override { return k.domyslny; }
-    QString WybierzPlik(const TDialogPliku&) override { return QString(); }
-};
-
-}  // namespace
+using namespace WspolneBench;
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir tmp;
-    qputenv("XDG_CONFIG_HOME", tmp.filePath(QStringLiteral("config")).toUtf8());
+    PrzygotujSrodowisko(tmp);
     QApplication app(argc, argv);
 
-    QString zrodlo;
-    int powtorzen = 5;
-    double celSilnika = 50.0, cel = 300.0;
+    // --target-engine and --only are ours; the rest is read as by every benchmark of the window.
+    double celSilnika = 50.0;
     QString tylko;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) powtorzen = std::max(1, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--target-engine") == 0 && i + 1 < argc) celSilnika = std::atof(argv[++i]);
-        else if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc) cel = std::atof(argv[++i]);
+    std::vector<char*> argumenty;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--target-engine") == 0 && i + 1 < argc) celSilnika = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) tylko = QString::fromLocal8Bit(argv[++i]);
-        else zrodlo = QString::fromLocal8Bit(argv[i]);
+        else argumenty.push_back(argv[i]);
     }
-    if (zrodlo.isEmpty()) {
-        std::fprintf(stderr, "usage: kasomir-bench-analizy FILE [--repeat N] [--target-engine MS] [--target MS]\n");
-        return 2;
-    }
-    const QString plik = tmp.filePath(QStringLiteral("bench.dat"));
-    if (!QFile::copy(zrodlo, plik)) {
-        std::fprintf(stderr, "cannot copy %s\n", qUtf8Printable(zrodlo));
-        return 1;
-    }
-    ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), plik);
-    ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+    TParametry parametry;
+    parametry.powtorzen = 5;
+    parametry.cel = 300.0;
+    if (const int kod = PrzygotujPlik(int(argumenty.size()), argumenty.data(), "kasomir-bench-analizy", tmp, parametry);
+        kod >= 0)
+        return kod;
+    const int powtorzen = parametry.powtorzen;
+    const double cel = parametry.cel;
     TCicheDialogi dialogi;
     UstawDialogi(&dialogi);
     {
