@@ -5,7 +5,10 @@
 //   kasomir-cli generate FILE --expenses N [--seed S]  a realistic household in a new FILE
 //   kasomir-cli analiza FILE COMMAND [--rok YYYY | --miesiac "wrzesień 2014"] [--kategoria OPIS]
 //                                                     an analysis table as tab-separated text
+//   kasomir-cli analiza … --format FORMAT --plik WYNIK the analysis table as a file instead
 //   kasomir-cli analiza --lista                        the analysis commands
+//   kasomir-cli eksport FILE TABLE --format xlsx|docx|html|txt|csv|pdf [--plik WYNIK]
+//                                                     a data table as the program exports it
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -13,6 +16,7 @@
 #include "analysis/Analiza.h"
 #include "analysis/TabeleAnalizy.h"
 #include "cli/Generator.h"
+#include "cli/PolecenieEksport.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -49,6 +53,8 @@ int Uzycie() {
                        "  kasomir-cli info PLIK\n"
                        "  kasomir-cli generate PLIK --expenses N [--seed S]\n"
                        "  kasomir-cli analiza PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"] [--kategoria OPIS]\n"
+                       "                      [--format xlsx|docx|html|txt|csv|pdf --plik WYNIK]\n"
+                       "  kasomir-cli eksport PLIK TABELA --format xlsx|docx|html|txt|csv|pdf [--plik WYNIK]\n"
                        "  kasomir-cli analiza --lista"));
     return kZleUzycie;
 }
@@ -145,6 +151,8 @@ int Analiza(const QStringList& argumenty) {
     }
     TOkres okres;
     QString kategoria;
+    QString format;
+    QString wynik;
     for (int i = 2; i < argumenty.size(); ++i) {
         const QString& a = argumenty[i];
         if (i + 1 >= argumenty.size()) return Uzycie();
@@ -173,6 +181,10 @@ int Analiza(const QStringList& argumenty) {
             okres = TOkres::WMiesiacu(wartosc);
         } else if (a == QLatin1String("--kategoria")) {
             kategoria = wartosc;
+        } else if (a == QLatin1String("--format")) {
+            format = wartosc;
+        } else if (a == QLatin1String("--plik")) {
+            wynik = wartosc;
         } else {
             return Uzycie();
         }
@@ -189,6 +201,7 @@ int Analiza(const QStringList& argumenty) {
         return kZleUzycie;
     }
     const TTabelaAnalizy tabela = ZbudujTabeleAnalizy(*db->Analiza(), polecenie->nazwa, okres, kategoria);
+    if (!format.isEmpty() || !wynik.isEmpty()) return ZapiszTabeleAnalizy(tabela, polecenie->tytul, format, wynik);
     for (const QString& linia : tabela.WierszeTekstu()) Wypisz(stdout, linia);
     return kOk;
 }
@@ -196,7 +209,7 @@ int Analiza(const QStringList& argumenty) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication aplikacja(argc, argv);
+    const auto aplikacja = UtworzAplikacje(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
     if (argumenty.size() < 2) return Uzycie();
@@ -216,6 +229,7 @@ int main(int argc, char* argv[]) {
         if (polecenie == QLatin1String("init") && argumenty.size() == 1) return Init(argumenty[0]);
         if (polecenie == QLatin1String("info") && argumenty.size() == 1) return Info(argumenty[0]);
         if (polecenie == QLatin1String("generate")) return Generate(argumenty);
+        if (polecenie == QLatin1String("eksport")) return PolecenieEksport(argumenty);
         return Uzycie();
     } catch (const EBladBazy& e) {
         Wypisz(stderr, e.Tekst());

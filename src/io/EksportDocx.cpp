@@ -1,0 +1,268 @@
+// The word-processor writer: an Office Open XML document (.docx), that is a few XML parts in a
+// zip made by libzip.  The title is a heading, the table has thin borders, its title rows repeat
+// on every page, numbers stand to the right, merged cells span their columns and rows, and a
+// wide table turns the page to landscape.
+
+#include "io/Eksport.h"
+
+#include <zip.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// XML 1.0 allows no control characters but tab and the line ends; a cell could hold one.
+void DopiszXml(QByteArray& w, const QString& t) {
+    bool zwykly = true;
+    for (QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u == u'&' || u == u'<' || u == u'>' || u == u'"' || u < 0x20 || u == 0xFFFE || u == 0xFFFF) {
+            zwykly = false;
+            break;
+        }
+    }
+    if (zwykly) {
+        w += t.toUtf8();
+        return;
+    }
+    QString e;
+    e.reserve(t.size() + 16);
+    for (QChar c : t) {
+        switch (c.unicode()) {
+            case u'&': e += QLatin1String("&amp;"); break;
+            case u'<': e += QLatin1String("&lt;"); break;
+            case u'>': e += QLatin1String("&gt;"); break;
+            case u'"': e += QLatin1String("&quot;"); break;
+            case u'\t': e += QLatin1Char(' '); break;
+            default:
+                if (c.unicode() >= 0x20 && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF) e += c;
+        }
+    }
+    w += e.toUtf8();
+}
+
+// The runs of a paragraph: lines joined by breaks.
+void DopiszPrzebiegi(QByteArray& w, const QString& tekst, bool gruba) {
+    QString t = tekst;
+    t.remove(QLatin1Char('\r'));
+    const QStringList linie = t.split(QLatin1Char('\n'));
+    w += "<w:r>";
+    if (gruba) w += "<w:rPr><w:b/></w:rPr>";
+    for (int i = 0; i < linie.size(); ++i) {
+        if (i > 0) w += "<w:br/>";
+        if (linie[i].isEmpty()) continue;
+        w += "<w:t xml:space=\"preserve\">";
+        DopiszXml(w, linie[i]);
+        w += "</w:t>";
+    }
+    w += "</w:r>";
+}
+
+const char* Wyrownanie(const TKomorkaEksportu& c) {
+    switch (c.WyrownanieEfektywne()) {
+        case TWyrownanieKomorki::DoPrawej: return "right";
+        case TWyrownanieKomorki::DoSrodka: return "center";
+        default: return nullptr;
+    }
+}
+
+// A4 in twentieths of a point, half-inch margins.
+constexpr int kA4Krotszy = 11906;
+constexpr int kA4Dluzszy = 16838;
+constexpr int kMargines = 720;
+// About one character of the 9-point body font.
+constexpr int kZnak = 105;
+
+QByteArray Dokument(const TOpisTabeli& t) {
+    const int kolumn = std::max(1, t.IleKolumn());
+    const int naglowek = std::min<int>(t.wierszyNaglowka, int(t.wiersze.size()));
+    const auto przykryte = t.MapaPrzykrytych();
+
+    // Where a merged range starts, and where it goes on in the rows below (a vertical merge
+    // keeps one continuing cell per row).
+    std::map<std::pair<int, int>, const TScalenie*> poczatki;
+    std::map<std::pair<int, int>, const TScalenie*> ciagi;
+    for (const TScalenie& s : t.scalenia) {
+        poczatki[{s.wiersz, s.kolumna}] = &s;
+        for (int r = s.wiersz + 1; r < s.wiersz + s.wierszy; ++r) ciagi[{r, s.kolumna}] = &s;
+    }
+
+    // Column widths from the longest texts, fitted to the page.
+    std::vector<int> naturalne(std::size_t(kolumn), 4);
+    for (int r = 0; r < int(t.wiersze.size()); ++r) {
+        const auto& w = t.wiersze[std::size_t(r)];
+        for (int k = 0; k < int(w.size()); ++k) {
+            if (poczatki.count({r, k}) && poczatki[{r, k}]->kolumn > 1) continue;
+            int dl = 0;
+            for (const QString& linia : w[std::size_t(k)].tekst.split(QLatin1Char('\n'))) dl = std::max<int>(dl, int(linia.size()));
+            naturalne[std::size_t(k)] = std::max(naturalne[std::size_t(k)], std::min(dl + 1, 60));
+        }
+    }
+    int suma = 0;
+    for (int n : naturalne) suma += n * kZnak;
+    const bool pozioma = suma > kA4Krotszy - 2 * kMargines;
+    const int szerokoscStrony = (pozioma ? kA4Dluzszy : kA4Krotszy) - 2 * kMargines;
+    std::vector<int> szerokosci(std::size_t(kolumn));
+    for (int k = 0; k < kolumn; ++k)
+        szerokosci[std::size_t(k)] = std::max(300, int(double(naturalne[std::size_t(k)]) * kZnak * szerokoscStrony / std::max(suma, szerokoscStrony)));
+
+    QByteArray w;
+    w.reserve(int(std::min<std::size_t>(t.wiersze.size() * std::size_t(kolumn) * 90 + 4096, 1u << 30)));
+    w += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    if (!t.tytul.isEmpty()) {
+        w += "<w:p><w:pPr><w:pStyle w:val=\"Tytul\"/></w:pPr>";
+        DopiszPrzebiegi(w, t.tytul, false);
+        w += "</w:p>";
+    }
+    w += "<w:tbl><w:tblPr><w:tblStyle w:val=\"Tabela\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
+         "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+    for (int s : szerokosci) w += "<w:gridCol w:w=\"" + QByteArray::number(s) + "\"/>";
+    w += "</w:tblGrid>";
+    for (int r = 0; r < int(t.wiersze.size()); ++r) {
+        const bool tytuly = r < naglowek;
+        w += tytuly ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
+        for (int k = 0; k < kolumn; ++k) {
+            const bool przykryta = !przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)];
+            if (przykryta) {
+                auto ciag = ciagi.find({r, k});
+                if (ciag == ciagi.end()) continue;
+                w += "<w:tc><w:tcPr>";
+                if (ciag->second->kolumn > 1) w += "<w:gridSpan w:val=\"" + QByteArray::number(std::min(ciag->second->kolumn, kolumn - k)) + "\"/>";
+                w += "<w:vMerge/></w:tcPr><w:p/></w:tc>";
+                continue;
+            }
+            const TKomorkaEksportu& c = t.Komorka(r, k);
+            w += "<w:tc>";
+            auto poczatek = poczatki.find({r, k});
+            if (tytuly || poczatek != poczatki.end()) {
+                w += "<w:tcPr>";
+                if (poczatek != poczatki.end()) {
+                    if (poczatek->second->kolumn > 1)
+                        w += "<w:gridSpan w:val=\"" + QByteArray::number(std::min(poczatek->second->kolumn, kolumn - k)) + "\"/>";
+                    if (poczatek->second->wierszy > 1) w += "<w:vMerge w:val=\"restart\"/>";
+                }
+                if (tytuly) w += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"EEEEEE\"/>";
+                w += "</w:tcPr>";
+            }
+            if (c.tekst.isEmpty()) {
+                w += "<w:p/></w:tc>";
+                continue;
+            }
+            w += "<w:p>";
+            if (const char* jc = tytuly ? nullptr : Wyrownanie(c)) {
+                w += "<w:pPr><w:jc w:val=\"";
+                w += jc;
+                w += "\"/></w:pPr>";
+            }
+            DopiszPrzebiegi(w, c.tekst, tytuly || c.pogrubiona);
+            w += "</w:p></w:tc>";
+        }
+        w += "</w:tr>";
+    }
+    w += "</w:tbl><w:p/><w:sectPr>";
+    if (pozioma)
+        w += "<w:pgSz w:w=\"" + QByteArray::number(kA4Dluzszy) + "\" w:h=\"" + QByteArray::number(kA4Krotszy) +
+             "\" w:orient=\"landscape\"/>";
+    else
+        w += "<w:pgSz w:w=\"" + QByteArray::number(kA4Krotszy) + "\" w:h=\"" + QByteArray::number(kA4Dluzszy) + "\"/>";
+    const QByteArray m = QByteArray::number(kMargines);
+    w += "<w:pgMar w:top=\"" + m + "\" w:right=\"" + m + "\" w:bottom=\"" + m + "\" w:left=\"" + m +
+         "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
+    return w;
+}
+
+const char kTypyZawartosci[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+    "</Types>";
+
+const char kRelacje[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"word/document.xml\"/></Relationships>";
+
+const char kRelacjeDokumentu[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/></Relationships>";
+
+const char kStyle[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\"/>"
+    "<w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/><w:lang w:val=\"pl-PL\"/></w:rPr></w:rPrDefault>"
+    "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+    "</w:docDefaults>"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normal\"><w:name w:val=\"Normal\"/></w:style>"
+    "<w:style w:type=\"paragraph\" w:styleId=\"Tytul\"><w:name w:val=\"Title\"/><w:basedOn w:val=\"Normal\"/>"
+    "<w:pPr><w:spacing w:after=\"160\"/></w:pPr><w:rPr><w:b/><w:sz w:val=\"28\"/><w:szCs w:val=\"28\"/></w:rPr></w:style>"
+    "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"TableNormal\"><w:name w:val=\"Normal Table\"/>"
+    "<w:tblPr><w:tblCellMar><w:left w:w=\"70\" w:type=\"dxa\"/><w:right w:w=\"70\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr></w:style>"
+    "<w:style w:type=\"table\" w:styleId=\"Tabela\"><w:name w:val=\"Table Grid\"/><w:basedOn w:val=\"TableNormal\"/>"
+    "<w:tblPr><w:tblBorders>"
+    "<w:top w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>"
+    "<w:left w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>"
+    "<w:bottom w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>"
+    "<w:right w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>"
+    "<w:insideH w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>"
+    "<w:insideV w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>"
+    "</w:tblBorders><w:tblCellMar><w:left w:w=\"70\" w:type=\"dxa\"/><w:right w:w=\"70\" w:type=\"dxa\"/></w:tblCellMar>"
+    "</w:tblPr></w:style></w:styles>";
+
+void ZapiszZip(const std::vector<std::pair<const char*, QByteArray>>& czesci, const QString& plik) {
+    int kod = 0;
+    zip_t* zip = zip_open(QFile::encodeName(plik).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
+    if (!zip) {
+        zip_error_t blad;
+        zip_error_init_with_code(&blad, kod);
+        const QString tekst = QString::fromUtf8(zip_error_strerror(&blad));
+        zip_error_fini(&blad);
+        throw EBladEksportu(QStringLiteral("Nie można utworzyć dokumentu: ") + tekst);
+    }
+    auto Porzuc = [zip](const QString& co) {
+        const QString tekst = co + QString::fromUtf8(zip_strerror(zip));
+        zip_discard(zip);
+        throw EBladEksportu(tekst);
+    };
+    for (const auto& [nazwa, dane] : czesci) {
+        zip_source_t* zrodlo = zip_source_buffer(zip, dane.constData(), zip_uint64_t(dane.size()), 0);
+        if (!zrodlo) Porzuc(QStringLiteral("Nie można zapisać dokumentu: "));
+        const zip_int64_t i = zip_file_add(zip, nazwa, zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (i < 0) {
+            zip_source_free(zrodlo);
+            Porzuc(QStringLiteral("Nie można zapisać dokumentu: "));
+        }
+        // The fastest level: the table's XML is repetitive and packs well anyway.
+        zip_set_file_compression(zip, zip_uint64_t(i), ZIP_CM_DEFLATE, 1);
+    }
+    if (zip_close(zip) != 0) Porzuc(QStringLiteral("Nie można zapisać dokumentu: "));
+}
+
+}  // namespace
+
+void ZapiszDocx(const TOpisTabeli& tabela, const QString& plik) {
+    // The parts stay alive until the zip is closed: libzip reads its buffers only then.
+    const std::vector<std::pair<const char*, QByteArray>> czesci = {
+        {"[Content_Types].xml", QByteArray(kTypyZawartosci)},
+        {"_rels/.rels", QByteArray(kRelacje)},
+        {"word/_rels/document.xml.rels", QByteArray(kRelacjeDokumentu)},
+        {"word/styles.xml", QByteArray(kStyle)},
+        {"word/document.xml", Dokument(tabela)},
+    };
+    ZapiszPrzezPlikTymczasowy(plik, [&czesci](const QString& tymczasowy) { ZapiszZip(czesci, tymczasowy); });
+}

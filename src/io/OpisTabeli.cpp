@@ -1,0 +1,241 @@
+// The plain description of a displayed table: reading the grid's small mark-up into bold and
+// alignment, and the analysis tables described as their grid shows them.
+
+#include "io/OpisTabeli.h"
+
+#include "analysis/TabeleAnalizy.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <algorithm>
+
+TWyrownanieKomorki TKomorkaEksportu::WyrownanieEfektywne() const {
+    if (wyrownanie != TWyrownanieKomorki::Domyslne) return wyrownanie;
+    return JestLiczbowa() ? TWyrownanieKomorki::DoPrawej : TWyrownanieKomorki::DoLewej;
+}
+
+int TOpisTabeli::IleKolumn() const {
+    std::size_t n = 0;
+    for (const auto& w : wiersze) n = std::max(n, w.size());
+    return int(n);
+}
+
+const TKomorkaEksportu& TOpisTabeli::Komorka(int wiersz, int kolumna) const {
+    static const TKomorkaEksportu pusta;
+    if (wiersz < 0 || wiersz >= int(wiersze.size())) return pusta;
+    const auto& w = wiersze[std::size_t(wiersz)];
+    if (kolumna < 0 || kolumna >= int(w.size())) return pusta;
+    return w[std::size_t(kolumna)];
+}
+
+std::vector<std::vector<bool>> TOpisTabeli::MapaPrzykrytych() const {
+    const int kolumn = IleKolumn();
+    std::vector<std::vector<bool>> mapa;
+    if (scalenia.empty()) return mapa;
+    mapa.assign(wiersze.size(), std::vector<bool>(std::size_t(kolumn), false));
+    for (const TScalenie& s : scalenia)
+        for (int w = s.wiersz; w < s.wiersz + s.wierszy && w < int(wiersze.size()); ++w)
+            for (int k = s.kolumna; k < s.kolumna + s.kolumn && k < kolumn; ++k)
+                if (w != s.wiersz || k != s.kolumna) mapa[std::size_t(w)][std::size_t(k)] = true;
+    return mapa;
+}
+
+// ---- the grid's mark-up ---------------------------------------------------------------------------
+
+namespace {
+
+enum class TZnacznik { Brak, B, Inny, Br, P };
+
+struct TRozpoznany {
+    TZnacznik rodzaj = TZnacznik::Brak;
+    bool zamykajacy = false;
+    int koniec = -1;           // index just after ">"
+    QString atrybuty;          // the text between the name and ">"
+};
+
+bool JestLitera(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+
+// A tag at tekst[od] == '<' read by the grid's rules; Brak when it is none of the grid's tags,
+// in which case the "<" is ordinary text.
+TRozpoznany CzytajZnacznik(const QString& tekst, int od) {
+    TRozpoznany w;
+    const int n = int(tekst.size());
+    int i = od + 1;
+    if (i < n && tekst[i] == u'/') {
+        w.zamykajacy = true;
+        ++i;
+    }
+    const int poczatekNazwy = i;
+    while (i < n && JestLitera(tekst[i])) ++i;
+    const QString nazwa = tekst.mid(poczatekNazwy, i - poczatekNazwy).toLower();
+    TZnacznik rodzaj = TZnacznik::Brak;
+    if (nazwa == u"b") rodzaj = TZnacznik::B;
+    else if (nazwa == u"br") rodzaj = TZnacznik::Br;
+    else if (nazwa == u"p") rodzaj = TZnacznik::P;
+    else if (nazwa == u"i" || nazwa == u"u" || nazwa == u"font" || nazwa == u"a") rodzaj = TZnacznik::Inny;
+    else return w;
+    int j = i;
+    QChar cudzyslow;
+    for (; j < n; ++j) {
+        const QChar c = tekst[j];
+        if (!cudzyslow.isNull()) {
+            if (c == cudzyslow) cudzyslow = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            cudzyslow = c;
+        } else if (c == u'>') {
+            break;
+        } else if (c == u'<') {
+            return w;
+        }
+    }
+    if (j >= n) return w;
+    if (i < j && !tekst[i].isSpace() && tekst[i] != u'/') return w;
+    w.rodzaj = rodzaj;
+    w.koniec = j + 1;
+    w.atrybuty = tekst.mid(i, j - i);
+    return w;
+}
+
+TWyrownanieKomorki WyrownanieZAtrybutow(const QString& atrybuty) {
+    const QString a = atrybuty.toLower();
+    const int p = a.indexOf(QStringLiteral("align"));
+    if (p < 0) return TWyrownanieKomorki::Domyslne;
+    const QString reszta = a.mid(p + 5);
+    if (reszta.contains(QStringLiteral("right"))) return TWyrownanieKomorki::DoPrawej;
+    if (reszta.contains(QStringLiteral("center"))) return TWyrownanieKomorki::DoSrodka;
+    if (reszta.contains(QStringLiteral("left"))) return TWyrownanieKomorki::DoLewej;
+    return TWyrownanieKomorki::Domyslne;
+}
+
+QString ZdekodujEncje(QString t) {
+    t.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "));
+    t.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    t.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    t.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    t.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return t;
+}
+
+}  // namespace
+
+bool MaZnacznikiGridu(const QString& tekst) {
+    for (int i = tekst.indexOf(u'<'); i >= 0; i = tekst.indexOf(u'<', i + 1))
+        if (CzytajZnacznik(tekst, i).rodzaj != TZnacznik::Brak) return true;
+    return false;
+}
+
+TKomorkaEksportu KomorkaZTekstuGridu(const QString& tekst) {
+    TKomorkaEksportu k;
+    if (!tekst.contains(u'<')) {
+        k.tekst = tekst;
+        return k;
+    }
+    QString wynik;
+    wynik.reserve(tekst.size());
+    bool znaczniki = false;
+    bool cosPogrubione = false;
+    bool cosZwykle = false;
+    int pogrubienie = 0;
+    int i = 0;
+    const int n = int(tekst.size());
+    while (i < n) {
+        if (tekst[i] == u'<') {
+            const TRozpoznany z = CzytajZnacznik(tekst, i);
+            if (z.rodzaj != TZnacznik::Brak) {
+                znaczniki = true;
+                if (z.rodzaj == TZnacznik::B) pogrubienie += z.zamykajacy ? -1 : 1;
+                else if (z.rodzaj == TZnacznik::Br) wynik += u'\n';
+                else if (z.rodzaj == TZnacznik::P && !z.zamykajacy) {
+                    const TWyrownanieKomorki w = WyrownanieZAtrybutow(z.atrybuty);
+                    if (w != TWyrownanieKomorki::Domyslne) k.wyrownanie = w;
+                }
+                i = z.koniec;
+                continue;
+            }
+        }
+        if (!tekst[i].isSpace()) (pogrubienie > 0 ? cosPogrubione : cosZwykle) = true;
+        wynik += tekst[i];
+        ++i;
+    }
+    // A cell is bold when all its visible text is: partly bold texts lose the emphasis rather
+    // than making the whole cell heavy.
+    k.pogrubiona = cosPogrubione && !cosZwykle;
+    k.tekst = znaczniki ? ZdekodujEncje(wynik) : wynik;
+    return k;
+}
+
+// ---- analysis tables ----------------------------------------------------------------------------------
+
+namespace {
+
+TKomorkaEksportu KomorkaAnalizy(const TKomorkaAnalizy& c, bool kwoty) {
+    switch (c.rodzaj) {
+        case TKomorkaAnalizy::Rodzaj::Tekst: return KomorkaZTekstuGridu(c.tekst);
+        case TKomorkaAnalizy::Rodzaj::Kwota:
+            return kwoty ? TKomorkaEksportu::Kwota(c.wartosc, FormatujKwote(c.wartosc))
+                         : TKomorkaEksportu::Liczba(c.wartosc, c.TekstGridu());
+        case TKomorkaAnalizy::Rodzaj::Liczba:
+            if (kwoty) return TKomorkaEksportu::Kwota(c.wartosc, FormatujKwote(c.wartosc));
+            return TKomorkaEksportu::Liczba(c.wartosc, c.TekstGridu());
+        case TKomorkaAnalizy::Rodzaj::Pasek:
+            // The bar is drawn over its per cent; a file gets the per cent itself.
+            return TKomorkaEksportu::Procent(c.wartosc, FormatujLiczbe(c.wartosc, 2) + QLatin1Char('%'));
+    }
+    return {};
+}
+
+}  // namespace
+
+TOpisTabeli OpisTabeliAnalizy(const TTabelaAnalizy& t, const QString& tytul) {
+    TOpisTabeli opis;
+    opis.tytul = tytul;
+    std::vector<int> widoczne;
+    for (int k = 0; k < int(t.kolumny.size()); ++k)
+        if (!t.kolumny[std::size_t(k)].ukryta) widoczne.push_back(k);
+    const int kolumn = int(widoczne.size());
+
+    std::vector<TKomorkaEksportu> naglowek;
+    for (int k : widoczne) {
+        TKomorkaEksportu c = KomorkaZTekstuGridu(t.kolumny[std::size_t(k)].naglowek.TekstGridu());
+        c.pogrubiona = true;
+        naglowek.push_back(c);
+    }
+    opis.wiersze.push_back(std::move(naglowek));
+
+    if (!t.brakDanych.isEmpty()) {
+        std::vector<TKomorkaEksportu> w(std::size_t(kolumn));
+        if (kolumn > 1) w[1] = KomorkaZTekstuGridu(t.brakDanych);
+        else if (kolumn == 1) w[0] = KomorkaZTekstuGridu(t.brakDanych);
+        opis.wiersze.push_back(std::move(w));
+        return opis;
+    }
+    int numer = 0;
+    for (const TWierszAnalizy& w : t.wiersze) {
+        std::vector<TKomorkaEksportu> wiersz;
+        wiersz.reserve(std::size_t(kolumn));
+        for (int k : widoczne) {
+            if (k < int(w.komorki.size())) wiersz.push_back(KomorkaAnalizy(w.komorki[std::size_t(k)], t.kolumny[std::size_t(k)].kwoty));
+            else wiersz.emplace_back();
+        }
+        const int r = int(opis.wiersze.size());
+        if (w.rodzaj == TWierszAnalizy::Rodzaj::Dane) {
+            ++numer;
+            if (t.numeracja && !widoczne.empty() && widoczne[0] == 0)
+                wiersz[0] = TKomorkaEksportu::Liczba(numer, QString::number(numer));
+        } else if (w.rodzaj == TWierszAnalizy::Rodzaj::NaglowekGrupy && kolumn > 1) {
+            opis.scalenia.push_back({r, 0, 1, kolumn});
+        } else if (w.rodzaj == TWierszAnalizy::Rodzaj::PodsumowanieGrupy && kolumn > 2) {
+            opis.scalenia.push_back({r, 1, 1, kolumn - 1});
+        }
+        opis.wiersze.push_back(std::move(wiersz));
+    }
+    if (t.MaStopke()) {
+        std::vector<TKomorkaEksportu> stopka;
+        for (int k : widoczne) {
+            TKomorkaEksportu c = TKomorkaEksportu::Tekst(t.TekstStopki(k, t.WartoscStopki(k)));
+            c.pogrubiona = !c.tekst.isEmpty();
+            stopka.push_back(c);
+        }
+        opis.wiersze.push_back(std::move(stopka));
+    }
+    return opis;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// A displayed table as plain data, the one thing every export writer reads: the cells as shown
+// (texts without mark-up), which cells are numbers, amounts, dates or per cents, bold cells and
+// alignment, merged ranges, the header rows and a title.  The main grid, the analysis tables and
+// the data tables of the command-line tool all describe themselves this way, so one set of
+// writers serves them all.
+//
+//   TOpisTabeli t;
+//   t.tytul = "Wydatki";
+//   t.wiersze.push_back({TKomorkaEksportu::Tekst("Kwota"), …});
+//   t.wiersze.push_back({TKomorkaEksportu::Kwota(12.5, "12,50"), …});
+//   Eksportuj(t, TFormatEksportu::Xlsx, "/home/ja/wydatki.xlsx");
+
+#include "util/DataICzas.h"
+
+#include <QString>
+
+#include <vector>
+
+class TKolekcjeDanych;
+struct TTabelaAnalizy;
+
+enum class TWyrownanieKomorki { Domyslne, DoLewej, DoSrodka, DoPrawej };
+
+struct TKomorkaEksportu {
+    enum class Rodzaj { Tekst, Liczba, Kwota, Data, Procent };
+    Rodzaj rodzaj = Rodzaj::Tekst;
+    // The text as the grid shows it, mark-up removed; line breaks are kept.
+    QString tekst;
+    // Liczba, Kwota: the value; Procent: 0-100; Data: days as TDateTime counts them.
+    double wartosc = 0.0;
+    bool pogrubiona = false;
+    TWyrownanieKomorki wyrownanie = TWyrownanieKomorki::Domyslne;
+
+    static TKomorkaEksportu Tekst(const QString& t) { return {Rodzaj::Tekst, t, 0.0, false, {}}; }
+    static TKomorkaEksportu Liczba(double v, const QString& t) { return {Rodzaj::Liczba, t, v, false, {}}; }
+    static TKomorkaEksportu Kwota(double v, const QString& t) { return {Rodzaj::Kwota, t, v, false, {}}; }
+    static TKomorkaEksportu Procent(double v, const QString& t) { return {Rodzaj::Procent, t, v, false, {}}; }
+    static TKomorkaEksportu Data(TDateTime d, const QString& t) { return {Rodzaj::Data, t, d.Wartosc(), false, {}}; }
+
+    bool JestLiczbowa() const { return rodzaj != Rodzaj::Tekst; }
+    // Where the text stands when nothing says otherwise: numbers to the right.
+    TWyrownanieKomorki WyrownanieEfektywne() const;
+};
+
+// Cells [wiersz, wiersz + wierszy) × [kolumna, kolumna + kolumn) shown as one; the text is that
+// of the top left cell.
+struct TScalenie {
+    int wiersz = 0;
+    int kolumna = 0;
+    int wierszy = 1;
+    int kolumn = 1;
+};
+
+struct TOpisTabeli {
+    // The heading above the table and the sheet's name (the table's caption).
+    QString tytul;
+    // How many of the first rows are column titles (repeated on every printed page).
+    int wierszyNaglowka = 1;
+    // Rows as shown, top to bottom; rows may be shorter than the widest one.
+    std::vector<std::vector<TKomorkaEksportu>> wiersze;
+    std::vector<TScalenie> scalenia;
+
+    int IleKolumn() const;
+    // The cell or an empty text cell when the row is shorter.
+    const TKomorkaEksportu& Komorka(int wiersz, int kolumna) const;
+    // True when the cell lies inside a merged range but is not its top left cell.
+    std::vector<std::vector<bool>> MapaPrzykrytych() const;
+};
+
+// A grid text read as the grid reads it: recognised tags (<b>, <i>, <u>, <br>, <p align>,
+// <font>, <a>) give bold and alignment or are dropped, <br> becomes a line break, and entities
+// are decoded only in texts that hold a tag; any other "<" is ordinary text.
+TKomorkaEksportu KomorkaZTekstuGridu(const QString& tekst);
+// True when the text holds at least one tag the grid recognises.
+bool MaZnacznikiGridu(const QString& tekst);
+
+// The analysis table as its grid shows it: the header, the rows (ratio bars as their per cent),
+// the footer; group header rows span the table.
+TOpisTabeli OpisTabeliAnalizy(const TTabelaAnalizy& tabela, const QString& tytul);

@@ -1,0 +1,252 @@
+// The pdf writer: Qt's pdf engine painted row by row.  A painter rather than a text document:
+// a hundred thousand rows are laid out in one pass with a handful of measurements per column.
+
+#include "pdf/EksportPdf.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kRozdzielczosc = 300;        // dots per inch of the painter's coordinates
+constexpr double kMarginesMm = 10.0;
+constexpr double kOdstepKomorki = 0.06;    // inner cell margin, in line heights
+const QColor kLinie(0xA0, 0xA0, 0xA0);
+const QColor kTloTytulow(0xEE, 0xEE, 0xEE);
+
+struct TUklad {
+    std::vector<double> szerokosci;        // per column, painter units
+    bool pozioma = false;
+};
+
+// Natural column widths: the widest text of each column, measured only for the texts long
+// enough to be the widest (a character count decides first, cheaply).
+std::vector<double> NaturalneSzerokosci(const TOpisTabeli& t, const QFontMetricsF& zwykla, const QFontMetricsF& gruba,
+                                        const std::vector<std::vector<bool>>& przykryte,
+                                        const std::map<std::pair<int, int>, int>& rozpietosci) {
+    const int kolumn = t.IleKolumn();
+    std::vector<int> najdluzsze(std::size_t(kolumn), 0);
+    auto Pomin = [&](int r, int k) {
+        if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) return true;
+        auto it = rozpietosci.find({r, k});
+        return it != rozpietosci.end() && it->second > 1;
+    };
+    for (int r = 0; r < int(t.wiersze.size()); ++r)
+        for (int k = 0; k < int(t.wiersze[std::size_t(r)].size()); ++k)
+            if (!Pomin(r, k))
+                najdluzsze[std::size_t(k)] = std::max<int>(najdluzsze[std::size_t(k)], int(t.wiersze[std::size_t(r)][std::size_t(k)].tekst.size()));
+    std::vector<double> wynik(std::size_t(kolumn), zwykla.height());
+    for (int r = 0; r < int(t.wiersze.size()); ++r)
+        for (int k = 0; k < int(t.wiersze[std::size_t(r)].size()); ++k) {
+            const TKomorkaEksportu& c = t.wiersze[std::size_t(r)][std::size_t(k)];
+            if (Pomin(r, k) || c.tekst.size() * 10 < najdluzsze[std::size_t(k)] * 7) continue;
+            const QFontMetricsF& fm = (c.pogrubiona || r < t.wierszyNaglowka) ? gruba : zwykla;
+            for (const QString& linia : c.tekst.split(QLatin1Char('\n')))
+                wynik[std::size_t(k)] = std::max(wynik[std::size_t(k)], fm.horizontalAdvance(linia));
+        }
+    return wynik;
+}
+
+class TRysowanie {
+public:
+    TRysowanie(const TOpisTabeli& t, QPdfWriter& pisarz) : fT(t), fPisarz(pisarz) {}
+
+    void Rysuj() {
+        fPrzykryte = fT.MapaPrzykrytych();
+        for (const TScalenie& s : fT.scalenia) fRozpietosci[{s.wiersz, s.kolumna}] = s.kolumn;
+        fKolumn = std::max(1, fT.IleKolumn());
+        fNaglowek = std::min<int>(fT.wierszyNaglowka, int(fT.wiersze.size()));
+
+        QFont zwykla(QStringLiteral("DejaVu Sans"));
+        zwykla.setPointSizeF(8);
+        QFont gruba = zwykla;
+        gruba.setBold(true);
+        QFont tytulowa = zwykla;
+        tytulowa.setPointSizeF(11);
+        tytulowa.setBold(true);
+
+        // Widths are measured at the painter's resolution before the page is chosen.
+        fPisarz.setResolution(kRozdzielczosc);
+        const QFontMetricsF fmZ(zwykla, &fPisarz), fmG(gruba, &fPisarz);
+        fOdstep = fmZ.height() * kOdstepKomorki * 4;
+        std::vector<double> szer = NaturalneSzerokosci(fT, fmZ, fmG, fPrzykryte, fRozpietosci);
+        double suma = 0;
+        for (double& s : szer) {
+            s += 2 * fOdstep;
+            suma += s;
+        }
+        const double mm = kRozdzielczosc / 25.4;
+        const double pionowaSzer = (210.0 - 2 * kMarginesMm) * mm;
+        const bool pozioma = suma > pionowaSzer;
+        fPisarz.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), pozioma ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                          QMarginsF(kMarginesMm, kMarginesMm, kMarginesMm, kMarginesMm), QPageLayout::Millimeter));
+        fPisarz.setResolution(kRozdzielczosc);
+        const double dostepne = ((pozioma ? 297.0 : 210.0) - 2 * kMarginesMm) * mm;
+        fWysokoscStrony = ((pozioma ? 210.0 : 297.0) - 2 * kMarginesMm) * mm;
+        // Too wide even across: every column gives up width in proportion, but none becomes
+        // narrower than a few characters (long texts wrap instead).
+        if (suma > dostepne) {
+            const double minimum = fmZ.averageCharWidth() * 6 + 2 * fOdstep;
+            double nadmiar = suma - dostepne;
+            double ugiete = 0;
+            for (double s : szer) ugiete += std::max(0.0, s - minimum);
+            for (double& s : szer)
+                if (ugiete > 0) s -= std::max(0.0, s - minimum) * std::min(1.0, nadmiar / ugiete);
+        }
+        fSzerokosci = szer;
+        fX.assign(std::size_t(fKolumn) + 1, 0.0);
+        for (int k = 0; k < fKolumn; ++k) fX[std::size_t(k) + 1] = fX[std::size_t(k)] + fSzerokosci[std::size_t(k)];
+
+        if (!fMalarz.begin(&fPisarz)) throw EBladEksportu(QStringLiteral("Nie można utworzyć dokumentu PDF."));
+        fZwykla = zwykla;
+        fGruba = gruba;
+        fTytulowa = tytulowa;
+        fWysokoscLinii = fmZ.lineSpacing();
+        fWysokoscTytulu = QFontMetricsF(tytulowa, &fPisarz).lineSpacing() * 1.4;
+        fMalarz.setFont(fZwykla);
+
+        NowaStrona(true);
+        for (int r = fNaglowek; r < int(fT.wiersze.size()); ++r) {
+            const double h = WysokoscWiersza(r);
+            if (fY + h > fWysokoscStrony - fWysokoscLinii && fY > fPoczatekDanych) {
+                ZamknijStrone();
+                if (!fPisarz.newPage()) throw EBladEksportu(QStringLiteral("Nie można dodać strony dokumentu PDF."));
+                NowaStrona(false);
+            }
+            RysujWiersz(r, h, false);
+        }
+        ZamknijStrone();
+        if (!fMalarz.end()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu PDF."));
+    }
+
+private:
+    bool Przykryta(int r, int k) const { return !fPrzykryte.empty() && fPrzykryte[std::size_t(r)][std::size_t(k)]; }
+    int Rozpietosc(int r, int k) const {
+        auto it = fRozpietosci.find({r, k});
+        return it == fRozpietosci.end() ? 1 : std::max(1, std::min(it->second, fKolumn - k));
+    }
+    double SzerokoscKomorki(int r, int k) const { return fX[std::size_t(k + Rozpietosc(r, k))] - fX[std::size_t(k)]; }
+
+    const QFont& Czcionka(int r, const TKomorkaEksportu& c) const { return (r < fNaglowek || c.pogrubiona) ? fGruba : fZwykla; }
+
+    double WysokoscWiersza(int r) {
+        int linii = 1;
+        const auto& w = fT.wiersze[std::size_t(r)];
+        for (int k = 0; k < int(w.size()) && k < fKolumn; ++k) {
+            if (Przykryta(r, k)) continue;
+            const QString& tekst = w[std::size_t(k)].tekst;
+            if (tekst.isEmpty()) continue;
+            const double szer = SzerokoscKomorki(r, k) - 2 * fOdstep;
+            // Few texts need measuring: a short one fits whatever its letters.
+            if (!tekst.contains(QLatin1Char('\n')) && tekst.size() * fNajszerszyZnak() <= szer) continue;
+            fMalarz.setFont(Czcionka(r, w[std::size_t(k)]));
+            const QRectF r2 = fMalarz.boundingRect(QRectF(0, 0, szer, 1e9), Qt::TextWordWrap | Qt::AlignLeft, tekst);
+            linii = std::max(linii, int(std::ceil(r2.height() / fWysokoscLinii - 0.01)));
+        }
+        return linii * fWysokoscLinii + 2 * fOdstep;
+    }
+
+    double fNajszerszyZnak() {
+        if (fNajszerszy <= 0) fNajszerszy = QFontMetricsF(fGruba, &fPisarz).maxWidth();
+        return fNajszerszy;
+    }
+
+    void NowaStrona(bool pierwsza) {
+        ++fStrona;
+        fY = 0;
+        fMalarz.setFont(fTytulowa);
+        fMalarz.setPen(Qt::black);
+        fMalarz.drawText(QRectF(0, 0, fX.back(), fWysokoscTytulu), Qt::AlignLeft | Qt::AlignVCenter, fT.tytul);
+        fMalarz.setFont(fZwykla);
+        fMalarz.drawText(QRectF(0, 0, std::max(fX.back(), 1.0), fWysokoscTytulu), Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Strona ") + QString::number(fStrona));
+        fY = fWysokoscTytulu;
+        fGoraTabeli = fY;
+        (void)pierwsza;
+        for (int r = 0; r < fNaglowek; ++r) RysujWiersz(r, WysokoscWiersza(r), true);
+        fPoczatekDanych = fY;
+    }
+
+    void RysujWiersz(int r, double h, bool tytuly) {
+        const auto& w = fT.wiersze[std::size_t(r)];
+        if (tytuly) fMalarz.fillRect(QRectF(0, fY, fX.back(), h), kTloTytulow);
+        for (int k = 0; k < int(w.size()) && k < fKolumn; ++k) {
+            if (Przykryta(r, k)) continue;
+            const TKomorkaEksportu& c = w[std::size_t(k)];
+            if (c.tekst.isEmpty()) continue;
+            Qt::Alignment wyr = Qt::AlignLeft;
+            if (!tytuly) {
+                switch (c.WyrownanieEfektywne()) {
+                    case TWyrownanieKomorki::DoPrawej: wyr = Qt::AlignRight; break;
+                    case TWyrownanieKomorki::DoSrodka: wyr = Qt::AlignHCenter; break;
+                    default: break;
+                }
+            }
+            fMalarz.setFont(Czcionka(r, c));
+            fMalarz.setPen(Qt::black);
+            const QRectF pole(fX[std::size_t(k)] + fOdstep, fY + fOdstep, SzerokoscKomorki(r, k) - 2 * fOdstep, h - 2 * fOdstep);
+            fMalarz.drawText(pole, int(wyr | Qt::AlignTop | Qt::TextWordWrap), c.tekst);
+        }
+        fMalarz.setPen(QPen(kLinie, 0));
+        fMalarz.drawLine(QPointF(0, fY + h), QPointF(fX.back(), fY + h));
+        // Vertical lines between cells, except inside a merged range.
+        for (int k = 1; k < fKolumn; ++k) {
+            bool wewnatrz = false;
+            for (int p = 0; p < k && !wewnatrz; ++p) wewnatrz = !Przykryta(r, p) && p + Rozpietosc(r, p) > k;
+            if (!wewnatrz && Przykryta(r, k)) wewnatrz = true;
+            if (!wewnatrz) fMalarz.drawLine(QPointF(fX[std::size_t(k)], fY), QPointF(fX[std::size_t(k)], fY + h));
+        }
+        fY += h;
+    }
+
+    void ZamknijStrone() {
+        fMalarz.setPen(QPen(kLinie, 0));
+        fMalarz.drawLine(QPointF(0, fGoraTabeli), QPointF(fX.back(), fGoraTabeli));
+        fMalarz.drawLine(QPointF(0, fGoraTabeli), QPointF(0, fY));
+        fMalarz.drawLine(QPointF(fX.back(), fGoraTabeli), QPointF(fX.back(), fY));
+    }
+
+    const TOpisTabeli& fT;
+    QPdfWriter& fPisarz;
+    QPainter fMalarz;
+    QFont fZwykla, fGruba, fTytulowa;
+    std::vector<std::vector<bool>> fPrzykryte;
+    std::map<std::pair<int, int>, int> fRozpietosci;
+    std::vector<double> fSzerokosci, fX;
+    int fKolumn = 1;
+    int fNaglowek = 0;
+    int fStrona = 0;
+    double fOdstep = 0, fWysokoscLinii = 0, fWysokoscTytulu = 0, fWysokoscStrony = 0;
+    double fY = 0, fGoraTabeli = 0, fPoczatekDanych = 0, fNajszerszy = 0;
+};
+
+}  // namespace
+
+void ZapiszPdf(const TOpisTabeli& tabela, const QString& plik) {
+    ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) {
+        {
+            QPdfWriter pisarz(tymczasowy);
+            pisarz.setTitle(tabela.tytul);
+            pisarz.setCreator(QStringLiteral("Kasomir"));
+            TRysowanie(tabela, pisarz).Rysuj();
+        }
+        // The engine reports no write errors of its own: an empty file is one.
+        if (QFile(tymczasowy).size() == 0) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu PDF."));
+    });
+}
+
+void EksportujWidok(const TOpisTabeli& tabela, TFormatEksportu format, const QString& plik) {
+    if (format == TFormatEksportu::Pdf) ZapiszPdf(tabela, plik);
+    else Eksportuj(tabela, format, plik);
+}

@@ -1,0 +1,151 @@
+// kasomir-cli eksport and analiza --format: a data table with Polish letters and comments holding
+// ;"<> and <script>, written in every format and read back by independent readers (pdftotext
+// for pdf, openpyxl, Python's csv module); an analysis table as pdf and xlsx; a failed write.
+
+#include "BazaTestowa.h"
+#include "CzytnikiEksportu.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+using namespace bazatestowa;
+using namespace czytnikieksportu;
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+const QString kTrudny = U("opłata; \"pilna\" <b>x</b> > y");
+const QString kSkrypt = U("<script>alert(1)</script>");
+
+struct TWynik {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+
+class EksportCli : public TTestBazy {
+protected:
+    void SetUp() override {
+        TTestBazy::SetUp();
+        fProgram = qEnvironmentVariable("KASOMIR_CLI");
+        if (fProgram.isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run the tests through CTest)";
+        Otworz();
+        TSurowaBaza b(Sciezka());
+        b.Wykonaj("DELETE FROM \"Wydatki\"; DELETE FROM \"Oszczednosci\";");
+        b.Wykonaj(U("INSERT INTO \"KategorieWydatkow\" (\"Id\", \"Opis\", \"Usuniety\", \"Waga\") VALUES "
+                    "(101, 'Żywność i napoje', 0, 1), (102, 'Łazienka', 0, 1);"));
+        b.Wykonaj(U("INSERT INTO \"KategorieOszczednosci\" (\"Id\", \"Opis\", \"Usuniety\", \"MoznaZaplacic\", "
+                    "\"Dlug\", \"Waga\") VALUES (121, 'Portfel', 0, 1, 0, 1);"));
+        b.Wykonaj(U("INSERT INTO \"Osoby\" (\"Id\", \"Imie\", \"Nazwisko\", \"Waga\", \"Usuniety\") VALUES "
+                    "(131, 'Jędrzej', 'Źdźbło', 1, 0);"));
+        b.Wykonaj(U("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                    "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES "
+                    "(101, 1234.5, 121, '2014-09-16 08:05', 131, '") +
+                  QString(kTrudny).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                  U("', 0), (102, 300, 121, '2014-09-01 10:00', 131, '") + kSkrypt + U("', 0);"));
+    }
+
+    TWynik Uruchom(const QStringList& argumenty) {
+        QProcess p;
+        p.start(fProgram, argumenty);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    TWynik Eksport(const QString& format, const QString& wynik) {
+        return Uruchom({QStringLiteral("eksport"), Sciezka(), QStringLiteral("Wydatki"), QStringLiteral("--format"), format,
+                        QStringLiteral("--plik"), wynik});
+    }
+
+    QString fProgram;
+};
+
+TEST_F(EksportCli, PdfOfTheExpensesHoldsTheTitleTitlesAndCellsAsShown) {
+    const QString plik = Sciezka(QStringLiteral("w.pdf"));
+    const TWynik w = Eksport(QStringLiteral("pdf"), plik);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QString tekst = TekstPdf(plik);
+    for (const QString& oczekiwany : {U("Wydatki"), U("Kwota"), U("Czym zapłacono"), U("Żywność i napoje"), U("Łazienka"),
+                                      U("1 234,50 zł"), U("300,00 zł"), U("2014-09-16 08:05"), U("Jędrzej Źdźbło"), kSkrypt,
+                                      U("Strona 1")})
+        EXPECT_TRUE(tekst.contains(oczekiwany)) << oczekiwany.toStdString() << "\n" << tekst.toStdString();
+    // The comment may wrap in its column; its words are all there, in order.
+    EXPECT_TRUE(TekstPdf(plik, false).simplified().contains(kTrudny)) << tekst.toStdString();
+}
+
+TEST_F(EksportCli, EveryFormatOfTheExpensesReadsBack) {
+    const TWynik x = Eksport(QStringLiteral("xlsx"), Sciezka(QStringLiteral("w.xlsx")));
+    ASSERT_EQ(x.kod, 0) << x.bledy.toStdString();
+    const QJsonObject o = Czytaj(kCzytnikXlsx, Sciezka(QStringLiteral("w.xlsx"))).toObject();
+    EXPECT_EQ(o[QStringLiteral("arkusz")].toString(), U("Wydatki"));
+    const QJsonArray w = o[QStringLiteral("wiersze")].toArray();
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_EQ(Wiersz(w[0]), QStringList({U("Kwota"), U("Na co"), U("Czym zapłacono"), U("Kiedy"), U("Kto"), U("Komentarz")}));
+    EXPECT_DOUBLE_EQ(w[1].toArray()[0].toDouble(), 1234.5);
+    EXPECT_EQ(w[1].toArray()[3].toString(), U("DATA:2014-09-16 08:05"));
+    EXPECT_EQ(w[1].toArray()[5].toString(), kTrudny);
+    EXPECT_EQ(w[2].toArray()[5].toString(), kSkrypt);
+
+    const TWynik c = Eksport(QStringLiteral("csv"), Sciezka(QStringLiteral("w.csv")));
+    ASSERT_EQ(c.kod, 0) << c.bledy.toStdString();
+    const QJsonArray csv = Czytaj(kCzytnikCsv, Sciezka(QStringLiteral("w.csv"))).toArray();
+    ASSERT_EQ(csv.size(), 3);
+    EXPECT_EQ(Wiersz(csv[1]), QStringList({U("1 234,50 zł"), U("Żywność i napoje"), U("Portfel"), U("2014-09-16 08:05"),
+                                           U("Jędrzej Źdźbło"), kTrudny}));
+
+    for (const char* f : {"docx", "html", "txt"}) {
+        const QString plik = Sciezka(QStringLiteral("w.") + QLatin1String(f));
+        const TWynik r = Eksport(QLatin1String(f), plik);
+        EXPECT_EQ(r.kod, 0) << f << r.bledy.toStdString();
+        EXPECT_GT(QFileInfo(plik).size(), 100) << f;
+    }
+    const QJsonArray html = Czytaj(kCzytnikHtml, Sciezka(QStringLiteral("w.html"))).toObject()[QStringLiteral("wiersze")].toArray();
+    ASSERT_EQ(html.size(), 3);
+    EXPECT_EQ(Wiersz(html[2])[5], kSkrypt);
+    const QJsonArray docx = Czytaj(kCzytnikDocx, Sciezka(QStringLiteral("w.docx"))).toObject()[QStringLiteral("wiersze")].toArray();
+    ASSERT_EQ(docx.size(), 3);
+    EXPECT_EQ(Wiersz(docx[1])[5], kTrudny);
+}
+
+TEST_F(EksportCli, AnalysisTablesGoToFilesWithTheirBarsAsPerCents) {
+    const QString pdf = Sciezka(QStringLiteral("a.pdf"));
+    const TWynik w = Uruchom({QStringLiteral("analiza"), Sciezka(), QStringLiteral("WydatkiPoKategoriachMalejaco"),
+                              QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--plik"), pdf});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QString tekst = TekstPdf(pdf);
+    EXPECT_TRUE(tekst.contains(U("Wydatki po kategoriach malejąco"))) << tekst.toStdString();
+    // 1 234,50 of 1 534,50 is 80,45 %; 300 is 19,55 %.
+    EXPECT_TRUE(tekst.contains(U("80,45%"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(U("19,55%")));
+    EXPECT_FALSE(tekst.contains(QStringLiteral("<b>")));
+
+    const QString csv = Sciezka(QStringLiteral("a.csv"));
+    ASSERT_EQ(Uruchom({QStringLiteral("analiza"), Sciezka(), QStringLiteral("WydatkiPoKategoriachMalejaco"),
+                       QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--plik"), csv})
+                  .kod,
+              0);
+    const QString zawartosc = QString::fromUtf8(ZawartoscPliku(csv));
+    EXPECT_TRUE(zawartosc.contains(U("Żywność i napoje"))) << zawartosc.toStdString();
+    EXPECT_FALSE(zawartosc.contains(QLatin1Char('<')));
+
+    // Without --format the tab-separated report stays on standard output.
+    const TWynik tsv = Uruchom({QStringLiteral("analiza"), Sciezka(), QStringLiteral("WydatkiPoKategoriachMalejaco")});
+    EXPECT_EQ(tsv.kod, 0);
+    EXPECT_TRUE(tsv.wyjscie.contains(QLatin1Char('\t')));
+}
+
+TEST_F(EksportCli, WrongUseAndFailedWritesAreReported) {
+    const QString brak = Sciezka(QStringLiteral("nie/ma/w.xlsx"));
+    const TWynik w = Eksport(QStringLiteral("xlsx"), brak);
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(U("nie istnieje"))) << w.bledy.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(brak));
+    EXPECT_EQ(Eksport(QStringLiteral("xls"), Sciezka(QStringLiteral("w.xls"))).kod, 2);
+    EXPECT_EQ(Uruchom({QStringLiteral("eksport"), Sciezka(), QStringLiteral("Lokaty"), QStringLiteral("--format"),
+                       QStringLiteral("csv")})
+                  .kod,
+              2);
+}
+
+}  // namespace
