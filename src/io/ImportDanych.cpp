@@ -447,10 +447,14 @@ int TImportDanych::Importuj(const std::vector<bool>& wybrane) {
                 fK.Przychody().Add(std::make_unique<TPrzychod>(id, w.idKategorii, kwota, w.idOszczednosci, w.data, w.idOsoby,
                                                                 UsunZnakiSpecjalne(p[5]), Dodano, false));
                 break;
-            case Oszczednosci:
-                fK.Oszczednosci().Add(std::make_unique<TOszczednosc>(id, w.idKategorii, kwota, w.data, UsunZnakiSpecjalne(p[3]),
-                                                                      toZwiekszenieDlugu, Dodano));
+            case Oszczednosci: {
+                TOszczednosc* o = fK.Oszczednosci().Add(std::make_unique<TOszczednosc>(
+                    id, w.idKategorii, kwota, w.data, UsunZnakiSpecjalne(p[3]), toZwiekszenieDlugu, Dodano));
+                // The savings view is ordered by the weight of the entry's category, as loading sets it.
+                for (const auto& k : fK.KategorieOszczednosci())
+                    if (k->Id() == w.idKategorii) o->SetWagaIdKatOszczednosci(k->Waga());
                 break;
+            }
             case Osoby:
                 fK.Osoby().Dodaj(id, UsunZnakiSpecjalne(p[0]), UsunZnakiSpecjalne(p[1]), UsunZnakiSpecjalne(p[2]),
                                  UsunZnakiSpecjalne(p[3]), UsunZnakiSpecjalne(p[4]), !w.widoczna, Dodano,
