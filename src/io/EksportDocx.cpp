@@ -107,7 +107,7 @@ QByteArray Dokument(const TOpisTabeli& t) {
     for (int n : naturalne) suma += n * kZnak;
     const bool pozioma = suma > kA4Krotszy - 2 * kMargines;
     const int szerokoscStrony = (pozioma ? kA4Dluzszy : kA4Krotszy) - 2 * kMargines;
-    std::vector<int> szerokosci(std::size_t(kolumn));
+    std::vector<int> szerokosci(static_cast<std::size_t>(kolumn));
     for (int k = 0; k < kolumn; ++k)
         szerokosci[std::size_t(k)] = std::max(300, int(double(naturalne[std::size_t(k)]) * kZnak * szerokoscStrony / std::max(suma, szerokoscStrony)));
 

@@ -202,7 +202,7 @@ TOpisTabeli OpisTabeliAnalizy(const TTabelaAnalizy& t, const QString& tytul) {
     opis.wiersze.push_back(std::move(naglowek));
 
     if (!t.brakDanych.isEmpty()) {
-        std::vector<TKomorkaEksportu> w(std::size_t(kolumn));
+        std::vector<TKomorkaEksportu> w(static_cast<std::size_t>(kolumn));
         if (kolumn > 1) w[1] = KomorkaZTekstuGridu(t.brakDanych);
         else if (kolumn == 1) w[0] = KomorkaZTekstuGridu(t.brakDanych);
         opis.wiersze.push_back(std::move(w));

@@ -52,7 +52,7 @@ TKomorkaEksportu Pole(bool b) {
 
 template <class L, class F>
 void Wiersze(TOpisTabeli& opis, const L& lista, F wiersz) {
-    opis.wiersze.reserve(opis.wiersze.size() + lista.size());
+    opis.wiersze.reserve(opis.wiersze.size() + std::size_t(lista.Count()));
     for (const auto& r : lista)
         if (r->Zmiany() != Usunieto) opis.wiersze.push_back(wiersz(*r));
 }

@@ -82,8 +82,11 @@ public:
         fOdstep = fmZ.height() * kOdstepKomorki * 4;
         std::vector<double> szer = NaturalneSzerokosci(fT, fmZ, fmG, fPrzykryte, fRozpietosci);
         double suma = 0;
+        // The layout of a line may take a little more than the measured advance (rounding of
+        // glyph positions): half a character more keeps short texts on one line.
+        const double zapas = fmZ.averageCharWidth() / 2;
         for (double& s : szer) {
-            s += 2 * fOdstep;
+            s += 2 * fOdstep + zapas;
             suma += s;
         }
         const double mm = kRozdzielczosc / 25.4;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,9 +16,15 @@
 namespace czytnikieksportu {
 
 // Runs a Python reader on a file; its standard output is JSON.
+// Debian's own Python, which has the Debian packages (openpyxl): a python3 found first on PATH
+// may be another installation.
+inline QString Python() {
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3") : QStringLiteral("python3");
+}
+
 inline QJsonValue Czytaj(const char* skrypt, const QString& plik) {
     QProcess p;
-    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(skrypt), plik});
+    p.start(Python(), {QStringLiteral("-c"), QString::fromUtf8(skrypt), plik});
     if (!p.waitForFinished(60000)) {
         ADD_FAILURE() << "python3 did not finish";
         return {};
