@@ -185,7 +185,7 @@ QByteArray TekstHtml(const TOpisTabeli& t) {
                 w += QLatin1String(klasa);
                 w += QLatin1Char('"');
             }
-            for (const TScalenie& s : t.scalenia) {
+            for (const TScalenieKomorek& s : t.scalenia) {
                 if (s.wiersz != r || s.kolumna != k) continue;
                 if (s.kolumn > 1) w += QStringLiteral(" colspan=\"%1\"").arg(std::min(s.kolumn, kolumn - k));
                 if (s.wierszy > 1) w += QStringLiteral(" rowspan=\"%1\"").arg(s.wierszy);
@@ -211,7 +211,7 @@ QByteArray TekstTxt(const TOpisTabeli& t) {
     auto Przykryta = [&](int r, int k) { return !przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]; };
     // How many columns a cell spans: its text may run over them, so it does not widen its own.
     std::vector<std::vector<int>> rozpietosc(t.wiersze.size());
-    for (const TScalenie& s : t.scalenia)
+    for (const TScalenieKomorek& s : t.scalenia)
         if (s.wiersz >= 0 && s.wiersz < int(t.wiersze.size()) && s.kolumn > 1) {
             auto& r = rozpietosc[std::size_t(s.wiersz)];
             if (int(r.size()) < kolumn) r.assign(std::size_t(kolumn), 1);

@@ -85,9 +85,9 @@ QByteArray Dokument(const TOpisTabeli& t) {
 
     // Where a merged range starts, and where it goes on in the rows below (a vertical merge
     // keeps one continuing cell per row).
-    std::map<std::pair<int, int>, const TScalenie*> poczatki;
-    std::map<std::pair<int, int>, const TScalenie*> ciagi;
-    for (const TScalenie& s : t.scalenia) {
+    std::map<std::pair<int, int>, const TScalenieKomorek*> poczatki;
+    std::map<std::pair<int, int>, const TScalenieKomorek*> ciagi;
+    for (const TScalenieKomorek& s : t.scalenia) {
         poczatki[{s.wiersz, s.kolumna}] = &s;
         for (int r = s.wiersz + 1; r < s.wiersz + s.wierszy; ++r) ciagi[{r, s.kolumna}] = &s;
     }

@@ -100,7 +100,7 @@ void ZapiszArkusz(const TOpisTabeli& t, const QString& plik) {
         std::vector<int> szerokosci(std::size_t(kolumn), 6);
         // Cells whose text runs over several columns do not widen their first column.
         std::set<std::pair<int, int>> rozpiete;
-        for (const TScalenie& s : t.scalenia)
+        for (const TScalenieKomorek& s : t.scalenia)
             if (s.kolumn > 1) rozpiete.emplace(s.wiersz, s.kolumna);
 
         for (int r = 0; r < int(t.wiersze.size()); ++r) {
@@ -133,7 +133,7 @@ void ZapiszArkusz(const TOpisTabeli& t, const QString& plik) {
                 }
             }
         }
-        for (const TScalenie& s : t.scalenia) {
+        for (const TScalenieKomorek& s : t.scalenia) {
             if (s.wierszy <= 1 && s.kolumn <= 1) continue;
             const TKomorkaEksportu& c = t.Komorka(s.wiersz, s.kolumna);
             const int ostatniaKolumna = std::min(s.kolumna + s.kolumn, kolumn) - 1;

@@ -32,7 +32,7 @@ std::vector<std::vector<bool>> TOpisTabeli::MapaPrzykrytych() const {
     std::vector<std::vector<bool>> mapa;
     if (scalenia.empty()) return mapa;
     mapa.assign(wiersze.size(), std::vector<bool>(std::size_t(kolumn), false));
-    for (const TScalenie& s : scalenia)
+    for (const TScalenieKomorek& s : scalenia)
         for (int w = s.wiersz; w < s.wiersz + s.wierszy && w < int(wiersze.size()); ++w)
             for (int k = s.kolumna; k < s.kolumna + s.kolumn && k < kolumn; ++k)
                 if (w != s.wiersz || k != s.kolumna) mapa[std::size_t(w)][std::size_t(k)] = true;

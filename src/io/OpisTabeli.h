@@ -45,7 +45,7 @@ struct TKomorkaEksportu {
 
 // Cells [wiersz, wiersz + wierszy) × [kolumna, kolumna + kolumn) shown as one; the text is that
 // of the top left cell.
-struct TScalenie {
+struct TScalenieKomorek {
     int wiersz = 0;
     int kolumna = 0;
     int wierszy = 1;
@@ -59,7 +59,7 @@ struct TOpisTabeli {
     int wierszyNaglowka = 1;
     // Rows as shown, top to bottom; rows may be shorter than the widest one.
     std::vector<std::vector<TKomorkaEksportu>> wiersze;
-    std::vector<TScalenie> scalenia;
+    std::vector<TScalenieKomorek> scalenia;
 
     int IleKolumn() const;
     // The cell or an empty text cell when the row is shorter.

@@ -64,7 +64,7 @@ public:
 
     void Rysuj() {
         fPrzykryte = fT.MapaPrzykrytych();
-        for (const TScalenie& s : fT.scalenia) fRozpietosci[{s.wiersz, s.kolumna}] = s.kolumn;
+        for (const TScalenieKomorek& s : fT.scalenia) fRozpietosci[{s.wiersz, s.kolumna}] = s.kolumn;
         fKolumn = std::max(1, fT.IleKolumn());
         fNaglowek = std::min<int>(fT.wierszyNaglowka, int(fT.wiersze.size()));
 

@@ -82,11 +82,12 @@ void MenuWidokow(TBudowa& b) {
     m = b.w.DodajMenu(QStringLiteral("popmenu_Export"));
     b.Pozycja(m, QStringLiteral("mi_Export_Naglowek"), QStringLiteral("Zapisz aktualny widok jako ..."));
     b.Separator(m);
-    b.Pozycja(m, QStringLiteral("SkoroszytprogramuExcel1"), QStringLiteral("Skoroszyt programu Excel (XLS)"));
-    b.Pozycja(m, QStringLiteral("DokumentprogramuWordDOC1"), QStringLiteral("Dokument programu Word (DOC)"));
+    b.Pozycja(m, QStringLiteral("SkoroszytprogramuExcel1"), QStringLiteral("Skoroszyt programu Excel (XLSX)"));
+    b.Pozycja(m, QStringLiteral("DokumentprogramuWordDOC1"), QStringLiteral("Dokument programu Word (DOCX)"));
     b.Pozycja(m, QStringLiteral("StronasieciWEBHTML1"), QStringLiteral("Strona WWW (HTML)"));
     b.Pozycja(m, QStringLiteral("DokumenttekstowyTXT1"), QStringLiteral("Dokument tekstowy (TXT)"));
     b.Pozycja(m, QStringLiteral("DokumentCSVCSV1"), QStringLiteral("Dokument CSV (CSV)"));
+    b.Pozycja(m, QStringLiteral("DokumentPDFPDF1"), QStringLiteral("Dokument PDF (PDF)"));
 
     m = b.w.DodajMenu(QStringLiteral("popmenu_Import"));
     b.Pozycja(m, QStringLiteral("ImportujdanezplikuCSV1"),

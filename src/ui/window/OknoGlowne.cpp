@@ -7,6 +7,8 @@
 #include "util/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
+#include "ui/pages/Eksport.h"
+#include "ui/pages/ImportTabeli.h"
 #include "ui/pages/Analizy.h"
 #include "online/ManagerModulow.h"
 #include "ui/pages/Dodatki.h"
@@ -134,6 +136,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fDodatki->PodlaczPrzyciski();
     fLokaty = std::make_unique<TLokatyGlowne>(*this);
     fLokaty->PodlaczPrzyciski();
+    (new TEksport(*this))->PodlaczPrzyciski();      // owned by the window (QObject parent)
+    (new TImportTabeli(*this))->PodlaczPrzyciski();
     FormCreate();
 }
 
