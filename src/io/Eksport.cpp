@@ -132,8 +132,11 @@ const char* KlasaWyrownania(const TKomorkaEksportu& k) {
 // Characters as a reader counts them in a fixed-width font (Polish letters are single code points).
 int Szerokosc(const QString& t) {
     int n = 0;
-    for (QChar c : t)
-        if (!c.isLowSurrogate() && c.category() != QChar::Mark_NonSpacing) ++n;
+    for (QChar c : t) {
+        // Letters of Latin scripts (Polish ones included) are below U+0300: no table look-up.
+        if (c.unicode() < 0x300) ++n;
+        else if (!c.isLowSurrogate() && c.category() != QChar::Mark_NonSpacing) ++n;
+    }
     return n;
 }
 
