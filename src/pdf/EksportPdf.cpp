@@ -10,10 +10,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -119,16 +122,32 @@ public:
         fWysokoscTytulu = QFontMetricsF(tytulowa, &fPisarz).lineSpacing() * 1.4;
         fMalarz.setFont(fZwykla);
 
+        fFmZwykla = std::make_unique<QFontMetricsF>(zwykla, &fPisarz);
+        fFmGruba = std::make_unique<QFontMetricsF>(gruba, &fPisarz);
+        fRowneWiersze = std::vector<bool>(fT.wiersze.size(), true);
+        for (const TScalenieKomorek& s : fT.scalenia)
+            for (int r = s.wiersz; r < s.wiersz + s.wierszy && r < int(fT.wiersze.size()); ++r)
+                if (r >= 0) fRowneWiersze[std::size_t(r)] = false;
         NowaStrona(true);
         for (int r = fNaglowek; r < int(fT.wiersze.size()); ++r) {
             const double h = WysokoscWiersza(r);
             if (fY + h > fWysokoscStrony - fWysokoscLinii && fY > fPoczatekDanych) {
+                RysujBlok();
                 ZamknijStrone();
                 if (!fPisarz.newPage()) throw EBladEksportu(QStringLiteral("Nie można dodać strony dokumentu PDF."));
                 NowaStrona(false);
             }
-            RysujWiersz(r, h, false);
+            if (h <= fWysokoscLinii + 2 * fOdstep && ZwyklyWiersz(r)) {
+                // Plain one-line rows are drawn a block at a time (RysujBlok).
+                if (fBlok.empty()) fGoraBloku = fY;
+                fBlok.push_back(r);
+                fY += h;
+            } else {
+                RysujBlok();
+                RysujWiersz(r, h, false);
+            }
         }
+        RysujBlok();
         ZamknijStrone();
         if (!fMalarz.end()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu PDF."));
     }
@@ -143,6 +162,60 @@ private:
 
     const QFont& Czcionka(int r, const TKomorkaEksportu& c) const { return (r < fNaglowek || c.pogrubiona) ? fGruba : fZwykla; }
 
+    // A row without bold cells and merges: it can be drawn with its neighbours in one go.
+    bool ZwyklyWiersz(int r) const {
+        if (!fRowneWiersze[std::size_t(r)]) return false;
+        for (const auto& c : fT.wiersze[std::size_t(r)])
+            if (c.pogrubiona) return false;
+        return true;
+    }
+
+    // The plain rows gathered since the last drawing: per column one text layout with a line per
+    // row at the rows' pitch (one for the texts to the left, one for those to the right), so the
+    // engine shapes and writes a column of a page at once instead of cell by cell.
+    void RysujBlok() {
+        if (fBlok.empty()) return;
+        const double skok = fWysokoscLinii + 2 * fOdstep;
+        const int n = int(fBlok.size());
+        fMalarz.setPen(Qt::black);
+        for (int k = 0; k < fKolumn; ++k) {
+            const double szer = fX[std::size_t(k) + 1] - fX[std::size_t(k)] - 2 * fOdstep;
+            for (TWyrownanieKomorki wyr : {TWyrownanieKomorki::DoLewej, TWyrownanieKomorki::DoPrawej, TWyrownanieKomorki::DoSrodka}) {
+                QString tekst;
+                bool cos = false;
+                for (int i = 0; i < n; ++i) {
+                    if (i > 0) tekst += QChar::LineSeparator;
+                    const TKomorkaEksportu& c = fT.Komorka(fBlok[std::size_t(i)], k);
+                    if (c.tekst.isEmpty() || c.WyrownanieEfektywne() != wyr) continue;
+                    tekst += c.tekst;
+                    cos = true;
+                }
+                if (!cos) continue;
+                QTextLayout uklad(tekst, fZwykla, &fPisarz);
+                QTextOption opcje(wyr == TWyrownanieKomorki::DoPrawej ? Qt::AlignRight
+                                  : wyr == TWyrownanieKomorki::DoSrodka ? Qt::AlignHCenter : Qt::AlignLeft);
+                opcje.setWrapMode(QTextOption::NoWrap);
+                uklad.setTextOption(opcje);
+                uklad.beginLayout();
+                for (int i = 0; i < n; ++i) {
+                    QTextLine linia = uklad.createLine();
+                    if (!linia.isValid()) break;
+                    linia.setLineWidth(szer);
+                    linia.setPosition(QPointF(0, i * skok));
+                }
+                uklad.endLayout();
+                uklad.draw(&fMalarz, QPointF(fX[std::size_t(k)] + fOdstep, fGoraBloku + fOdstep));
+            }
+        }
+        QVector<QLineF> linie;
+        linie.reserve(n + fKolumn);
+        for (int i = 1; i <= n; ++i) linie << QLineF(0, fGoraBloku + i * skok, fX.back(), fGoraBloku + i * skok);
+        for (int k = 1; k < fKolumn; ++k) linie << QLineF(fX[std::size_t(k)], fGoraBloku, fX[std::size_t(k)], fGoraBloku + n * skok);
+        fMalarz.setPen(QPen(kLinie, 0));
+        fMalarz.drawLines(linie);
+        fBlok.clear();
+    }
+
     double WysokoscWiersza(int r) {
         int linii = 1;
         const auto& w = fT.wiersze[std::size_t(r)];
@@ -151,8 +224,13 @@ private:
             const QString& tekst = w[std::size_t(k)].tekst;
             if (tekst.isEmpty()) continue;
             const double szer = SzerokoscKomorki(r, k) - 2 * fOdstep;
-            // Few texts need measuring: a short one fits whatever its letters.
-            if (!tekst.contains(QLatin1Char('\n')) && tekst.size() * fNajszerszyZnak() <= szer) continue;
+            // Few texts need laying out: a short one fits whatever its letters, most others by
+            // their advance.
+            if (!tekst.contains(QLatin1Char('\n'))) {
+                if (tekst.size() * fNajszerszyZnak() <= szer) continue;
+                const bool gruba = r < fNaglowek || w[std::size_t(k)].pogrubiona;
+                if ((gruba ? *fFmGruba : *fFmZwykla).horizontalAdvance(tekst) <= szer) continue;
+            }
             fMalarz.setFont(Czcionka(r, w[std::size_t(k)]));
             const QRectF r2 = fMalarz.boundingRect(QRectF(0, 0, szer, 1e9), Qt::TextWordWrap | Qt::AlignLeft, tekst);
             linii = std::max(linii, int(std::ceil(r2.height() / fWysokoscLinii - 0.01)));
@@ -232,6 +310,10 @@ private:
     int fStrona = 0;
     double fOdstep = 0, fWysokoscLinii = 0, fWysokoscTytulu = 0, fWysokoscStrony = 0;
     double fY = 0, fGoraTabeli = 0, fPoczatekDanych = 0, fNajszerszy = 0;
+    std::unique_ptr<QFontMetricsF> fFmZwykla, fFmGruba;
+    std::vector<bool> fRowneWiersze;
+    std::vector<int> fBlok;
+    double fGoraBloku = 0;
 };
 
 }  // namespace
