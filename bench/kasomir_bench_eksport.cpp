@@ -1,7 +1,8 @@
-// Export of the whole expense table to each format, and the import of a 10,000-row file.  The
-// export is measured from the collections to the finished file (describing the table and
-// writing it); the import from the file to the appended entries (reading, resolving, checking,
-// appending).  Prints one table row per measurement: median and target.
+// Export of the whole expense view of the main window to each format, and the import of a
+// 10,000-row file.  The export is measured as the user waits for it: from the grid as shown to
+// the finished file (describing the grid and writing it); the import from the file to the
+// appended entries (reading, resolving, checking, appending).  Runs the real window offscreen on
+// a copy of the file.  Prints one table row per measurement: median and target.
 //
 //   kasomir-bench-eksport FILE [--repeat N] [--target-ciezkie MS] [--target-lekkie MS] [--target-import MS]
 
@@ -12,50 +13,60 @@
 #include "io/ImportDanych.h"
 #include "io/TabeleDanych.h"
 #include "pdf/EksportPdf.h"
+#include "ui/grid/Grid.h"
+#include "ui/pages/Eksport.h"
+#include "ui/window/OknoGlowne.h"
 
-#include <QGuiApplication>
+#include "WspolneBench.h"
+
+#include <QApplication>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 namespace {
 
-using Zegarek = std::chrono::steady_clock;
+using WspolneBench::Mediana;
+using WspolneBench::Zegarek;
 
-double Mediana(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
+// The processor time of the last Zmierz (median): on a shared machine it shows what the wall
+// time would be without the other load.
+double gCzasProcesora = 0;
 
 double Zmierz(int powtorzen, const std::function<void()>& f, const std::function<void()>& poKazdym = nullptr) {
-    std::vector<double> czasy;
+    std::vector<double> czasy, procesor;
     for (int i = 0; i < powtorzen; ++i) {
         const auto t0 = Zegarek::now();
+        const std::clock_t c0 = std::clock();
         f();
         czasy.push_back(std::chrono::duration<double, std::milli>(Zegarek::now() - t0).count());
+        procesor.push_back(double(std::clock() - c0) * 1000.0 / CLOCKS_PER_SEC);
         if (poKazdym) poKazdym();
     }
+    gCzasProcesora = Mediana(procesor);
     return Mediana(czasy);
 }
 
 void Wiersz(const QString& nazwa, double program, double cel) {
     std::printf("| %-44s | %10.2f ms | %10.2f ms | %6.2fx |\n", qUtf8Printable(nazwa), program, cel,
                 cel > 0 ? program / cel : 0.0);
+    std::fprintf(stderr, "  (processor time %.0f ms)\n", gCzasProcesora);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication aplikacja(argc, argv);
-    QString plik;
+    QTemporaryDir tmp;
+    WspolneBench::PrzygotujSrodowisko(tmp);
+    QApplication aplikacja(argc, argv);
+    QString zrodlo;
     int powtorzen = 7;
     double celCiezkie = 2000, celLekkie = 500, celImport = 1000;
     for (int i = 1; i < argc; ++i) {
@@ -63,43 +74,58 @@ int main(int argc, char* argv[]) {
         else if (std::strcmp(argv[i], "--target-ciezkie") == 0 && i + 1 < argc) celCiezkie = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-lekkie") == 0 && i + 1 < argc) celLekkie = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-import") == 0 && i + 1 < argc) celImport = std::atof(argv[++i]);
-        else plik = QString::fromLocal8Bit(argv[i]);
+        else zrodlo = QString::fromLocal8Bit(argv[i]);
     }
-    if (plik.isEmpty()) {
+    if (zrodlo.isEmpty()) {
         std::fprintf(stderr, "usage: %s FILE [--repeat N] [--target-ciezkie MS] [--target-lekkie MS] [--target-import MS]\n", argv[0]);
         return 2;
     }
-    QTemporaryDir tmp;
-    TProjektDB db(std::make_unique<TPlikiDB>(plik));
-    TKolekcjeDanych& k = *db.Kolekcje();
+    // The window opens a copy that the program's settings (in `tmp`) name.
+    QByteArray sciezka = zrodlo.toLocal8Bit();
+    char* argumenty[] = {argv[0], sciezka.data()};
+    WspolneBench::TParametry parametry;
+    if (const int blad = WspolneBench::PrzygotujPlik(2, argumenty, argv[0], tmp, parametry); blad >= 0) return blad;
+    WspolneBench::TCicheDialogi dialogi;
+    UstawDialogi(&dialogi);
+    {
+        TFormGlowny okno;
+        if (!WspolneBench::Otwarte(okno)) {
+            UstawDialogi(nullptr);
+            return 1;
+        }
+        okno.PokazTabele(Wydatki);
+        const int wierszy = okno.grid_Glowny->RowCount() - 1;
+        for (TFormatEksportu f : {TFormatEksportu::Xlsx, TFormatEksportu::Docx, TFormatEksportu::Pdf, TFormatEksportu::Csv,
+                                  TFormatEksportu::Txt, TFormatEksportu::Html}) {
+            const QString cel = tmp.filePath(QStringLiteral("wydatki.") + RozszerzenieFormatu(f));
+            const bool ciezki = f == TFormatEksportu::Xlsx || f == TFormatEksportu::Docx || f == TFormatEksportu::Pdf;
+            // Fewer runs of the heavy formats: each takes seconds on a large file.
+            const double ms = Zmierz(ciezki ? std::min(powtorzen, 3) : powtorzen, [&] {
+                EksportujWidok(TEksport::OpisGridu(*okno.grid_Glowny, QStringLiteral("Wydatki")), f, cel);
+            });
+            Wiersz(QStringLiteral("export of the expense view to %1 (%2 rows)").arg(RozszerzenieFormatu(f)).arg(wierszy), ms,
+                   ciezki ? celCiezkie : celLekkie);
+        }
 
-    for (TFormatEksportu f : {TFormatEksportu::Xlsx, TFormatEksportu::Docx, TFormatEksportu::Pdf, TFormatEksportu::Csv,
-                              TFormatEksportu::Txt, TFormatEksportu::Html}) {
-        const QString cel = tmp.filePath(QStringLiteral("wydatki.") + RozszerzenieFormatu(f));
-        // Fewer runs of the heavy formats on large files: each takes seconds.
-        const int n = (f == TFormatEksportu::Pdf || f == TFormatEksportu::Docx || f == TFormatEksportu::Xlsx)
-                          ? std::min(powtorzen, 3) : powtorzen;
-        const double ms = Zmierz(n, [&] { EksportujWidok(OpisTabeliDanych(k, Wydatki, QStringLiteral("Wydatki")), f, cel); });
-        const bool ciezki = f == TFormatEksportu::Xlsx || f == TFormatEksportu::Docx || f == TFormatEksportu::Pdf;
-        Wiersz(QStringLiteral("export of the expense table to ") + RozszerzenieFormatu(f), ms, ciezki ? celCiezkie : celLekkie);
+        // A 10,000-row file: the first rows of the table as the export writes them.
+        TKolekcjeDanych& k = *okno.DB()->Kolekcje();
+        TOpisTabeli opis = OpisTabeliDanych(k, Wydatki, QStringLiteral("Wydatki"));
+        if (opis.wiersze.size() > 10001) opis.wiersze.resize(10001);
+        const QString csv = tmp.filePath(QStringLiteral("import.csv"));
+        ZapiszCsv(opis, csv);
+        int zaimportowano = 0;
+        const double ms = Zmierz(
+            powtorzen,
+            [&] {
+                TImportDanych imp(k, Wydatki);
+                imp.WczytajPlik(csv, true);
+                zaimportowano = imp.Importuj(std::vector<bool>(imp.Wiersze().size(), true));
+            },
+            [&] { k.Wydatki().UsunJesli([](const TWydatek& w) { return w.Zmiany() == Dodano; }); });
+        if (zaimportowano != int(opis.wiersze.size()) - 1)
+            std::fprintf(stderr, "imported %d of %d rows\n", zaimportowano, int(opis.wiersze.size()) - 1);
+        Wiersz(QStringLiteral("import of a %1-row file into expenses").arg(opis.wiersze.size() - 1), ms, celImport);
     }
-
-    // A 10,000-row file: the first rows of the table as the export writes them.
-    TOpisTabeli opis = OpisTabeliDanych(k, Wydatki, QStringLiteral("Wydatki"));
-    if (opis.wiersze.size() > 10001) opis.wiersze.resize(10001);
-    const QString csv = tmp.filePath(QStringLiteral("import.csv"));
-    ZapiszCsv(opis, csv);
-    int zaimportowano = 0;
-    const double ms = Zmierz(
-        powtorzen,
-        [&] {
-            TImportDanych imp(k, Wydatki);
-            imp.WczytajPlik(csv, true);
-            zaimportowano = imp.Importuj(std::vector<bool>(imp.Wiersze().size(), true));
-        },
-        [&] { k.Wydatki().UsunJesli([](const TWydatek& w) { return w.Zmiany() == Dodano; }); });
-    if (zaimportowano != int(opis.wiersze.size()) - 1)
-        std::fprintf(stderr, "imported %d of %d rows\n", zaimportowano, int(opis.wiersze.size()) - 1);
-    Wiersz(QStringLiteral("import of a %1-row file into expenses").arg(opis.wiersze.size() - 1), ms, celImport);
+    UstawDialogi(nullptr);
     return 0;
 }

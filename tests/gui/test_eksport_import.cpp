@@ -163,6 +163,7 @@ private Q_SLOTS:
         QCOMPARE(dialogi.Teksty(), QStringList{U("INFORMACJA !!!: Aktualny widok został zapisany")});
         const QString tekst = TekstPdf(cel);
         QVERIFY2(tekst.contains(U("1 512,50 zł")), qPrintable(tekst));
+        QVERIFY2(tekst.startsWith(QStringLiteral("Sumy")), qPrintable(tekst));
         QVERIFY2(!tekst.contains(QLatin1Char('<')), qPrintable(tekst));
     }
 

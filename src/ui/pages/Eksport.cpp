@@ -58,7 +58,9 @@ QString TEksport::Tytul() const {
     TProjektDB* db = fOkno.DB();
     const TTabele t = db ? db->WyswietlanaTabela() : Pusta;
     QString tytul = db && t != Pusta ? db->PlikiDB()->PobierzCaptionTabeli(t) : QString();
-    // An analysis, a report or a tool names itself in the heading above the grid.
+    // An analysis is named by its command; a report or a tool by the heading above the grid.
+    if (tytul.isEmpty() && fOkno.Analizy() && !fOkno.Analizy()->Tabela().Pusta())
+        if (const TPolecenieAnalizy* p = ZnajdzPolecenieAnalizy(fOkno.Analizy()->Tabela().polecenie)) tytul = p->tytul;
     if (tytul.isEmpty() && fOkno.lbl_Head) tytul = KomorkaZTekstuGridu(fOkno.lbl_Head->text()).tekst.trimmed();
     return tytul;
 }
