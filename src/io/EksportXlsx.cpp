@@ -145,7 +145,8 @@ void ZapiszArkusz(const TOpisTabeli& t, const QString& plik) {
                                           lxw_col_t(ostatniaKolumna), c.JestLiczbowa() ? "" : tekst.constData(), f),
                     "scalenie");
             if (c.JestLiczbowa())
-                worksheet_write_number(arkusz, lxw_row_t(s.wiersz), lxw_col_t(s.kolumna), c.wartosc, f);
+                worksheet_write_number(arkusz, lxw_row_t(s.wiersz), lxw_col_t(s.kolumna),
+                                       c.rodzaj == TKomorkaEksportu::Rodzaj::Procent ? c.wartosc / 100.0 : c.wartosc, f);
         }
         for (int k = 0; k < kolumn; ++k)
             worksheet_set_column(arkusz, lxw_col_t(k), lxw_col_t(k), szerokosci[std::size_t(k)], nullptr);
