@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
 
         // A 10,000-row file: the first rows of the table as the export writes them.
         TKolekcjeDanych& k = *okno.DB()->Kolekcje();
-        TOpisTabeli opis = OpisTabeliDanych(k, Wydatki, QStringLiteral("Wydatki"));
+        TWidokTabeli opis = OpisTabeliDanych(k, Wydatki, QStringLiteral("Wydatki"));
         if (opis.wiersze.size() > 10001) opis.wiersze.resize(10001);
         const QString csv = tmp.filePath(QStringLiteral("import.csv"));
         ZapiszCsv(opis, csv);

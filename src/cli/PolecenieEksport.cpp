@@ -38,7 +38,7 @@ int Uzycie() {
     return kZleUzycie;
 }
 
-int Zapisz(const TOpisTabeli& opis, TFormatEksportu format, const QString& plik) {
+int Zapisz(const TWidokTabeli& opis, TFormatEksportu format, const QString& plik) {
     try {
 #ifdef KASOMIR_EKSPORT_PDF
         EksportujWidok(opis, format, plik);
@@ -101,7 +101,7 @@ int PolecenieEksport(const QStringList& argumenty) {
     const TPlikiDB& pliki = *db.PlikiDB();
     // Without --plik the name the program proposes, in the current folder.
     if (wynik.isEmpty()) wynik = pliki.WygenerujNazwePlikuDoExportu(tabela, RozszerzenieFormatu(*format));
-    const TOpisTabeli opis = OpisTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
+    const TWidokTabeli opis = OpisTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
     return Zapisz(opis, *format, wynik);
 }
 

@@ -151,7 +151,7 @@ QString JednaLinia(const QString& t) {
 
 }  // namespace
 
-QByteArray TekstHtml(const TOpisTabeli& t) {
+QByteArray TekstHtml(const TWidokTabeli& t) {
     const int kolumn = t.IleKolumn();
     const auto przykryte = t.MapaPrzykrytych();
     QString w;
@@ -208,7 +208,7 @@ QByteArray TekstHtml(const TOpisTabeli& t) {
     return w.toUtf8();
 }
 
-QByteArray TekstTxt(const TOpisTabeli& t) {
+QByteArray TekstTxt(const TWidokTabeli& t) {
     const int kolumn = t.IleKolumn();
     const auto przykryte = t.MapaPrzykrytych();
     auto Przykryta = [&](int r, int k) { return !przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]; };
@@ -269,7 +269,7 @@ QByteArray TekstTxt(const TOpisTabeli& t) {
     return w.toUtf8();
 }
 
-QByteArray TekstCsv(const TOpisTabeli& t) {
+QByteArray TekstCsv(const TWidokTabeli& t) {
     const int kolumn = t.IleKolumn();
     const auto przykryte = t.MapaPrzykrytych();
     QString w;
@@ -301,16 +301,16 @@ QByteArray TekstCsv(const TOpisTabeli& t) {
     return w.toUtf8();
 }
 
-void ZapiszHtml(const TOpisTabeli& tabela, const QString& plik) { ZapiszBajty(TekstHtml(tabela), plik); }
+void ZapiszHtml(const TWidokTabeli& tabela, const QString& plik) { ZapiszBajty(TekstHtml(tabela), plik); }
 
-void ZapiszTxt(const TOpisTabeli& tabela, const QString& plik) { ZapiszBajty(TekstTxt(tabela), plik); }
+void ZapiszTxt(const TWidokTabeli& tabela, const QString& plik) { ZapiszBajty(TekstTxt(tabela), plik); }
 
-void ZapiszCsv(const TOpisTabeli& tabela, const QString& plik) {
+void ZapiszCsv(const TWidokTabeli& tabela, const QString& plik) {
     // The byte-order mark makes spreadsheets read the file as UTF-8 (Polish letters intact).
     ZapiszBajty(QByteArray("\xEF\xBB\xBF") + TekstCsv(tabela), plik);
 }
 
-void Eksportuj(const TOpisTabeli& tabela, TFormatEksportu format, const QString& plik) {
+void Eksportuj(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik) {
     switch (format) {
         case TFormatEksportu::Xlsx: ZapiszXlsx(tabela, plik); return;
         case TFormatEksportu::Docx: ZapiszDocx(tabela, plik); return;

@@ -6,7 +6,7 @@
 // when the whole file was written, so a failure never leaves a partial file under the chosen
 // name; failures raise EBladEksportu with the reason.
 
-#include "io/OpisTabeli.h"
+#include "io/WidokTabeli.h"
 
 #include <QString>
 
@@ -37,17 +37,17 @@ QString OpisFormatu(TFormatEksportu format);
 // removes the temporary file and raises EBladEksportu.
 void ZapiszPrzezPlikTymczasowy(const QString& plik, const std::function<void(const QString& tymczasowy)>& zapisz);
 
-void ZapiszXlsx(const TOpisTabeli& tabela, const QString& plik);
-void ZapiszDocx(const TOpisTabeli& tabela, const QString& plik);
-void ZapiszHtml(const TOpisTabeli& tabela, const QString& plik);
-void ZapiszTxt(const TOpisTabeli& tabela, const QString& plik);
-void ZapiszCsv(const TOpisTabeli& tabela, const QString& plik);
+void ZapiszXlsx(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszDocx(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszHtml(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszTxt(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszCsv(const TWidokTabeli& tabela, const QString& plik);
 
 // The texts the text writers produce (the file without its byte-order mark).
-QByteArray TekstHtml(const TOpisTabeli& tabela);
-QByteArray TekstTxt(const TOpisTabeli& tabela);
-QByteArray TekstCsv(const TOpisTabeli& tabela);
+QByteArray TekstHtml(const TWidokTabeli& tabela);
+QByteArray TekstTxt(const TWidokTabeli& tabela);
+QByteArray TekstCsv(const TWidokTabeli& tabela);
 
 // Writes the table in one of the core's formats; raises EBladEksportu (for pdf too: that one
 // is written by EksportujWidok of src/pdf/EksportPdf.h).
-void Eksportuj(const TOpisTabeli& tabela, TFormatEksportu format, const QString& plik);
+void Eksportuj(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik);

@@ -78,7 +78,7 @@ constexpr int kMargines = 720;
 // About one character of the 9-point body font.
 constexpr int kZnak = 105;
 
-QByteArray Dokument(const TOpisTabeli& t) {
+QByteArray Dokument(const TWidokTabeli& t) {
     const int kolumn = std::max(1, t.IleKolumn());
     const int naglowek = std::min<int>(t.wierszyNaglowka, int(t.wiersze.size()));
     const auto przykryte = t.MapaPrzykrytych();
@@ -255,7 +255,7 @@ void ZapiszZip(const std::vector<std::pair<const char*, QByteArray>>& czesci, co
 
 }  // namespace
 
-void ZapiszDocx(const TOpisTabeli& tabela, const QString& plik) {
+void ZapiszDocx(const TWidokTabeli& tabela, const QString& plik) {
     // The parts stay alive until the zip is closed: libzip reads its buffers only then.
     const std::vector<std::pair<const char*, QByteArray>> czesci = {
         {"[Content_Types].xml", QByteArray(kTypyZawartosci)},

@@ -84,7 +84,7 @@ void Sprawdz(lxw_error blad, const char* co) {
                             QString::fromUtf8(lxw_strerror(blad)));
 }
 
-void ZapiszArkusz(const TOpisTabeli& t, const QString& plik) {
+void ZapiszArkusz(const TWidokTabeli& t, const QString& plik) {
     const QByteArray nazwa = QFile::encodeName(plik);
     lxw_workbook* skoroszyt = workbook_new(nazwa.constData());
     if (!skoroszyt) throw EBladEksportu(QStringLiteral("Nie można utworzyć skoroszytu."));
@@ -161,6 +161,6 @@ void ZapiszArkusz(const TOpisTabeli& t, const QString& plik) {
 
 }  // namespace
 
-void ZapiszXlsx(const TOpisTabeli& tabela, const QString& plik) {
+void ZapiszXlsx(const TWidokTabeli& tabela, const QString& plik) {
     ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) { ZapiszArkusz(tabela, tymczasowy); });
 }

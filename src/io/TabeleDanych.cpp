@@ -3,6 +3,7 @@
 #include "io/TabeleDanych.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/PlikiDB.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -51,14 +52,14 @@ TKomorkaEksportu Pole(bool b) {
 }
 
 template <class L, class F>
-void Wiersze(TOpisTabeli& opis, const L& lista, F wiersz) {
+void Wiersze(TWidokTabeli& opis, const L& lista, F wiersz) {
     opis.wiersze.reserve(opis.wiersze.size() + std::size_t(lista.Count()));
     for (const auto& r : lista)
         if (r->Zmiany() != Usunieto) opis.wiersze.push_back(wiersz(*r));
 }
 
 template <class L>
-void Kategorie(TOpisTabeli& opis, const TTabela& tytuly, const L& lista) {
+void Kategorie(TWidokTabeli& opis, const TTabela& tytuly, const L& lista) {
     opis.wiersze.push_back(Tytuly(tytuly, {1, 2}));
     Wiersze(opis, lista, [](const auto& r) {
         return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety())};
@@ -69,7 +70,7 @@ void Kategorie(TOpisTabeli& opis, const TTabela& tytuly, const L& lista) {
 
 QString TekstPolaWyboru(bool zaznaczone) { return zaznaczone ? QStringLiteral("TAK") : QStringLiteral("NIE"); }
 
-bool JestTabelaDanych(TTabele tabela) { return tabela <= Kategorie_Oszczednosci; }
+bool JestTabelaDanych(TTabele tabela) { return OpisTabeli(tabela).importowalna; }
 
 TTabele TabelaDanychZNazwy(const QString& nazwa) {
     static const struct {
@@ -94,8 +95,8 @@ TTabele TabelaDanychZNazwy(const QString& nazwa) {
     return Pusta;
 }
 
-TOpisTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
-    TOpisTabeli opis;
+TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
+    TWidokTabeli opis;
     opis.tytul = tytul;
     switch (tabela) {
         case Wydatki:

@@ -5,7 +5,7 @@
 // "yyyy-MM-dd hh:mm", check boxes as "TAK"/"NIE").  The command-line export and the import's
 // round trip read them; the main window describes its grid itself, with its filters and sorting.
 
-#include "io/OpisTabeli.h"
+#include "io/WidokTabeli.h"
 #include "records/WlasneTypyDanych.h"
 
 #include <QString>
@@ -20,7 +20,7 @@ bool JestTabelaDanych(TTabele tabela);
 TTabele TabelaDanychZNazwy(const QString& nazwa);
 
 // The table's rows as the plain view lists them (sorted as the view sorts them); `tytul` heads it.
-TOpisTabeli OpisTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
+TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
 
 // The texts of a check box cell as an export shows it.
 QString TekstPolaWyboru(bool zaznaczone);

@@ -35,7 +35,7 @@ struct TUklad {
 
 // Natural column widths: the widest text of each column, measured only for the texts long
 // enough to be the widest (a character count decides first, cheaply).
-std::vector<double> NaturalneSzerokosci(const TOpisTabeli& t, const QFontMetricsF& zwykla, const QFontMetricsF& gruba,
+std::vector<double> NaturalneSzerokosci(const TWidokTabeli& t, const QFontMetricsF& zwykla, const QFontMetricsF& gruba,
                                         const std::vector<std::vector<bool>>& przykryte,
                                         const std::map<std::pair<int, int>, int>& rozpietosci) {
     const int kolumn = t.IleKolumn();
@@ -63,7 +63,7 @@ std::vector<double> NaturalneSzerokosci(const TOpisTabeli& t, const QFontMetrics
 
 class TRysowanie {
 public:
-    TRysowanie(const TOpisTabeli& t, QPdfWriter& pisarz) : fT(t), fPisarz(pisarz) {}
+    TRysowanie(const TWidokTabeli& t, QPdfWriter& pisarz) : fT(t), fPisarz(pisarz) {}
 
     void Rysuj() {
         fPrzykryte = fT.MapaPrzykrytych();
@@ -298,7 +298,7 @@ private:
         fMalarz.drawLine(QPointF(fX.back(), fGoraTabeli), QPointF(fX.back(), fY));
     }
 
-    const TOpisTabeli& fT;
+    const TWidokTabeli& fT;
     QPdfWriter& fPisarz;
     QPainter fMalarz;
     QFont fZwykla, fGruba, fTytulowa;
@@ -318,7 +318,7 @@ private:
 
 }  // namespace
 
-void ZapiszPdf(const TOpisTabeli& tabela, const QString& plik) {
+void ZapiszPdf(const TWidokTabeli& tabela, const QString& plik) {
     ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) {
         {
             QPdfWriter pisarz(tymczasowy);
@@ -331,7 +331,7 @@ void ZapiszPdf(const TOpisTabeli& tabela, const QString& plik) {
     });
 }
 
-void EksportujWidok(const TOpisTabeli& tabela, TFormatEksportu format, const QString& plik) {
+void EksportujWidok(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik) {
     if (format == TFormatEksportu::Pdf) ZapiszPdf(tabela, plik);
     else Eksportuj(tabela, format, plik);
 }

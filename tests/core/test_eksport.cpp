@@ -7,7 +7,7 @@
 #include "BazaTestowa.h"
 #include "analysis/TabeleAnalizy.h"
 #include "io/Eksport.h"
-#include "io/OpisTabeli.h"
+#include "io/WidokTabeli.h"
 #include "CzytnikiEksportu.h"
 
 #include <QDir>
@@ -29,8 +29,8 @@ const QString kTrudny = U("a;b \"cytat\" <x> & y");
 const QString kSkrypt = U("<script>alert('x')</script>");
 
 // Title row, three data rows and a merged summary row.
-TOpisTabeli TabelaProbna() {
-    TOpisTabeli t;
+TWidokTabeli TabelaProbna() {
+    TWidokTabeli t;
     t.tytul = U("Wydatki łączne");
     std::vector<TKomorkaEksportu> tytuly;
     for (const char* n : {"Kwota", "Na co", "Kiedy", "Komentarz", "Udział"}) {
@@ -267,7 +267,7 @@ TEST_F(EksportAnalizy, BarsBecomePerCentsAndNoTagIsLeft) {
     for (const TPolecenieAnalizy& p : PoleceniaAnaliz()) {
         if (p.kategoria) continue;
         SCOPED_TRACE(p.nazwa.toStdString());
-        const TOpisTabeli t = OpisTabeliAnalizy(ZbudujTabeleAnalizy(*db->Analiza(), p.nazwa), p.tytul);
+        const TWidokTabeli t = OpisTabeliAnalizy(ZbudujTabeleAnalizy(*db->Analiza(), p.nazwa), p.tytul);
         ASSERT_FALSE(t.wiersze.empty());
         for (const auto& w : t.wiersze)
             for (const auto& c : w) {
@@ -281,7 +281,7 @@ TEST_F(EksportAnalizy, BarsBecomePerCentsAndNoTagIsLeft) {
     EXPECT_TRUE(jakiesProcenty);
 
     // Shares of 300 and 100: 75 % and 25 %, read back from the spreadsheet.
-    const TOpisTabeli t = OpisTabeliAnalizy(ZbudujTabeleAnalizy(*db->Analiza(), QStringLiteral("WydatkiPoKategoriachMalejaco")),
+    const TWidokTabeli t = OpisTabeliAnalizy(ZbudujTabeleAnalizy(*db->Analiza(), QStringLiteral("WydatkiPoKategoriachMalejaco")),
                                             QStringLiteral("Wydatki po kategoriach"));
     QTemporaryDir folder;
     const QString plik = folder.filePath(QStringLiteral("a.xlsx"));

@@ -70,7 +70,7 @@ protected:
         }
     }
 
-    static std::vector<QStringList> Teksty(const TOpisTabeli& t) {
+    static std::vector<QStringList> Teksty(const TWidokTabeli& t) {
         std::vector<QStringList> w;
         for (const auto& r : t.wiersze) {
             QStringList l;
@@ -108,7 +108,7 @@ TEST_P(ImportDanychTabela, ExportedCsvWipedAndImportedEqualsTheTable) {
         TSurowaBaza(Sciezka()).Wykonaj("DELETE FROM \"Wydatki\"; DELETE FROM \"Przychody\"; DELETE FROM \"Oszczednosci\";");
         fDb = Otworz();
     }
-    const TOpisTabeli przed = OpisTabeliDanych(K(), t, QStringLiteral("T"));
+    const TWidokTabeli przed = OpisTabeliDanych(K(), t, QStringLiteral("T"));
     ASSERT_GE(przed.wiersze.size(), 3u);
     const QString plik = Sciezka(QStringLiteral("tabela.csv"));
     ZapiszCsv(przed, plik);

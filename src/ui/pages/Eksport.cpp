@@ -91,9 +91,9 @@ void TEksport::Eksportuj(TFormatEksportu format) {
     fOkno.WlaczTimerZlecenStalych(true);
 }
 
-TOpisTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTabelaAnalizy* analiza) {
+TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTabelaAnalizy* analiza) {
     const TGridModel& m = g.Model();
-    TOpisTabeli opis;
+    TWidokTabeli opis;
     opis.tytul = tytul;
     std::vector<int> kolumny;
     for (int k : m.VisibleColumns())

@@ -2,7 +2,7 @@
 // Export of whatever the main grid shows: the menu "Zapisz aktualny widok jako ..." of the
 // "Eksport" buttons (a click on a button itself writes a spreadsheet), the save dialog with the
 // proposed name, the writer, and the message.  The grid is described as the core's writers
-// want it (io/OpisTabeli.h): the cells as shown, amounts, dates and per cents as such.
+// want it (io/WidokTabeli.h): the cells as shown, amounts, dates and per cents as such.
 
 #include "io/Eksport.h"
 
@@ -25,7 +25,7 @@ public:
     // The grid as shown: the visible rows and columns in display order (the row numbers and the
     // hidden id left out), mark-up turned into bold and alignment, check boxes as "TAK"/"NIE".
     // `analiza` (when an analysis owns the grid) tells which columns hold ratio bars.
-    static TOpisTabeli OpisGridu(const TGrid& grid, const QString& tytul, const TTabelaAnalizy* analiza = nullptr);
+    static TWidokTabeli OpisGridu(const TGrid& grid, const QString& tytul, const TTabelaAnalizy* analiza = nullptr);
 
 private:
     QString Tytul() const;

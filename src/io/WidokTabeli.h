@@ -5,7 +5,7 @@
 // the data tables of the command-line tool all describe themselves this way, so one set of
 // writers serves them all.
 //
-//   TOpisTabeli t;
+//   TWidokTabeli t;
 //   t.tytul = "Wydatki";
 //   t.wiersze.push_back({TKomorkaEksportu::Tekst("Kwota"), …});
 //   t.wiersze.push_back({TKomorkaEksportu::Kwota(12.5, "12,50"), …});
@@ -52,7 +52,7 @@ struct TScalenieKomorek {
     int kolumn = 1;
 };
 
-struct TOpisTabeli {
+struct TWidokTabeli {
     // The heading above the table and the sheet's name (the table's caption).
     QString tytul;
     // How many of the first rows are column titles (repeated on every printed page).
@@ -77,4 +77,4 @@ bool MaZnacznikiGridu(const QString& tekst);
 
 // The analysis table as its grid shows it: the header, the rows (ratio bars as their per cent),
 // the footer; group header rows span the table.
-TOpisTabeli OpisTabeliAnalizy(const TTabelaAnalizy& tabela, const QString& tytul);
+TWidokTabeli OpisTabeliAnalizy(const TTabelaAnalizy& tabela, const QString& tytul);

@@ -1,7 +1,7 @@
 // The plain description of a displayed table: reading the grid's small mark-up into bold and
 // alignment, and the analysis tables described as their grid shows them.
 
-#include "io/OpisTabeli.h"
+#include "io/WidokTabeli.h"
 
 #include "analysis/TabeleAnalizy.h"
 #include "util/FunkcjeWspolne.h"
@@ -13,13 +13,13 @@ TWyrownanieKomorki TKomorkaEksportu::WyrownanieEfektywne() const {
     return JestLiczbowa() ? TWyrownanieKomorki::DoPrawej : TWyrownanieKomorki::DoLewej;
 }
 
-int TOpisTabeli::IleKolumn() const {
+int TWidokTabeli::IleKolumn() const {
     std::size_t n = 0;
     for (const auto& w : wiersze) n = std::max(n, w.size());
     return int(n);
 }
 
-const TKomorkaEksportu& TOpisTabeli::Komorka(int wiersz, int kolumna) const {
+const TKomorkaEksportu& TWidokTabeli::Komorka(int wiersz, int kolumna) const {
     static const TKomorkaEksportu pusta;
     if (wiersz < 0 || wiersz >= int(wiersze.size())) return pusta;
     const auto& w = wiersze[std::size_t(wiersz)];
@@ -27,7 +27,7 @@ const TKomorkaEksportu& TOpisTabeli::Komorka(int wiersz, int kolumna) const {
     return w[std::size_t(kolumna)];
 }
 
-std::vector<std::vector<bool>> TOpisTabeli::MapaPrzykrytych() const {
+std::vector<std::vector<bool>> TWidokTabeli::MapaPrzykrytych() const {
     const int kolumn = IleKolumn();
     std::vector<std::vector<bool>> mapa;
     if (scalenia.empty()) return mapa;
@@ -185,8 +185,8 @@ TKomorkaEksportu KomorkaAnalizy(const TKomorkaAnalizy& c, bool kwoty) {
 
 }  // namespace
 
-TOpisTabeli OpisTabeliAnalizy(const TTabelaAnalizy& t, const QString& tytul) {
-    TOpisTabeli opis;
+TWidokTabeli OpisTabeliAnalizy(const TTabelaAnalizy& t, const QString& tytul) {
+    TWidokTabeli opis;
     opis.tytul = tytul;
     std::vector<int> widoczne;
     for (int k = 0; k < int(t.kolumny.size()); ++k)
