@@ -57,6 +57,14 @@ QStringList Podpisy(const QMenu* m) {
     return t;
 }
 
+// A picture of a widget for looking at by hand, when KASOMIR_ZRZUTY names a folder.
+void Zrzut(QWidget& w, const QString& nazwa) {
+    const QString folder = qEnvironmentVariable("KASOMIR_ZRZUTY");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    w.grab().save(QDir(folder).filePath(nazwa));
+}
+
 QString TekstPdf(const QString& plik) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), plik, QStringLiteral("-")});
@@ -93,6 +101,8 @@ private Q_SLOTS:
                                           U("Dokument programu Word (DOCX)"), U("Strona WWW (HTML)"),
                                           U("Dokument tekstowy (TXT)"), U("Dokument CSV (CSV)"), U("Dokument PDF (PDF)")}));
         for (QAction* a : m->actions().mid(2)) QVERIFY2(a->isEnabled(), qPrintable(a->text()));
+        m->adjustSize();
+        Zrzut(*m, QStringLiteral("menu.png"));
     }
 
     void csvWidokuWydatkow() {
@@ -194,8 +204,7 @@ private Q_SLOTS:
             for (int i = 0; i < g->rowCount(); ++i)
                 podglad << QString::number(g->item(i, 1)->checkState() == Qt::Checked) +
                                QString::number(bool(g->item(i, 1)->flags() & Qt::ItemIsEnabled)) + g->item(i, 8)->text();
-            QDir().mkpath(QStringLiteral("/tmp/shots/i25-eksport"));
-            okienko.grab().save(QStringLiteral("/tmp/shots/i25-eksport/import.png"));
+            Zrzut(okienko, QStringLiteral("import.png"));
             okienko.UstawDaneDomyslneClick();
             przyciskOk = okienko.btn_OK->isEnabled();
             okienko.btn_OK->click();
