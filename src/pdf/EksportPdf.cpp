@@ -1,19 +1,23 @@
-// The pdf writer: Qt's pdf engine painted row by row.  A painter rather than a text document:
-// a hundred thousand rows are laid out in one pass with a handful of measurements per column.
+// The pdf writer: Qt's pdf engine painted page by page.  A painter rather than a text document:
+// a hundred thousand rows are laid out in one pass, widths come from per-character advances, and
+// plain rows are drawn a column block at a time.
 
 #include "pdf/EksportPdf.h"
 
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringView>
 #include <QTextLayout>
 #include <QVector>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -28,35 +32,55 @@ constexpr double kOdstepKomorki = 0.06;    // inner cell margin, in line heights
 const QColor kLinie(0xA0, 0xA0, 0xA0);
 const QColor kTloTytulow(0xEE, 0xEE, 0xEE);
 
-struct TUklad {
-    std::vector<double> szerokosci;        // per column, painter units
-    bool pozioma = false;
+// The width of a text as the sum of its characters' advances, each measured once: an upper
+// bound of the laid-out width (kerning only narrows), got without shaping the text, so a hundred
+// thousand rows are measured in a few milliseconds.
+class TSzerokosciZnakow {
+public:
+    explicit TSzerokosciZnakow(const QFontMetricsF& fm) : fFm(fm) { fLacinskie.fill(-1.0); }
+    double Tekst(QStringView t) {
+        double suma = 0;
+        for (QChar c : t) suma += Znak(c);
+        return suma;
+    }
+
+private:
+    double Znak(QChar c) {
+        const char16_t u = c.unicode();
+        if (u < fLacinskie.size()) {
+            double& w = fLacinskie[u];
+            if (w < 0) w = fFm.horizontalAdvance(c);
+            return w;
+        }
+        auto it = fInne.constFind(u);
+        if (it != fInne.constEnd()) return *it;
+        const double w = fFm.horizontalAdvance(c);
+        fInne.insert(u, w);
+        return w;
+    }
+
+    QFontMetricsF fFm;
+    std::array<double, 0x250> fLacinskie;   // Latin letters, Polish ones included
+    QHash<char16_t, double> fInne;
 };
 
-// Natural column widths: the widest text of each column, measured only for the texts long
-// enough to be the widest (a character count decides first, cheaply).
-std::vector<double> NaturalneSzerokosci(const TWidokTabeli& t, const QFontMetricsF& zwykla, const QFontMetricsF& gruba,
-                                        const std::vector<std::vector<bool>>& przykryte,
+// Natural column widths: the widest text of each column (texts spanning columns aside).
+std::vector<double> NaturalneSzerokosci(const TWidokTabeli& t, TSzerokosciZnakow& zwykla, TSzerokosciZnakow& gruba,
+                                        double minimum, const std::vector<std::vector<bool>>& przykryte,
                                         const std::map<std::pair<int, int>, int>& rozpietosci) {
     const int kolumn = t.IleKolumn();
-    std::vector<int> najdluzsze(std::size_t(kolumn), 0);
-    auto Pomin = [&](int r, int k) {
-        if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) return true;
-        auto it = rozpietosci.find({r, k});
-        return it != rozpietosci.end() && it->second > 1;
-    };
-    for (int r = 0; r < int(t.wiersze.size()); ++r)
-        for (int k = 0; k < int(t.wiersze[std::size_t(r)].size()); ++k)
-            if (!Pomin(r, k))
-                najdluzsze[std::size_t(k)] = std::max<int>(najdluzsze[std::size_t(k)], int(t.wiersze[std::size_t(r)][std::size_t(k)].tekst.size()));
-    std::vector<double> wynik(std::size_t(kolumn), zwykla.height());
+    std::vector<double> wynik(std::size_t(kolumn), minimum);
     for (int r = 0; r < int(t.wiersze.size()); ++r)
         for (int k = 0; k < int(t.wiersze[std::size_t(r)].size()); ++k) {
+            if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) continue;
+            if (!rozpietosci.empty()) {
+                auto it = rozpietosci.find({r, k});
+                if (it != rozpietosci.end() && it->second > 1) continue;
+            }
             const TKomorkaEksportu& c = t.wiersze[std::size_t(r)][std::size_t(k)];
-            if (Pomin(r, k) || c.tekst.size() * 10 < najdluzsze[std::size_t(k)] * 7) continue;
-            const QFontMetricsF& fm = (c.pogrubiona || r < t.wierszyNaglowka) ? gruba : zwykla;
-            for (const QString& linia : c.tekst.split(QLatin1Char('\n')))
-                wynik[std::size_t(k)] = std::max(wynik[std::size_t(k)], fm.horizontalAdvance(linia));
+            TSzerokosciZnakow& sz = (c.pogrubiona || r < t.wierszyNaglowka) ? gruba : zwykla;
+            for (QStringView linia : QStringView(c.tekst).split(u'\n'))
+                wynik[std::size_t(k)] = std::max(wynik[std::size_t(k)], sz.Tekst(linia));
         }
     return wynik;
 }
@@ -83,7 +107,9 @@ public:
         fPisarz.setResolution(kRozdzielczosc);
         const QFontMetricsF fmZ(zwykla, &fPisarz), fmG(gruba, &fPisarz);
         fOdstep = fmZ.height() * kOdstepKomorki * 4;
-        std::vector<double> szer = NaturalneSzerokosci(fT, fmZ, fmG, fPrzykryte, fRozpietosci);
+        fZnakiZwykle = std::make_unique<TSzerokosciZnakow>(fmZ);
+        fZnakiGrube = std::make_unique<TSzerokosciZnakow>(fmG);
+        std::vector<double> szer = NaturalneSzerokosci(fT, *fZnakiZwykle, *fZnakiGrube, fmZ.height(), fPrzykryte, fRozpietosci);
         double suma = 0;
         // The layout of a line may take a little more than the measured advance (rounding of
         // glyph positions): half a character more keeps short texts on one line.
@@ -224,23 +250,16 @@ private:
             const QString& tekst = w[std::size_t(k)].tekst;
             if (tekst.isEmpty()) continue;
             const double szer = SzerokoscKomorki(r, k) - 2 * fOdstep;
-            // Few texts need laying out: a short one fits whatever its letters, most others by
-            // their advance.
+            // Few texts need laying out: most fit by the sum of their characters' advances.
             if (!tekst.contains(QLatin1Char('\n'))) {
-                if (tekst.size() * fNajszerszyZnak() <= szer) continue;
                 const bool gruba = r < fNaglowek || w[std::size_t(k)].pogrubiona;
-                if ((gruba ? *fFmGruba : *fFmZwykla).horizontalAdvance(tekst) <= szer) continue;
+                if ((gruba ? *fZnakiGrube : *fZnakiZwykle).Tekst(tekst) <= szer) continue;
             }
             fMalarz.setFont(Czcionka(r, w[std::size_t(k)]));
             const QRectF r2 = fMalarz.boundingRect(QRectF(0, 0, szer, 1e9), Qt::TextWordWrap | Qt::AlignLeft, tekst);
             linii = std::max(linii, int(std::ceil(r2.height() / fWysokoscLinii - 0.01)));
         }
         return linii * fWysokoscLinii + 2 * fOdstep;
-    }
-
-    double fNajszerszyZnak() {
-        if (fNajszerszy <= 0) fNajszerszy = QFontMetricsF(fGruba, &fPisarz).maxWidth();
-        return fNajszerszy;
     }
 
     void NowaStrona(bool pierwsza) {
@@ -309,8 +328,9 @@ private:
     int fNaglowek = 0;
     int fStrona = 0;
     double fOdstep = 0, fWysokoscLinii = 0, fWysokoscTytulu = 0, fWysokoscStrony = 0;
-    double fY = 0, fGoraTabeli = 0, fPoczatekDanych = 0, fNajszerszy = 0;
+    double fY = 0, fGoraTabeli = 0, fPoczatekDanych = 0;
     std::unique_ptr<QFontMetricsF> fFmZwykla, fFmGruba;
+    std::unique_ptr<TSzerokosciZnakow> fZnakiZwykle, fZnakiGrube;
     std::vector<bool> fRowneWiersze;
     std::vector<int> fBlok;
     double fGoraBloku = 0;
