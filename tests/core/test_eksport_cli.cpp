@@ -129,6 +129,29 @@ TEST_F(EksportCli, AnalysisTablesGoToFilesWithTheirBarsAsPerCents) {
     EXPECT_TRUE(zawartosc.contains(U("Żywność i napoje"))) << zawartosc.toStdString();
     EXPECT_FALSE(zawartosc.contains(QLatin1Char('<')));
 
+    // The other formats, each read back: the per cent as text, or as a number in the sheet.
+    for (const char* f : {"xlsx", "docx", "html", "txt"}) {
+        const QString plik = Sciezka(QStringLiteral("a.") + QLatin1String(f));
+        ASSERT_EQ(Uruchom({QStringLiteral("analiza"), Sciezka(), QStringLiteral("WydatkiPoKategoriachMalejaco"),
+                           QStringLiteral("--format"), QLatin1String(f), QStringLiteral("--plik"), plik})
+                      .kod,
+                  0)
+            << f;
+        QString odczyt;
+        if (QLatin1String(f) == QLatin1String("xlsx"))
+            odczyt = QString::fromUtf8(QJsonDocument(Czytaj(kCzytnikXlsx, plik).toObject()).toJson());
+        else if (QLatin1String(f) == QLatin1String("docx"))
+            odczyt = QString::fromUtf8(QJsonDocument(Czytaj(kCzytnikDocx, plik).toObject()).toJson());
+        else if (QLatin1String(f) == QLatin1String("html"))
+            odczyt = QString::fromUtf8(QJsonDocument(Czytaj(kCzytnikHtml, plik).toObject()).toJson());
+        else
+            odczyt = QString::fromUtf8(QJsonDocument(Czytaj(kCzytnikTxt, plik).toArray()).toJson());
+        EXPECT_TRUE(odczyt.contains(U("Żywność i napoje"))) << f << odczyt.toStdString();
+        EXPECT_TRUE(odczyt.contains(QLatin1String(f) == QLatin1String("xlsx") ? U("0.80449") : U("80,45%")))
+            << f << odczyt.toStdString();
+        EXPECT_FALSE(odczyt.contains(QStringLiteral("<b>"))) << f;
+    }
+
     // Without --format the tab-separated report stays on standard output.
     const TWynik tsv = Uruchom({QStringLiteral("analiza"), Sciezka(), QStringLiteral("WydatkiPoKategoriachMalejaco")});
     EXPECT_EQ(tsv.kod, 0);
