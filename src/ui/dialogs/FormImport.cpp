@@ -151,8 +151,11 @@ void TFormImport::OdswiezPodglad() {
         pole->setCheckState(w.Importowalny() ? Qt::Checked : Qt::Unchecked);
         grid_Import_Podglad->setItem(i, 1, pole);
         const QStringList teksty = fImport->TekstyPodgladu(i);
+        const auto& kolumny = KolumnyImportu(fImport->Tabela());
         for (int k = 0; k < teksty.size(); ++k) {
             auto* t = new QTableWidgetItem(teksty[k]);
+            if (k < int(kolumny.size()) && kolumny[std::size_t(k)].typ == TKolumnaImportu::Typ::Liczba)
+                t->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (!w.Importowalny()) t->setForeground(k == teksty.size() - 1 ? QColor(0xB0, 0x00, 0x00) : QColor(0x8C, 0x8C, 0x8C));
             grid_Import_Podglad->setItem(i, k + 2, t);
         }
