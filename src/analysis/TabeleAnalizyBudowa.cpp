@@ -149,7 +149,7 @@ TTabelaAnalizy T1(TKolekcjeDanych& k, TAnaliza& a, TTabele tabela, const TOkres&
 
 // ---- T2: sums per month ------------------------------------------------------------------------------
 
-TTabelaAnalizy T2(TKolekcjeDanych& k, TAnaliza& a, bool przychody, std::uint16_t rok, int sortowanie) {
+TTabelaAnalizy T2(TKolekcjeDanych&, TAnaliza& a, bool przychody, std::uint16_t rok, int sortowanie) {
     TTabelaAnalizy t;
     const char* co = przychody ? "Przychody" : "Wydatki";
     t.kolumny = {KolIlosc(Pogrubiony(U("Miesiąc"))),
@@ -445,7 +445,7 @@ TTabelaAnalizy T8(TAnaliza& a) {
 
 // ---- T9: incomes against expenses ---------------------------------------------------------------------------
 
-TTabelaAnalizy T9(TKolekcjeDanych& k, TAnaliza& a) {
+TTabelaAnalizy T9(TKolekcjeDanych&, TAnaliza& a) {
     TTabelaAnalizy t;
     t.kolumny = {KolIlosc(Pogrubiony(U("Miesiąc"))), KolSuma(DoPrawej("Przychody w miesiącu")),
                  KolSuma(DoPrawej("Wydatki w miesiącu")),

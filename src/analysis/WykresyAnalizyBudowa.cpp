@@ -18,8 +18,20 @@ namespace {
 QString U(const char* s) { return QString::fromUtf8(s); }
 QString Waluta() { return FormatyProgramu().SymbolWaluty; }
 
-TOsWykresu Os(const QString& tytul, double min, double max, bool daty = false) { return {tytul, false, min, max, daty}; }
-TOsWykresu OsAutomatyczna(const QString& tytul) { return {tytul, true, 0.0, 0.0, false}; }
+TOsWykresu Os(const QString& tytul, double min, double max, bool daty = false) {
+    TOsWykresu o;
+    o.tytul = tytul;
+    o.automatyczna = false;
+    o.min = min;
+    o.max = max;
+    o.daty = daty;
+    return o;
+}
+TOsWykresu OsAutomatyczna(const QString& tytul) {
+    TOsWykresu o;
+    o.tytul = tytul;
+    return o;
+}
 
 TSeriaWykresu Linia(const QString& tytul, std::uint32_t kolor, int pioro, TStylLinii styl = TStylLinii::Ciagla) {
     TSeriaWykresu s;

@@ -95,7 +95,10 @@ TEST_F(Wykresy, MonthsHoldingOnlyDeletedEntriesAreLeftOutOfEveryMonthList) {
         EXPECT_EQ(a.MiesiaceWpisow(Wydatki), p.wydatki);
         EXPECT_EQ(a.WspolneMiesiaceWpisow(), p.wspolne);
         EXPECT_EQ(a.LataWpisow(Wydatki), p.lata);
-        EXPECT_EQ(a.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(1).keys(), p.wydatki);
+        // A map: its keys in the order of the text.
+        QStringList klucze = p.wydatki;
+        klucze.sort();
+        EXPECT_EQ(a.PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(1).keys(), klucze);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/pages/Analizy.h"
+#include "ui/pages/Kalkulatory.h"
+#include "ui/pages/RaportWydatkow.h"
 #include "online/ManagerModulow.h"
 #include "ui/pages/Dodatki.h"
 #include "ui/dialogs/FormOProgramie.h"
@@ -134,6 +136,10 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fDodatki->PodlaczPrzyciski();
     fLokaty = std::make_unique<TLokatyGlowne>(*this);
     fLokaty->PodlaczPrzyciski();
+    fRaportWydatkow = new TRaportWydatkow(*this);
+    fRaportWydatkow->PodlaczPrzyciski();
+    fKalkulatory = new TKalkulatory(*this);
+    fKalkulatory->PodlaczPrzyciski();
     FormCreate();
 }
 
