@@ -36,11 +36,11 @@ TWynikOszczedzania PoliczOszczedzanie(const QString& kwota, const QString& miesi
 }
 
 QString TWynikOszczedzania::TekstWyniku(int rozmiarCzcionki) const {
-    return QStringLiteral("<span style=\"font-size:%1pt\">").arg(rozmiarCzcionki) +
+    return QStringLiteral("<font size=\"%1\">").arg(rozmiarCzcionki) +
            U("<b>Odkładając co miesiąc %1 na konto z oprocentowaniem %2%<br>i kapitalizacją miesięczną, "
-             "po %3 miesiącach uzbierasz <font color=\"red\">%4</font>.</b>")
+             "po %3 miesiącach uzbierasz <font color=\"clRed\">%4</font>.</b>")
                .arg(FormatujKwote(kwota), FormatujLiczbe(procent, 2), QString::number(miesiace), FormatujKwote(wynik)) +
-           U("<br>Wynik uwzględnia 19% podatek od odsetek, pobierany przy każdej kapitalizacji.</span>");
+           U("<br>Wynik uwzględnia 19% podatek od odsetek, pobierany przy każdej kapitalizacji.</font>");
 }
 
 // ---- inflation -----------------------------------------------------------------------------------

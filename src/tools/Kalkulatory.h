@@ -19,7 +19,7 @@ struct TWynikOszczedzania {
     double procent = 0.0;
     int miesiace = 0;
     double wynik = 0.0;
-    // The result cell: "<b>Odkładając co miesiąc …</b>" inside a font `rozmiarCzcionki` points high.
+    // The result cell: "<b>Odkładając co miesiąc …</b>" inside <font size="rozmiarCzcionki"> (points).
     QString TekstWyniku(int rozmiarCzcionki) const;
 };
 inline constexpr double kDomyslnaKwotaOszczedzania = 50.0;

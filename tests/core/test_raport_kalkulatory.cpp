@@ -170,8 +170,8 @@ TEST(KalkulatorOszczedzania, ResultsAndTheOneYearMinimum) {
         EXPECT_NEAR(w.wynik, p.wynik, 1e-9);
     }
     const TWynikOszczedzania w = PoliczOszczedzanie(M("100"), M("12"), M("0"));
-    EXPECT_TRUE(w.TekstWyniku(11).contains(M("po 12 miesiącach uzbierasz <font color=\"red\">1 200,00 zł</font>")));
-    EXPECT_TRUE(w.TekstWyniku(11).contains(M("font-size:11pt")));
+    EXPECT_TRUE(w.TekstWyniku(11).contains(M("po 12 miesiącach uzbierasz <font color=\"clRed\">1 200,00 zł</font>")));
+    EXPECT_TRUE(w.TekstWyniku(11).startsWith(M("<font size=\"11\">")));
 }
 
 TEST(KalkulatorInflacji, ChartLegendAndTheRefusedRates) {

@@ -127,7 +127,9 @@ private Q_SLOTS:
         auto* lewa = qobject_cast<QValueAxis*>(Rysunek(okno).Os(Qt::Vertical));
         QCOMPARE(lewa->min(), 0.0);
         QCOMPARE(lewa->max(), 110.0);
-        QCOMPARE(lewa->titleText(), QStringLiteral("Procentowy stosunek wydatków do przychodów [%]"));
+        // Long titles may be broken in two lines to stay whole.
+        QCOMPARE(lewa->titleText().replace(QStringLiteral("<br>"), QStringLiteral(" ")),
+                 QStringLiteral("Procentowy stosunek wydatków do przychodów [%]"));
         auto* dolna = qobject_cast<QDateTimeAxis*>(Rysunek(okno).Os(Qt::Horizontal));
         QVERIFY(dolna);
         QCOMPARE(dolna->min().date(), QDate(2023, 12, 11));

@@ -37,22 +37,23 @@ QString Odnosnik(const QString& adres, const QString& tekst) {
     return QStringLiteral("<a href=\"") + adres + QStringLiteral("\">") + tekst + QStringLiteral("</a>");
 }
 
+// The grid draws no lists: each item is a line of its own with a bullet.
 const char* const kNegatywne =
-    "<b>Negatywne skutki inflacji</b><UL>"
-    "<LI>spadek siły nabywczej pieniądza - za tę samą kwotę można kupić mniej,</LI>"
-    "<LI>utrata wartości oszczędności trzymanych w gotówce i na nieoprocentowanych kontach,</LI>"
-    "<LI>wzrost cen towarów i usług codziennego użytku,</LI>"
-    "<LI>niepewność co do przyszłych cen utrudnia planowanie domowego budżetu,</LI>"
-    "<LI>wyższe oprocentowanie kredytów i pożyczek,</LI>"
-    "<LI>spadek realnej wartości płac, rent i emerytur, które nie nadążają za cenami,</LI>"
-    "<LI>pośpieszne zakupy z obawy przed dalszym wzrostem cen,</LI>"
-    "<LI>osłabienie krajowej waluty wobec walut obcych,</LI>"
-    "<LI>koszty częstych zmian cen ponoszone przez sklepy i usługodawców.</LI></UL>";
+    "<b>Negatywne skutki inflacji</b>"
+    "<br>• spadek siły nabywczej pieniądza - za tę samą kwotę można kupić mniej,"
+    "<br>• utrata wartości oszczędności trzymanych w gotówce i na nieoprocentowanych kontach,"
+    "<br>• wzrost cen towarów i usług codziennego użytku,"
+    "<br>• niepewność co do przyszłych cen utrudnia planowanie domowego budżetu,"
+    "<br>• wyższe oprocentowanie kredytów i pożyczek,"
+    "<br>• spadek realnej wartości płac, rent i emerytur, które nie nadążają za cenami,"
+    "<br>• pośpieszne zakupy z obawy przed dalszym wzrostem cen,"
+    "<br>• osłabienie krajowej waluty wobec walut obcych,"
+    "<br>• koszty częstych zmian cen ponoszone przez sklepy i usługodawców.";
 const char* const kPozytywne =
-    "<b>\"Pozytywne\" skutki inflacji</b><UL>"
-    "<LI>maleje realna wartość zaciągniętych wcześniej długów,</LI>"
-    "<LI>opłaca się oszczędzać na procent i inwestować zamiast trzymać gotówkę,</LI>"
-    "<LI>umiarkowana inflacja sprzyja ożywieniu gospodarczemu.</LI></UL>";
+    "<b>\"Pozytywne\" skutki inflacji</b>"
+    "<br>• maleje realna wartość zaciągniętych wcześniej długów,"
+    "<br>• opłaca się oszczędzać na procent i inwestować zamiast trzymać gotówkę,"
+    "<br>• umiarkowana inflacja sprzyja ożywieniu gospodarczemu.";
 
 }  // namespace
 
@@ -114,7 +115,8 @@ void TKalkulatory::UstawWspolne(const QString& opis, const QStringList& naglowki
     g.SetStretch(TRozciaganie::Ostatnia);
     g.SetSortOnClick(false);
     g.SetCells(1, 0, Lewo(QStringLiteral("Opis")));
-    g.SetCells(1, 1, opis);
+    // "\r" ends a line of the description; the grid breaks lines at <br>.
+    g.SetCells(1, 1, QString(opis).replace(QLatin1Char('\r'), QStringLiteral("<br>")));
     g.MergeCells(1, 1, kKolumn - 1, 1);
     g.SetCells(0, 2, Prawo(QStringLiteral("Dane")));
     for (int i = 0; i < naglowki.size(); ++i) {
@@ -123,6 +125,7 @@ void TKalkulatory::UstawWspolne(const QString& opis, const QStringList& naglowki
         g.SetCellColor(1 + i, kWierszDanych, fOkno.kolorKomorekDoEdycji);
     }
     g.SetCells(4, kWierszDanych, kPodpowiedzEdycji);
+    fNaglowki = naglowki;
     auto& h = g.Hooki();
     h.MoznaEdytowac = [](int k, int w) { return w == kWierszDanych && k >= 1 && k <= 3; };
     h.Edytor = [zeZnakiem](int k, int) {
@@ -151,6 +154,14 @@ void TKalkulatory::UstawWspolne(const QString& opis, const QStringList& naglowki
     g.SetEditing(true);
 }
 
+void TKalkulatory::UstawSzerokosci() {
+    TGrid& g = *fOkno.grid_Glowny;
+    // Columns of 100 pixels, wider where a heading would not fit whole; set once the grid is
+    // filled, as filling it sizes the first columns anew.
+    g.SetColWidths(0, std::max(100, g.TextWidth(U("Warto zobaczyć"), true) + 12));
+    for (int i = 0; i < fNaglowki.size(); ++i) g.SetColWidths(1 + i, std::max(100, g.TextWidth(fNaglowki[i], true) + 12));
+}
+
 // ---- regular saving ------------------------------------------------------------------------------
 
 void TKalkulatory::btn_Narzedzia_KalkulatorOszczednosciClick() {
@@ -177,6 +188,7 @@ void TKalkulatory::btn_Narzedzia_KalkulatorOszczednosciClick() {
     for (int w = 5; w < kWierszy; ++w) g.MergeCells(1, w, kKolumn - 1, 1);
     g.EndUpdate();
     g.Hooki().PoEdycjiKomorki = [this](int, int) { PrzeliczOszczedzanie(); };
+    UstawSzerokosci();
     g.AutoSizeRow(1);
     PrzeliczOszczedzanie();
 }
@@ -217,13 +229,13 @@ void TKalkulatory::btn_Narzedzia_InflacjaClick() {
     g.SetCellGraphic(1, kWierszWyniku, fWykresInflacji);
     g.SetRowHeight(kWierszWyniku, kWysokoscWykresu);
     const int rozmiar = g.font().pointSize() + 2;
-    g.SetCells(1, 5, QStringLiteral("<span style=\"font-size:%1pt\">").arg(rozmiar) +
+    g.SetCells(1, 5, QStringLiteral("<font size=\"%1\">").arg(rozmiar) +
                          U("<b>Czy warto uwzględniać inflację? Oczywiście że tak!</b><br><br>"
                            "Mając to na uwadze można zabezpieczyć nasze środki pieniężne przed jej wpływem.<br><br>"
                            "<u>Zabezpieczeniem może być lokata oprocentowana roczną stopą procentową równą co najmniej "
                            "rocznej stopie inflacji.</u><br><br>") +
                          Odnosnik(Program::StronaZestawien + QStringLiteral("lokaty/"), U("Zobacz zestawienie lokat bankowych")) +
-                         QStringLiteral("</span>"));
+                         QStringLiteral("</font>"));
     g.SetCells(1, 6, U(kNegatywne));
     g.SetCells(1, 7, U(kPozytywne));
     for (int w = 5; w < kWierszy; ++w) g.MergeCells(1, w, kKolumn - 1, 1);
@@ -236,6 +248,7 @@ void TKalkulatory::btn_Narzedzia_InflacjaClick() {
     g.Hooki().MenuKontekstowe = [this, &g](int, int wiersz, QPoint punkt) {
         if (wiersz == kWierszWyniku && fWykresInflacji) PokazMenuWykresu(fWykresInflacji->Chart(), punkt, &g);
     };
+    UstawSzerokosci();
     for (int w : {1, 5, 6, 7}) g.AutoSizeRow(w);
     PrzeliczInflacje();
 }

@@ -48,7 +48,10 @@ private:
     // The rows both calculators share: description, input headers, inputs with their hint.
     void UstawWspolne(const QString& opis, const QStringList& naglowki, const QStringList& wartosci, bool zeZnakiem);
 
+    void UstawSzerokosci();
+
     TFormGlowny& fOkno;
+    QStringList fNaglowki;
     TWynikOszczedzania fOszczedzanie;
     TWynikInflacji fInflacja;
     std::shared_ptr<TChartCell> fWykresInflacji;

@@ -107,7 +107,7 @@ void TRaportWydatkow::PokazRaport(const QString&) {
         } else if (w.rodzaj == TWierszRaportu::Rodzaj::Wykres) {
             auto komorka = std::make_shared<TChartCell>();
             komorka->SetChart(fRaport.wykresy[size_t(w.wykres)]);
-            g.MergeCells(1, r, 2, 1);
+            g.MergeCells(1, r, 3, 1);
             g.SetCellGraphic(1, r, komorka);
             g.SetRowHeight(r, kWysokoscWykresu);
             fWykresy.push_back(komorka);

@@ -7,6 +7,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDateTimeAxis>
 #include <QFont>
@@ -30,6 +31,21 @@
 namespace {
 
 QColor Kolor(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)); }
+
+// Per cent of the pie below which a slice carries no label beside it.
+constexpr double kNajmniejszyOpisanyWycinek = 4.0;
+
+// An axis title longer than the axis can hold goes on two lines, broken at the blank nearest
+// the middle.
+QString TytulOsi(const QString& t, const QFont& czcionka, double dostepne) {
+    if (QFontMetricsF(czcionka).horizontalAdvance(t) <= dostepne) return t.toHtmlEscaped();
+    int najlepsza = -1;
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i] == QLatin1Char(' ') && (najlepsza < 0 || std::abs(i - t.size() / 2) < std::abs(najlepsza - t.size() / 2)))
+            najlepsza = i;
+    if (najlepsza < 0) return t.toHtmlEscaped();
+    return t.left(najlepsza).toHtmlEscaped() + QStringLiteral("<br>") + t.mid(najlepsza + 1).toHtmlEscaped();
+}
 
 Qt::PenStyle Styl(TStylLinii s) {
     switch (s) {
@@ -82,6 +98,19 @@ void ZakresAutomatyczny(QValueAxis* os, double min, double max, const TOsWykresu
     // Nice numbers may move a fixed end: put it back.
     if (opis.stalyMin) os->setMin(*opis.stalyMin);
     if (opis.stalyMax) os->setMax(*opis.stalyMax);
+}
+
+// Ticks of a fixed range at round steps (1, 2 or 5 times a power of ten), about eight of them.
+void Podzialka(QValueAxis* os) {
+    const double zakres = os->max() - os->min();
+    if (!(zakres > 0)) return;
+    const double surowy = zakres / 8.0;
+    const double rzad = std::pow(10.0, std::floor(std::log10(surowy)));
+    const double n = surowy / rzad;
+    const double krok = (n <= 1 ? 1 : n <= 2 ? 2 : n <= 5 ? 5 : 10) * rzad;
+    os->setTickType(QValueAxis::TicksDynamic);
+    os->setTickAnchor(0.0);
+    os->setTickInterval(krok);
 }
 
 }  // namespace
@@ -172,12 +201,16 @@ void TRysunekWykresu::DodajSerie() {
         } else if (s.rodzaj == TRodzajSerii::Kolowa) {
             auto* seria = new QPieSeries;
             seria->setName(s.tytul);
+            double suma = 0.0;
+            for (const auto& p : s.punkty) suma += p.y;
             for (std::size_t i = 0; i < s.punkty.size(); ++i) {
                 const TPunktWykresu& p = s.punkty[i];
                 QPieSlice* k = seria->append(s.TekstZnacznika(i), p.y);
                 k->setColor(Kolor(p.kolor));
                 k->setBorderColor(Qt::white);
-                k->setLabelVisible(true);
+                // Labels of thin neighbouring slices would be drawn over each other: they are read
+                // from the legend, which names every slice with its share.
+                k->setLabelVisible(suma > 0 && p.y / suma * 100.0 >= kNajmniejszyOpisanyWycinek);
                 k->setLabelArmLengthFactor(0.12);
             }
             seria->setPieSize(fRozmiarPlacka);
@@ -211,15 +244,23 @@ void TRysunekWykresu::DodajOsie() {
     if (pierwsza.rodzaj == TRodzajSerii::Kolowa) return;
     QFont czcionkaTytulu = fChart->titleFont();
     czcionkaTytulu.setPointSize(9);
+    QValueAxis* lewaOs = nullptr;
+    // Room for the titles: the plot area when the chart is laid out, otherwise most of its size.
+    const QRectF obszar = fChart->plotArea().isValid() && fChart->plotArea().height() > 50
+                              ? fChart->plotArea()
+                              : QRectF(QPointF(0, 0), fChart->size() * 0.7);
     auto tytuluj = [&](QAbstractAxis* o, const QString& t) {
-        o->setTitleText(t);
+        const double dostepne = o == fOsLewa || qobject_cast<QValueAxis*>(o) == lewaOs ? obszar.height() : obszar.width();
+        o->setTitleText(TytulOsi(t, czcionkaTytulu, dostepne - 20));
         o->setTitleFont(czcionkaTytulu);
     };
     const TZakres dane = ZakresDanych(Qt::Vertical);
     auto* lewa = new QValueAxis;
+    lewaOs = lewa;
     tytuluj(lewa, fWykres.osLewa.tytul);
     if (fWykres.osLewa.automatyczna) ZakresAutomatyczny(lewa, dane.min, dane.max, fWykres.osLewa);
     else lewa->setRange(fWykres.osLewa.min, fWykres.osLewa.max);
+    if (!fWykres.osLewa.automatyczna) Podzialka(lewa);
     lewa->setLabelFormat(lewa->max() - lewa->min() > 20 ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     fOsLewa = lewa;
 
@@ -237,19 +278,32 @@ void TRysunekWykresu::DodajOsie() {
         dolna->setTickCount(std::clamp(int(fWykres.serie.back().punkty.size()), 2, 13));
         fOsDolna = dolna;
     } else {
-        auto* dolna = new QValueAxis;
-        tytuluj(dolna, fWykres.osDolna.tytul);
         if (fWykres.osDolna.automatyczna) {
+            // The points' own labels (years) under them: numbers formatted as amounts would read
+            // "2 026".
+            auto* dolna = new QCategoryAxis;
+            dolna->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+            tytuluj(dolna, fWykres.osDolna.tytul);
             const TZakres x = ZakresDanych(Qt::Horizontal);
             const double zapas = x.Szerokosc() > 0 ? x.Szerokosc() * 0.05 : 1.0;
             dolna->setRange(x.min - zapas, x.max + zapas);
-            dolna->setLabelFormat(QStringLiteral("%.0f"));
-            dolna->setTickCount(std::clamp(int(pierwsza.punkty.size()), 2, 11));
+            const int co = std::max(1, int(pierwsza.punkty.size() + 11) / 12);
+            double ostatni = x.min - zapas;
+            for (std::size_t i = 0; i < pierwsza.punkty.size(); i += std::size_t(co)) {
+                const TPunktWykresu& p = pierwsza.punkty[i];
+                if (p.x <= ostatni || dolna->categoriesLabels().contains(p.etykieta)) continue;
+                dolna->append(p.etykieta, p.x);
+                ostatni = p.x;
+            }
+            fOsDolna = dolna;
         } else {
+            auto* dolna = new QValueAxis;
+            tytuluj(dolna, fWykres.osDolna.tytul);
             dolna->setRange(fWykres.osDolna.min, fWykres.osDolna.max);
+            Podzialka(dolna);
             dolna->setLabelFormat(QStringLiteral("%.0f"));
+            fOsDolna = dolna;
         }
-        fOsDolna = dolna;
     }
     fChart->addAxis(fOsDolna, Qt::AlignBottom);
     fChart->addAxis(fOsLewa, Qt::AlignLeft);
@@ -280,12 +334,7 @@ void TRysunekWykresu::UstawLegende() {
     for (int i = 0; i < fSerie.size(); ++i) {
         const TSeriaWykresu& s = fWykres.serie[size_t(i)];
         const QList<QLegendMarker*> znaczniki = l->markers(fSerie[i]);
-        if (s.rodzaj == TRodzajSerii::Kolowa) {
-            // The legend names the slices; their marks carry the share too.
-            for (int k = 0; k < znaczniki.size() && k < int(s.punkty.size()); ++k)
-                znaczniki[k]->setLabel(s.punkty[size_t(k)].etykieta);
-            continue;
-        }
+        if (s.rodzaj == TRodzajSerii::Kolowa) continue;  // the legend names the slices with their shares
         for (QLegendMarker* m : znaczniki) {
             m->setVisible(s.wLegendzie);
             if (!fWykres.polaWyboruLegendy) continue;
