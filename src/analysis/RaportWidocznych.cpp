@@ -59,22 +59,20 @@ double TRaportDlaWidocznychWydatkow::GetLacznaSumaWydatkow() const {
     return s;
 }
 
+// The oldest expense (ties: the lower id) and the newest (ties: the lower id), found in one
+// pass: the same answers a sort by date would put first, without sorting a large subset.
 TDateTime TRaportDlaWidocznychWydatkow::GetDataMin() {
-    if (fWydatkiDoAnalizy.empty()) return TDateTime::Teraz();
-    std::stable_sort(fWydatkiDoAnalizy.begin(), fWydatkiDoAnalizy.end(), [](const TWydatek* a, const TWydatek* b) {
-        if (a->Data() != b->Data()) return a->Data() < b->Data();
-        return a->Id() < b->Id();
-    });
-    return fWydatkiDoAnalizy.front()->Data();
+    const TWydatek* wynik = nullptr;
+    for (const TWydatek* w : fWydatkiDoAnalizy)
+        if (!wynik || w->Data() < wynik->Data() || (w->Data() == wynik->Data() && w->Id() < wynik->Id())) wynik = w;
+    return wynik ? wynik->Data() : TDateTime::Teraz();
 }
 
 TDateTime TRaportDlaWidocznychWydatkow::GetDataMax() {
-    if (fWydatkiDoAnalizy.empty()) return TDateTime::Teraz();
-    std::stable_sort(fWydatkiDoAnalizy.begin(), fWydatkiDoAnalizy.end(), [](const TWydatek* a, const TWydatek* b) {
-        if (a->Data() != b->Data()) return a->Data() > b->Data();
-        return a->Id() < b->Id();
-    });
-    return fWydatkiDoAnalizy.front()->Data();
+    const TWydatek* wynik = nullptr;
+    for (const TWydatek* w : fWydatkiDoAnalizy)
+        if (!wynik || w->Data() > wynik->Data() || (w->Data() == wynik->Data() && w->Id() < wynik->Id())) wynik = w;
+    return wynik ? wynik->Data() : TDateTime::Teraz();
 }
 
 double TRaportDlaWidocznychWydatkow::GetIloscDni() {

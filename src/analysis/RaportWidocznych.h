@@ -27,7 +27,8 @@ public:
 
     int GetIloscPrzekazanychWydatkow() const { return int(fWydatkiDoAnalizy.size()); }
     double GetLacznaSumaWydatkow() const;
-    // Oldest / newest date of the subset; now for an empty one.
+    // Oldest / newest date of the subset; now for an empty one.  Not const: kept as the engine's
+    // date queries are.
     TDateTime GetDataMin();
     TDateTime GetDataMax();
     double GetIloscDni();

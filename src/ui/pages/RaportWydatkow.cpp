@@ -14,6 +14,7 @@
 #include "util/Dialogi.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -43,8 +44,11 @@ void TRaportWydatkow::PodlaczPrzyciski() {
 QList<int> TRaportWydatkow::IdyWidocznychWierszy() const {
     QList<int> idy;
     TGrid& g = *fOkno.grid_Glowny;
-    for (int w : g.Model().VisibleDataRows()) {
-        if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w) || g.RowKind(w) != TRodzajWiersza::Dane) continue;
+    const QSet<int> planowane(fOkno.indexyWierszyTylkoDoOdczytu.begin(), fOkno.indexyWierszyTylkoDoOdczytu.end());
+    const std::vector<int> wiersze = g.Model().VisibleDataRows();
+    idy.reserve(int(wiersze.size()));
+    for (int w : wiersze) {
+        if (planowane.contains(w) || g.RowKind(w) != TRodzajWiersza::Dane) continue;
         bool ok = false;
         const int id = g.Cells(1, w).toInt(&ok);
         if (ok) idy << id;

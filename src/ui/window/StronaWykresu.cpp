@@ -59,14 +59,17 @@ TStronaWykresu::TStronaWykresu(QWidget* rodzic) : QWidget(rodzic) {
     connect(scroll_X, &QScrollBar::valueChanged, this, &TStronaWykresu::scroll_XChange);
     connect(scroll_Y, &QScrollBar::valueChanged, this, &TStronaWykresu::scroll_YChange);
     connect(chart_Glowny, &TWidokWykresu::Odczyt, lbl_WykresInfo, &QLabel::setText);
-    connect(&chart_Glowny->Rysunek(), &TRysunekWykresu::ZmienionoOkno, this, &TStronaWykresu::SynchronizujPaski);
+    auto polacz = [this] {
+        connect(&chart_Glowny->Rysunek(), &TRysunekWykresu::ZmienionoOkno, this, &TStronaWykresu::SynchronizujPaski);
+    };
+    connect(chart_Glowny, &TWidokWykresu::NowyRysunek, this, polacz);
+    polacz();
     Resetuj();
 }
 
 void TStronaWykresu::Resetuj() {
     lbl_WykresInfo->clear();
-    chart_Glowny->WyczyscKrzyz();
-    chart_Glowny->Rysunek().Wyczysc();
+    chart_Glowny->Odnow();
     fZoom.Resetuj();
     cb_3D->setChecked(true);
     SynchronizujPaski();
@@ -115,6 +118,8 @@ void TStronaWykresu::btn_Zoom100Click() {
 
 void TStronaWykresu::ZastosujZoom() {
     TRysunekWykresu& r = chart_Glowny->Rysunek();
+    // The values under the crosshair change with the window: it goes until the mouse moves again.
+    chart_Glowny->WyczyscKrzyz();
     const double skala = fZoom.SkalaOkna();
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
         const auto pelne = r.PelneOkno(o);

@@ -16,6 +16,23 @@ TWidokWykresu::TWidokWykresu(QWidget* rodzic) : QChartView(new QChart, rodzic) {
     setRubberBand(QChartView::NoRubberBand);
     chart()->setAnimationOptions(QChart::NoAnimation);
     fRysunek = new TRysunekWykresu(chart(), this);
+    UtworzKrzyz();
+}
+
+void TWidokWykresu::Odnow() {
+    WyczyscKrzyz();
+    QChart* stary = chart();
+    auto* nowy = new QChart;
+    nowy->setAnimationOptions(QChart::NoAnimation);
+    setChart(nowy);
+    delete fRysunek;
+    fRysunek = new TRysunekWykresu(nowy, this);
+    delete stary;
+    UtworzKrzyz();
+    emit NowyRysunek();
+}
+
+void TWidokWykresu::UtworzKrzyz() {
     // The crosshair: two thin lines above everything, moved rather than redrawn in XOR.
     const QPen pioro(QColor(0xE0, 0xB0, 0x00), 1);
     fPionowa = new QGraphicsLineItem(chart());

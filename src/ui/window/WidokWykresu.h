@@ -16,6 +16,9 @@ public:
     explicit TWidokWykresu(QWidget* rodzic = nullptr);
 
     TRysunekWykresu& Rysunek() { return *fRysunek; }
+    // A fresh chart for the next drawing: Qt keeps parts of removed series and axes inside a
+    // chart, so a chart reused for command after command grows slower with every one.
+    void Odnow();
     // Forgets the crosshair and the hint.
     void WyczyscKrzyz();
     // The crosshair position in view coordinates; (-1, -1) when none is drawn.
@@ -25,6 +28,8 @@ public:
     void PrzesunMysz(const QPoint& pozycja);
 
 signals:
+    // Odnow() made a new drawing (its signals are to be connected again).
+    void NowyRysunek();
     // The read-out for the label beside the chart (empty outside the plot area).
     void Odczyt(const QString& tekst);
 
@@ -34,6 +39,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    void UtworzKrzyz();
+
     TRysunekWykresu* fRysunek;
     QGraphicsLineItem* fPionowa;
     QGraphicsLineItem* fPozioma;
