@@ -225,7 +225,9 @@ TListaParDouble TAnaliza::PoliczInflacje(double kwota, double procent, int liczb
     if (kwota == 0.0) wynik.emplace_back(rok, 0.0);
     if (liczbaLat == 0) wynik.emplace_back(0.0, 0.0);
     if (procent == 0.0) wynik.emplace_back(rok, kwota);
-    if (kwota == 0.0 || liczbaLat <= 0 || procent <= 0.0) return wynik;
+    // Deflation (a negative rate) is computed like any other rate; at -100 % and below prices
+    // would reach zero and purchasing power has no value.
+    if (kwota == 0.0 || liczbaLat <= 0 || procent == 0.0 || procent <= -100.0) return wynik;
     wynik.emplace_back(rok, kwota);
     double f = kwota;
     for (int a = 1; a <= liczbaLat; ++a) {

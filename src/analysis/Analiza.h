@@ -44,6 +44,7 @@ using TMapaIdKwota = QMap<int, double>;
 using TMapaMiesiacKwota = QMap<QString, double>;
 using TMapaRokKwota = QMap<std::uint16_t, double>;
 using TMapaDzienKwota = QMap<std::uint32_t, double>;
+using TListaLat = std::vector<std::uint16_t>;
 
 class TWydatekNaMiesiacDlaIDKategorii {
 public:
@@ -202,6 +203,16 @@ public:
     TListaId PobierzUzyteIDKategoriWydatkowZOgraniczeniamiWMiesiacu(const QString& miesiac);
     // Expense category ids used in the period.
     TListaId UzyteIDWydatkow(const TOkres& okres);
+
+    // ---- months and years that hold live entries -------------------------------------------------
+    // The month labels (earliest first) and years (ascending) of the expenses or incomes not
+    // marked deleted.  Every month list of the analyses and charts comes from here: a month that
+    // holds only deleted entries has nothing to show and would drag averages down.  The lists of
+    // the collections keep such months, as the month tabs of the entry views need them.
+    QStringList MiesiaceWpisow(TTabele tabela, std::uint16_t rok = 0) const;
+    TListaLat LataWpisow(TTabele tabela) const;
+    // The months of live expenses and live incomes together, earliest first.
+    QStringList WspolneMiesiaceWpisow() const;
 
     // ---- formulas and conversions --------------------------------------------------------------
     // Final balance of a monthly deposit with yearly interest (percent), 19% tax on interest.

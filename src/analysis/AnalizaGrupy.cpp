@@ -213,20 +213,20 @@ std::optional<TMapaMiesiacKwota> TAnaliza::PobierzWydatkiNaMiesiacWRoku(std::uin
 
 TMapaMiesiacKwota TAnaliza::PobierzWydatkiWMiesiacuDlaOkreslonejKategorii(int id) {
     if (!fKolekcje) return {};
-    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki);
+    const QStringList miesiace = MiesiaceWpisow(TTabele::Wydatki);
     return MiesiaceDlaKategorii(fKolekcje->Wydatki(), miesiace, id, KategoriaWydatku);
 }
 
 TMapaMiesiacKwota TAnaliza::PobierzPrzychodyWMiesiacuDlaOkreslonejKategorii(int id) {
     if (!fKolekcje) return {};
-    const QStringList miesiace = fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Przychody);
+    const QStringList miesiace = MiesiaceWpisow(TTabele::Przychody);
     return MiesiaceDlaKategorii(fKolekcje->Przychody(), miesiace, id, KategoriaPrzychodu);
 }
 
 TMapaRokKwota TAnaliza::PobierzWydatkiWRokuDlaOkreslonejKategorii(int id) {
     TMapaRokKwota wynik;
     if (!fKolekcje) return wynik;
-    const TListaLat lata = fKolekcje->PobierzLataZKolekcji(TTabele::Wydatki);
+    const TListaLat lata = LataWpisow(TTabele::Wydatki);
     std::unordered_map<int, double> sumy;
     kolekcje::TMiesiacDaty md;
     for (const auto& w : fKolekcje->Wydatki())
@@ -261,13 +261,13 @@ std::optional<TMapaDzienKwota> SrednieNaDzien(const std::optional<TMapaMiesiacKw
 std::optional<TMapaDzienKwota> TAnaliza::GetSrednieWydatkiNaDzien() {
     if (!fKolekcje || !fKolekcje->KolekcjaZawieraWydatki()) return std::nullopt;
     const auto sumy = GetWydatkiWMiesiacu();
-    return SrednieNaDzien(sumy, fKolekcje->PobierzWspolnaListeMiesiecyPrzychodowIWydatkow());
+    return SrednieNaDzien(sumy, WspolneMiesiaceWpisow());
 }
 
 std::optional<TMapaDzienKwota> TAnaliza::GetSredniePrzychodyNaDzien() {
     if (!fKolekcje || !fKolekcje->KolekcjaZawieraPrzychody()) return std::nullopt;
     const auto sumy = GetPrzychodyWMiesiacu();
-    return SrednieNaDzien(sumy, fKolekcje->PobierzWspolnaListeMiesiecyPrzychodowIWydatkow());
+    return SrednieNaDzien(sumy, WspolneMiesiaceWpisow());
 }
 
 // ---- per-category tables -------------------------------------------------------------------------
@@ -276,7 +276,7 @@ TListaWydatkowNaMiesiac TAnaliza::GetWydatkiDlaKategoriiWMiesiacu() {
     TListaWydatkowNaMiesiac wynik;
     if (!fKolekcje) return wynik;
     const TListaId idy = GetUzyteIDWydatkow();
-    const auto miesiace = KluczeMiesiecy(fKolekcje->PobierzNazwyMiesiecyZKolekcji(TTabele::Wydatki));
+    const auto miesiace = KluczeMiesiecy(MiesiaceWpisow(TTabele::Wydatki));
     const auto sumy = SumyKategoriiIMiesiecy(fKolekcje->Wydatki(), KategoriaWydatku, false);
     wynik.reserve(static_cast<std::size_t>(idy.size()) * miesiace.size());
     for (int id : idy)
@@ -292,7 +292,7 @@ TListaWydatkowNaRok TAnaliza::GetWydatkiDlaKategoriiWRoku() {
     TListaWydatkowNaRok wynik;
     if (!fKolekcje) return wynik;
     const TListaId idy = GetUzyteIDWydatkow();
-    const TListaLat lata = fKolekcje->PobierzLataZKolekcji(TTabele::Wydatki);
+    const TListaLat lata = LataWpisow(TTabele::Wydatki);
     const auto sumy = SumyKategoriiIMiesiecy(fKolekcje->Wydatki(), KategoriaWydatku, true);
     wynik.reserve(static_cast<std::size_t>(idy.size()) * lata.size());
     for (int id : idy)

@@ -149,7 +149,7 @@ TTabelaAnalizy T1(TKolekcjeDanych& k, TAnaliza& a, TTabele tabela, const TOkres&
 
 // ---- T2: sums per month ------------------------------------------------------------------------------
 
-TTabelaAnalizy T2(TKolekcjeDanych& k, TAnaliza& a, bool przychody, std::uint16_t rok, int sortowanie) {
+TTabelaAnalizy T2(TKolekcjeDanych&, TAnaliza& a, bool przychody, std::uint16_t rok, int sortowanie) {
     TTabelaAnalizy t;
     const char* co = przychody ? "Przychody" : "Wydatki";
     t.kolumny = {KolIlosc(Pogrubiony(U("Miesiąc"))),
@@ -164,7 +164,7 @@ TTabelaAnalizy T2(TKolekcjeDanych& k, TAnaliza& a, bool przychody, std::uint16_t
     if (przychody) sumy = a.GetPrzychodyWMiesiacu();
     else if (rok != 0) sumy = a.PobierzWydatkiNaMiesiacWRoku(rok);
     else sumy = a.GetWydatkiWMiesiacu();
-    const QStringList miesiace = k.PobierzNazwyMiesiecyZKolekcji(przychody ? Przychody : Wydatki, przychody ? 0 : rok);
+    const QStringList miesiace = a.MiesiaceWpisow(przychody ? Przychody : Wydatki, przychody ? 0 : rok);
     if (!sumy || sumy->isEmpty() || miesiace.isEmpty()) return t;
     const double laczna = przychody ? a.GetPrzychodyKwotaLaczna() : a.GetWydatkiKwotaLaczna();
     double najwieksza = 0.0;
@@ -236,14 +236,14 @@ TTabelaAnalizy T4(TKolekcjeDanych& k, TAnaliza& a, bool lata, const TOkres& okre
     QStringList okresy;
     QHash<QPair<int, QString>, double> wartosci;
     if (lata) {
-        for (std::uint16_t r : k.PobierzLataZKolekcji(Wydatki)) okresy.prepend(QString::number(r));
+        for (std::uint16_t r : a.LataWpisow(Wydatki)) okresy.prepend(QString::number(r));
         for (const auto& e : a.GetWydatkiDlaKategoriiWRoku())
             wartosci.insert({e.IDKategoriiWydatkow(), QString::number(e.Rok())}, e.Kwota());
     } else {
         if (okres.rodzaj == TOkres::Rodzaj::Miesiac) {
             okresy << okres.miesiac;
         } else {
-            for (const QString& m : k.PobierzNazwyMiesiecyZKolekcji(Wydatki, okres.rok)) okresy.prepend(m);
+            for (const QString& m : a.MiesiaceWpisow(Wydatki, okres.rok)) okresy.prepend(m);
         }
         for (const auto& e : a.GetWydatkiDlaKategoriiWMiesiacu())
             wartosci.insert({e.IDKategoriiWydatkow(), e.Miesiac()}, e.Kwota());
@@ -445,7 +445,7 @@ TTabelaAnalizy T8(TAnaliza& a) {
 
 // ---- T9: incomes against expenses ---------------------------------------------------------------------------
 
-TTabelaAnalizy T9(TKolekcjeDanych& k, TAnaliza& a) {
+TTabelaAnalizy T9(TKolekcjeDanych&, TAnaliza& a) {
     TTabelaAnalizy t;
     t.kolumny = {KolIlosc(Pogrubiony(U("Miesiąc"))), KolSuma(DoPrawej("Przychody w miesiącu")),
                  KolSuma(DoPrawej("Wydatki w miesiącu")),
@@ -454,7 +454,7 @@ TTabelaAnalizy T9(TKolekcjeDanych& k, TAnaliza& a) {
     t.pierwszaKolumnaProporcji = 4;
     const auto wydatki = a.GetWydatkiWMiesiacu();
     const auto przychody = a.GetPrzychodyWMiesiacu();
-    const QStringList miesiace = k.PobierzWspolnaListeMiesiecyPrzychodowIWydatkow();
+    const QStringList miesiace = a.WspolneMiesiaceWpisow();
     if (miesiace.isEmpty()) {
         t.brakDanych = QStringLiteral("<b>Brak danych</b>");
         return t;

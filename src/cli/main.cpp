@@ -17,6 +17,7 @@
 #include "analysis/TabeleAnalizy.h"
 #include "cli/Generator.h"
 #include "cli/PolecenieEksport.h"
+#include "cli/PolecenieWykresy.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -230,6 +231,7 @@ int main(int argc, char* argv[]) {
         if (polecenie == QLatin1String("info") && argumenty.size() == 1) return Info(argumenty[0]);
         if (polecenie == QLatin1String("generate")) return Generate(argumenty);
         if (polecenie == QLatin1String("eksport")) return PolecenieEksport(argumenty);
+        if (const int kod = PolecenieWykresow(polecenie, argumenty); kod >= 0) return kod;
         return Uzycie();
     } catch (const EBladBazy& e) {
         Wypisz(stderr, e.Tekst());

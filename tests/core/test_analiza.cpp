@@ -289,7 +289,9 @@ TEST(AnalizaWzory, InflationIncludingTheDegenerateInputs) {
         {1000, 5, 0, {{0, 0}}},
         {1000, 0, 3, {{2014, 1000}}},
         {0, 0, 0, {{2014, 0}, {0, 0}, {2014, 0}}},
-        {1000, -5, 3, {}},
+        // Deflation raises what the amount buys.
+        {1000, -5, 3, {{2014, 1000}, {2015, 1052.63}, {2016, 1108.03}, {2017, 1166.35}}},
+        {1000, -100, 3, {}},
         {1000, 5, -1, {}},
     };
     for (const auto& p : przypadki)

@@ -1,6 +1,6 @@
 // The analysis commands in the real main window: the frame (heading, Pusta, read-only grid), the
 // period sub-menus generated from the data, the footer texts, the category question, the
-// grouped expense view without planned rows, and the chart items left disabled.
+// grouped expense view without planned rows, and the chart items enabled.
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
@@ -168,16 +168,16 @@ private Q_SLOTS:
         QCOMPARE(danych, 3);
     }
 
-    void wykresyWidoczneAleWylaczone() {
+    void wykresyWlaczone() {
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         for (const char* n : {"Wydatkinadzietygodnia1", "Naconajwicejwydano1", "Skdnajwicejotrzymano1",
                               "Stanyoszczdnociwczasie1"}) {
             QAction* a = okno.Wstazka()->Pozycja(QString::fromUtf8(n));
-            QVERIFY2(a && a->isVisible() && !a->isEnabled(), n);
+            QVERIFY2(a && a->isVisible() && a->isEnabled(), n);
         }
         QToolButton* b = okno.Wstazka()->Przycisk(QStringLiteral("btn_Analiza_WskaznikPozomuOszczedzania"));
-        QVERIFY(b && !b->isEnabled());
+        QVERIFY(b && b->isEnabled());
     }
 };
 

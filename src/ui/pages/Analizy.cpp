@@ -7,6 +7,7 @@
 #include "ui/dialogs/FormZapytajOKategorie.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/OknoGlowne.h"
+#include "ui/window/StronaWykresu.h"
 #include "ui/pages/Widoki.h"
 #include "ui/ribbon/Wstazka.h"
 #include "util/FunkcjeWspolne.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -31,8 +33,9 @@ enum class TPodmenu { Brak, Lata, LataIMiesiace };
 
 struct TPozycjaMenu {
     const char* nazwa;     // object name of the menu item
-    const char* polecenie; // table command
+    const char* polecenie; // table or chart command
     TPodmenu podmenu;
+    bool wykres = false;   // the command draws a chart
 };
 
 const TPozycjaMenu kPozycje[] = {
@@ -62,6 +65,20 @@ const TPozycjaMenu kPozycje[] = {
     {"Uywalnokategoriiprzychodw1", "UzywalnoscKategoriiPrzychodow", TPodmenu::Brak},
     {"Oszczdnociodnajwikszejdonajmniejszej1", "OszczednosciMalejaco", TPodmenu::Brak},
     {"Oszczdnociodnajmniejszejdonajwikszej1", "OszczednosciRosnaco", TPodmenu::Brak},
+    {"Wydatkinadzietygodnia1", "IloscWydatkowNaDzienTygodnia", TPodmenu::LataIMiesiace, true},
+    {"Kwotawydatkwnadzietygodnia1", "KwotaWydatkowNaDzienTygodnia", TPodmenu::LataIMiesiace, true},
+    {"Naconajwicejwydano1", "NaCoNajwiecejWydano", TPodmenu::LataIMiesiace, true},
+    {"Iloprzychodwnadzietygodnia1", "IloscPrzychodowNaDzienTygodnia", TPodmenu::Brak, true},
+    {"Kwotaprzychodwnadzietygodnia1", "KwotaPrzychodowNaDzienTygodnia", TPodmenu::Brak, true},
+    {"Skdnajwicejotrzymano1", "SkadNajwiecejOtrzymano", TPodmenu::Brak, true},
+    {"Stanyoszczdnociwczasie1", "StanyOszczednosciWCzasie", TPodmenu::Brak, true},
+    {"Oszczdnociwprocentach1", "OszczednosciWProcentach", TPodmenu::Brak, true},
+};
+
+// The chart commands of the ribbon group "Analiza zbiorcza".
+const std::pair<const char*, const char*> kPrzyciskiWykresow[] = {
+    {"btn_Analiza_WskaznikPozomuOszczedzania", "WskaznikPoziomuOszczedzania"},
+    {"btn_Analiza_WskaznikWydatkowPrzychodow", "RozkladWydatkowIPrzychodowNaDzien"},
 };
 
 const std::pair<const char*, const char*> kPrzyciski[] = {
@@ -118,7 +135,15 @@ void TAnalizy::PodlaczPrzyciski() {
         if (!a) continue;
         a->setEnabled(true);
         const QString polecenie = QString::fromUtf8(p.polecenie);
-        connect(a, &QAction::triggered, this, [this, polecenie] { WykonajPolecenie(polecenie); });
+        if (p.wykres) connect(a, &QAction::triggered, this, [this, polecenie] { WykonajWykres(polecenie); });
+        else connect(a, &QAction::triggered, this, [this, polecenie] { WykonajPolecenie(polecenie); });
+    }
+    for (const auto& [nazwa, polecenie] : kPrzyciskiWykresow) {
+        QToolButton* b = w->Przycisk(QString::fromUtf8(nazwa));
+        if (!b) continue;
+        b->setEnabled(true);
+        const QString p = QString::fromUtf8(polecenie);
+        connect(b, &QToolButton::clicked, this, [this, p] { WykonajWykres(p); });
     }
     for (const auto& [nazwa, polecenie] : kPrzyciski) {
         QToolButton* b = w->Przycisk(QString::fromUtf8(nazwa));
@@ -178,19 +203,27 @@ void TAnalizy::pm_AnalizaWydatkowPopup() {
     TProjektDB* db = fOkno.DB();
     TKolekcjeDanych* k = db ? db->Kolekcje() : nullptr;
     if (!w || !k) return;
-    if (k->KolekcjaZawieraWydatki()) {
-        TListaLat lata = k->PobierzLataZKolekcji(Wydatki);
+    TAnaliza* analiza = db->Analiza();
+    if (k->KolekcjaZawieraWydatki() && analiza) {
+        // Months and years that hold live expenses: a month of deleted ones alone has nothing to show.
+        TListaLat lata = analiza->LataWpisow(Wydatki);
         std::sort(lata.begin(), lata.end());
         std::reverse(lata.begin(), lata.end());
         QHash<int, QStringList> miesiaceLat;
-        for (const QString& m : k->PobierzNazwyMiesiecyZKolekcji(Wydatki)) miesiaceLat[m.right(4).toInt()] << m;
+        for (const QString& m : analiza->MiesiaceWpisow(Wydatki)) miesiaceLat[m.right(4).toInt()] << m;
         for (const auto& p : kPozycje) {
             if (p.podmenu == TPodmenu::Brak) continue;
             QAction* a = w->Pozycja(QString::fromUtf8(p.nazwa));
             if (!a) continue;
             const QString polecenie = QString::fromUtf8(p.polecenie);
-            ZbudujPodmenu(a, [this, polecenie](const TOkres& o) { WykonajPolecenie(polecenie, o); },
-                          p.podmenu == TPodmenu::LataIMiesiace, lata, miesiaceLat);
+            const bool wykres = p.wykres;
+            ZbudujPodmenu(
+                a,
+                [this, polecenie, wykres](const TOkres& o) {
+                    if (wykres) WykonajWykres(polecenie, o);
+                    else WykonajPolecenie(polecenie, o);
+                },
+                p.podmenu == TPodmenu::LataIMiesiace, lata, miesiaceLat);
         }
     }
     // The budget realisation: years of the limits with the expense months of each year.
@@ -198,7 +231,8 @@ void TAnalizy::pm_AnalizaWydatkowPopup() {
         const TListaLat lataLimitow = k->PobierzLataZKolekcji(Ograniczenia);
         a->setVisible(!lataLimitow.empty());
         QHash<int, QStringList> miesiaceLat;
-        for (std::uint16_t r : lataLimitow) miesiaceLat[r] = k->PobierzNazwyMiesiecyZKolekcji(Wydatki, r);
+        for (std::uint16_t r : lataLimitow)
+            miesiaceLat[r] = analiza ? analiza->MiesiaceWpisow(Wydatki, r) : k->PobierzNazwyMiesiecyZKolekcji(Wydatki, r);
         std::vector<std::uint16_t> lata(lataLimitow.rbegin(), lataLimitow.rend());
         if (!lata.empty()) {
             a->setEnabled(true);
@@ -237,6 +271,21 @@ void TAnalizy::WykonajPolecenie(const QString& polecenie, const TOkres& okres) {
     }
     fTabela = ZbudujTabeleAnalizy(*db->Analiza(), polecenie, okres, kategoria);
     PokazTabele(fTabela);
+    fOkno.OdswiezPasekStanu();
+}
+
+void TAnalizy::WykonajWykres(const QString& polecenie, const TOkres& okres) {
+    TProjektDB* db = fOkno.DB();
+    if (db && fOkno.Widoki() && fOkno.Widoki()->CzyPrzerwacZmianeTabeli(db->WyswietlanaTabela(), Pusta, true)) return;
+    // The grid gives up its table: the chart now owns the view.
+    RozpocznijAnalize();
+    fTabela = TTabelaAnalizy{};
+    fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Wykres);
+    fOkno.StronaWykresu->Resetuj();
+    if (!db || !db->Kolekcje() || !db->Analiza()) return;
+    db->SetWyswietlanaTabela(Pusta);
+    fWykres = ZbudujWykresAnalizy(*db->Analiza(), polecenie, okres, QRandomGenerator::global()->generate());
+    fOkno.StronaWykresu->Pokaz(fWykres);
     fOkno.OdswiezPasekStanu();
 }
 

@@ -8,6 +8,7 @@
 
 #include "analysis/Analiza.h"
 #include "analysis/TabeleAnalizy.h"
+#include "analysis/WykresyAnalizy.h"
 #include "records/WlasneTypyDanych.h"
 
 #include <QHash>
@@ -28,13 +29,15 @@ public:
     explicit TAnalizy(TFormGlowny& okno);
     ~TAnalizy() override;
 
-    // Enables and connects the menu items and buttons of the analyses; the chart commands stay
-    // visible and disabled.
+    // Enables and connects the menu items and buttons of the analyses, tables and charts.
     void PodlaczPrzyciski();
 
     // The common frame of a table command: empties the grid, writes the heading, marks the
     // displayed table Pusta, builds the table for the period and shows it.
     void WykonajPolecenie(const QString& polecenie, const TOkres& okres = {});
+    // A chart command: resets the chart sheet, marks the displayed table Pusta, builds the
+    // chart for the period and draws it.
+    void WykonajWykres(const QString& polecenie, const TOkres& okres = {});
     // The expense or income table itself, sorted and grouped by its category column.
     void PokazPogrupowanePoKategoriach(TTabele tabela);
     // Regenerates the period sub-menus of the expense menu (run each time it opens).
@@ -42,6 +45,8 @@ public:
 
     // The table shown last (empty before the first command).
     const TTabelaAnalizy& Tabela() const { return fTabela; }
+    // The chart drawn last.
+    const TWykresAnalizy& Wykres() const { return fWykres; }
 
     // The category question of the per-category tables; empty = cancelled.  Replaceable (tests).
     std::function<QString(const QStringList& kategorie)> ZapytajOKategorie;
@@ -61,5 +66,6 @@ private:
 
     TFormGlowny& fOkno;
     TTabelaAnalizy fTabela;
+    TWykresAnalizy fWykres;
     QHash<QAction*, QMenu*> fPodmenu;
 };

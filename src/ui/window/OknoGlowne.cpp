@@ -10,6 +10,8 @@
 #include "ui/pages/Eksport.h"
 #include "ui/pages/ImportTabeli.h"
 #include "ui/pages/Analizy.h"
+#include "ui/pages/Kalkulatory.h"
+#include "ui/pages/RaportWydatkow.h"
 #include "online/ManagerModulow.h"
 #include "ui/pages/Dodatki.h"
 #include "ui/dialogs/FormOProgramie.h"
@@ -138,6 +140,10 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fLokaty->PodlaczPrzyciski();
     (new TEksport(*this))->PodlaczPrzyciski();      // owned by the window (QObject parent)
     (new TImportTabeli(*this))->PodlaczPrzyciski();
+    fRaportWydatkow = new TRaportWydatkow(*this);
+    fRaportWydatkow->PodlaczPrzyciski();
+    fKalkulatory = new TKalkulatory(*this);
+    fKalkulatory->PodlaczPrzyciski();
     FormCreate();
 }
 

@@ -36,6 +36,10 @@ class TPrzelewy;
 class TKategorie;
 class TWpisy;
 class TAnalizy;
+class TKalkulatory;
+class TRaportWydatkow;
+class TStronaWykresu;
+class TWidokWykresu;
 class TDodatki;
 
 // The program-wide reference to the database object (nullptr while there is none).
@@ -97,6 +101,10 @@ public:
     TWpisy* Wpisy() const { return fWpisy.get(); }
     // The analysis commands of the page "Analiza".
     TAnalizy* Analizy() const { return fAnalizy.get(); }
+    // The report for the visible expenses.
+    TRaportWydatkow* RaportWydatkow() const { return fRaportWydatkow; }
+    // The calculators of the page "Narzędzia".
+    TKalkulatory* Kalkulatory() const { return fKalkulatory; }
     // The add-ons, planned payments and budget reports.
     TDodatki* Dodatki() const { return fDodatki.get(); }
     // Bank deposits: the summary entry's menu item, the reminder, the calculator, the manager.
@@ -134,6 +142,9 @@ public:
     QTabWidget* pgcntrl_Zakladki;
     QWidget* tab_Tabela;
     QWidget* tab_Wykres;
+    // The chart sheet: chart_Glowny with "3D", the zoom buttons, scroll bars and read-out.
+    TStronaWykresu* StronaWykresu;
+    TWidokWykresu* chart_Glowny;
     TGrid* grid_Glowny;
     QTabBar* ts_Zakladki;
     QMenu* popMenu_Zakladki;
@@ -178,6 +189,8 @@ private:
     std::unique_ptr<TWpisy> fWpisy;
     std::unique_ptr<TAnalizy> fAnalizy;
     TZleceniaStale* fZlecenia = nullptr;  // children of the window
+    TRaportWydatkow* fRaportWydatkow = nullptr;
+    TKalkulatory* fKalkulatory = nullptr;
     TPrzelewy* fPrzelewy = nullptr;
     std::unique_ptr<TDodatki> fDodatki;
     std::unique_ptr<TLokatyGlowne> fLokaty;

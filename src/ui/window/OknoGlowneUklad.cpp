@@ -5,6 +5,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/ribbon/IkonyWstazki.h"
 #include "ui/window/OknoGlowne.h"
+#include "ui/window/StronaWykresu.h"
 #include "ui/window/PasekStanu.h"
 #include "ui/ribbon/Wstazka.h"
 #include "util/FunkcjeWspolne.h"
@@ -161,6 +162,9 @@ void TFormGlowny::ZbudujUklad() {
     tab_Wykres->setObjectName(QStringLiteral("tab_Wykres"));
     auto* ukladWykresu = new QVBoxLayout(tab_Wykres);
     ukladWykresu->setContentsMargins(0, 0, 0, 0);
+    StronaWykresu = new TStronaWykresu(tab_Wykres);
+    chart_Glowny = StronaWykresu->chart_Glowny;
+    ukladWykresu->addWidget(StronaWykresu);
 
     pgcntrl_Zakladki->addTab(tab_Tabela, Ikony::Ikona(QStringLiteral("tabela")), QStringLiteral("Tabela"));
     pgcntrl_Zakladki->addTab(tab_Wykres, Ikony::Ikona(QStringLiteral("wykres")), QStringLiteral("Wykres"));
