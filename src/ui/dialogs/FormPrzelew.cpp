@@ -95,7 +95,10 @@ TFormPrzelew::TFormPrzelew(QWidget* rodzic) : QDialog(rodzic) {
     f->addRow(lblKiedy, kiedy);
 
     FormDodaj::DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Cancel, QStringLiteral("btn_Cancel"));
-    setFixedWidth(480);
+    // At least 480 pixels, and wider whenever an amount or a name needs it: the window grows with
+    // its texts instead of cutting them.
+    lbl_Przelej_Head->setMinimumWidth(480);
+    glowny->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(btn_OK, &QPushButton::clicked, this, &TFormPrzelew::accept);
     connect(btn_Cancel, &QPushButton::clicked, this, &TFormPrzelew::reject);
