@@ -364,10 +364,12 @@ private Q_SLOTS:
         Sprawdz(about, QStringLiteral("o_programie"));
     }
 
-    // The main window's status bar: every panel, the clock last, within the window.
+    // The main window's status bar with all five panels (a changed table): every panel, the
+    // clock last, within the window.
     void pasekStanu() {
         fOkno->resize(ObszarRoboczy().size());
         fOkno->PokazTabele(Oszczednosci);
+        K().SetZmienionoINiezapisanoOszczednosci(true);
         fOkno->show();
         QCoreApplication::processEvents();
         fOkno->OdswiezPasekStanu();

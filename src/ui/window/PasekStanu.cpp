@@ -59,7 +59,8 @@ int TPasekStanu::Szerokosc(const QLabel* l, const QString& tekst) {
 
 QString TPasekStanu::ZegarNaMiejsce(int miejsce) const {
     // " Dzisiaj jest: wtorek,  05 marca 2024, godzina: 08:15, 65 dzień roku, nr tygodnia: 10      "
-    // gives up the week, then the day of the year, then the words around the day and the time.
+    // gives up the week, then the day of the year, then the words around the day and the time,
+    // then the day and the date.
     const QStringList czesci = fZegar.split(QStringLiteral(", "));
     if (czesci.size() < 3) return fZegar;
     const QString dzien = czesci[0].section(QStringLiteral(": "), 1);
@@ -70,7 +71,8 @@ QString TPasekStanu::ZegarNaMiejsce(int miejsce) const {
                                 czesci.mid(0, 3).join(QStringLiteral(", ")) + QLatin1Char(' '),
                                 QLatin1Char(' ') + dzien + QStringLiteral(", ") + data + QStringLiteral(", ") + godzina +
                                     QLatin1Char(' '),
-                                QLatin1Char(' ') + data + QStringLiteral(", ") + godzina + QLatin1Char(' ')};
+                                QLatin1Char(' ') + data + QStringLiteral(", ") + godzina + QLatin1Char(' '),
+                                QLatin1Char(' ') + godzina + QLatin1Char(' ')};
     for (const QString& w : wersje)
         if (Szerokosc(Panel(kIloscPaneli - 1), w) <= miejsce) return w;
     return wersje.last();
