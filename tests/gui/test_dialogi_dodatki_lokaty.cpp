@@ -345,9 +345,12 @@ private Q_SLOTS:
         TFormZapytajOKategorie z({QStringLiteral("Jedzenie"), QStringLiteral("Mieszkanie: czynsz, prąd, gaz i woda")});
         Sprawdz(z, QStringLiteral("zapytaj_o_kategorie"));
         for (const TTabele t : {Kategorie_Wydatki, Kategorie_Oszczednosci}) {
-            TFormDodajEdytujKategorie c;
-            c.UstawTryb(TFormDodajEdytujKategorie::tDodaj, t);
-            Sprawdz(c, QStringLiteral("kategoria_%1").arg(int(t)));
+            for (const auto tryb : {TFormDodajEdytujKategorie::tDodaj, TFormDodajEdytujKategorie::tEdytuj}) {
+                TFormDodajEdytujKategorie c;
+                c.UstawTryb(tryb, t);
+                c.Wczytaj({QStringLiteral("Mieszkanie: czynsz, prąd, gaz i woda"), true, true, false});
+                Sprawdz(c, QStringLiteral("kategoria_%1_%2").arg(int(t)).arg(int(tryb)));
+            }
         }
         TFormKreatorStartowy w(Db());
         Sprawdz(w, QStringLiteral("kreator"));
@@ -358,6 +361,12 @@ private Q_SLOTS:
         TFormOpcje pierwsze;
         pierwsze.UstawTrybPierwszegoUruchomienia();
         Sprawdz(pierwsze, QStringLiteral("opcje_pierwsze_uruchomienie"));
+        TFormOpcje folder;
+        folder.UstawTrybFolderu(fKatalog->filePath(QStringLiteral("dane")));
+        Sprawdz(folder, QStringLiteral("opcje_folder"));
+        TFormOpcje plik;
+        plik.UstawTrybPliku(fKatalog->filePath(QStringLiteral("dane/DataFile.dat")));
+        Sprawdz(plik, QStringLiteral("opcje_plik"));
         TFormAutoryzacja a;
         Sprawdz(a, QStringLiteral("autoryzacja"));
         TF_About about;
