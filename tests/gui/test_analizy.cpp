@@ -204,6 +204,10 @@ private Q_SLOTS:
         QCOMPARE(kwoty, (QStringList{"0,10", "12,50", "1500,00"}));
         QCOMPARE(grupy.size(), 2);
         QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
+        // The "Wydatki" button then reopens the view remembered, tabs and all.
+        OknoTestowe::Przycisk(okno, "btn_Wydatki")->click();
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+        QCOMPARE(okno.ts_Zakladki->count() > 0, widok == 0);
     }
 
     // Declining the reload question leaves everything as it was: the table shown with its
