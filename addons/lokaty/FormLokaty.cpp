@@ -9,14 +9,17 @@
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -113,8 +116,30 @@ TFormLokaty::TFormLokaty(TProjektDB& db, QWidget* rodzic) : QDialog(rodzic), fDb
     connect(grid_Oferty, &QTableWidget::itemSelectionChanged, this, [this] { UstawPrzyciski(); });
     connect(btn_Zamknij, &QPushButton::clicked, this, &QDialog::accept);
 
-    resize(1180, 480);
+    // 1180 × 480, or less on a smaller screen.
+    const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize obszar = ekran ? ekran->availableGeometry().size() : QSize(1280, 800);
+    resize(std::min(1180, obszar.width() - 40), std::min(480, obszar.height() - 80));
     Odswiez();
+}
+
+void TFormLokaty::DopasujKolumny(QTableWidget* lista) {
+    QHeaderView* h = lista->horizontalHeader();
+    h->setStretchLastSection(false);
+    lista->resizeColumnsToContents();
+    int szerokosc = 0;
+    for (int k = 0; k < h->count(); ++k) szerokosc += h->sectionSize(k);
+    h->setStretchLastSection(szerokosc <= lista->viewport()->width());
+}
+
+void TFormLokaty::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    for (QTableWidget* t : {grid_Lokaty, grid_Oferty}) DopasujKolumny(t);
+}
+
+void TFormLokaty::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    for (QTableWidget* t : {grid_Lokaty, grid_Oferty}) DopasujKolumny(t);
 }
 
 TKolekcjeDanych& TFormLokaty::K() const { return *fDb.Kolekcje(); }
@@ -197,7 +222,7 @@ void TFormLokaty::Odswiez() {
                {3, 5, 6});
     }
     for (QTableWidget* t : {grid_Lokaty, grid_Oferty}) {
-        t->resizeColumnsToContents();
+        DopasujKolumny(t);
         const int wybrany = t == grid_Lokaty ? wybranaLokata : wybranaOferta;
         for (int w = 0; w < t->rowCount(); ++w)
             if (t->item(w, 0)->data(kRolaId).toInt() == wybrany) t->selectRow(w);

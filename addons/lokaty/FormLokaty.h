@@ -48,7 +48,14 @@ public:
     QPushButton* btn_UsunOferte;
     QPushButton* btn_Zamknij;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
 private:
+    // The last column of a list fills the width left, but never shrinks below its title and
+    // cells: when the columns need more than the width, the list scrolls instead.
+    static void DopasujKolumny(QTableWidget* lista);
     // Writes deposits and offers into the data file; false (after the box) when that failed,
     // the changes then stay in memory.
     bool Zapisz();

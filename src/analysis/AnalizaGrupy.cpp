@@ -5,12 +5,14 @@
 // or months are filled from that one pass, never by walking the list once per cell.
 
 #include "analysis/Analiza.h"
+
 #include "analysis/AnalizaWspolne.h"
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -395,9 +397,12 @@ TListaPar TAnaliza::GetNajczesciejUzywaneKategoriePrzychodow() {
 
 TListaPar TAnaliza::GetNajczesciejUzywaneKategorieOszczednosci() {
     if (!fKolekcje) return {};
+    // The ranking stands on the incomes: without a live one it is empty, whatever the expenses
+    // name (the expenses only add to the counts of a household that has incomes).
+    const auto& przychody = fKolekcje->Przychody();
+    if (std::none_of(przychody.begin(), przychody.end(), [](const auto& p) { return Zywy(*p); })) return {};
     QHash<int, int> ilosci;
-    // Expenses name savings categories too: a household without incomes still has a ranking.
-    Policz(fKolekcje->Przychody(), OszczednoscPrzychodu, ilosci);
+    Policz(przychody, OszczednoscPrzychodu, ilosci);
     Policz(fKolekcje->Wydatki(), OszczednoscWydatku, ilosci);
     return NajczesciejUzywane(ilosci, *fKolekcje, TTabele::Kategorie_Oszczednosci);
 }

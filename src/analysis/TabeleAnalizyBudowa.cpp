@@ -165,7 +165,8 @@ TTabelaAnalizy T2(TKolekcjeDanych&, TAnaliza& a, bool przychody, std::uint16_t r
     else if (rok != 0) sumy = a.PobierzWydatkiNaMiesiacWRoku(rok);
     else sumy = a.GetWydatkiWMiesiacu();
     const QStringList miesiace = a.MiesiaceWpisow(przychody ? Przychody : Wydatki, przychody ? 0 : rok);
-    if (!sumy || sumy->isEmpty() || miesiace.isEmpty()) return t;
+    // No data: nothing at all is shown (no titles, no empty row, no footer).
+    if (!sumy || sumy->isEmpty() || miesiace.isEmpty()) return TTabelaAnalizy{};
     const double laczna = przychody ? a.GetPrzychodyKwotaLaczna() : a.GetWydatkiKwotaLaczna();
     double najwieksza = 0.0;
     for (double v : *sumy) najwieksza = std::max(najwieksza, v);
@@ -459,10 +460,14 @@ TTabelaAnalizy T9(TKolekcjeDanych&, TAnaliza& a) {
         t.brakDanych = QStringLiteral("<b>Brak danych</b>");
         return t;
     }
+    // A month with equal incomes and expenses keeps the colour in force, the one of the month
+    // above it (yellow above the first).
+    std::uint32_t kolor = KA::Zolty;
     for (const QString& m : miesiace) {
         const double p = przychody ? przychody->value(m, 0.0) : 0.0;
         const double w = wydatki ? wydatki->value(m, 0.0) : 0.0;
-        const std::uint32_t kolor = p > w ? KA::Zolty : (w > p ? KA::Czerwony : KA::Zielony);
+        if (p > w) kolor = KA::Zolty;
+        else if (w > p) kolor = KA::Czerwony;
         t.wiersze.push_back(Wiersz({K::T(m), K::K(p), K::K(w), K::K(p - w), K::P(Podziel(w, p), kolor)}));
     }
     return t;

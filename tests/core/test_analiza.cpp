@@ -2,6 +2,7 @@
 // two financial formulas, with the list orders the walks leave behind.
 
 #include "analysis/Analiza.h"
+#include "analysis/TabeleAnalizy.h"
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -217,8 +218,11 @@ TEST_F(Analiza, MostUsedCategoriesTieOnDescriptionDescending) {
 TEST_F(Analiza, SavingsCategoriesCountedOverIncomesAndExpenses) {
     W(1, 1, 1.0, D(2014, 1, 1), 1, 7);
     W(2, 1, 1.0, D(2014, 1, 1), 1, 8);
-    // Without incomes the expenses still rank their savings categories.
-    EXPECT_EQ(a.GetNajczesciejUzywaneKategorieOszczednosci().size(), 2u);
+    // The ranking stands on the incomes: without one (a deleted one is none) it is empty,
+    // whatever the expenses name.
+    EXPECT_TRUE(a.GetNajczesciejUzywaneKategorieOszczednosci().empty());
+    P(2, 1, 1.0, D(2014, 1, 1), 7)->SetZmiany(Usunieto);
+    EXPECT_TRUE(a.GetNajczesciejUzywaneKategorieOszczednosci().empty());
     P(1, 1, 1.0, D(2014, 1, 1), 8);
     EXPECT_EQ(a.GetNajczesciejUzywaneKategorieOszczednosci().front(), (std::pair<int, double>(8, 2.0)));
     EXPECT_EQ(a.GetUzyteIDOszczednosci(), (TListaId{7, 8}));
@@ -323,4 +327,53 @@ TEST(AnalizaKonwersje, MonthLabelsToDates) {
     EXPECT_EQ(TAnaliza::KonwertujListeNazwMiesiecyNaListeDoubli(&etykiety),
               (TListaDouble{TDateTime::Z(2014, 2, 1).Wartosc(), TDateTime::Z(2013, 1, 1).Wartosc()}));
     EXPECT_TRUE(TAnaliza::KonwertujListeNazwMiesiecyNaListeDoubli(nullptr).empty());
+}
+
+// The month tables without data show nothing: no titles, no empty row, no footer.
+TEST_F(Analiza, MonthTableWithoutDataShowsNothing) {
+    for (const char* p : {"WydatkiNaMiesiac", "WydatkiNaMiesiacMalejaco", "PrzychodyNaMiesiac", "PrzychodyNaMiesiacRosnaco"}) {
+        const TTabelaAnalizy t = ZbudujTabeleAnalizy(a, QString::fromUtf8(p));
+        EXPECT_TRUE(t.kolumny.empty()) << p;
+        EXPECT_TRUE(t.wiersze.empty()) << p;
+        EXPECT_FALSE(t.MaStopke()) << p;
+    }
+    // A year without expenses is no data either; the year that has them shows its month.
+    W(1, 1, 10.0, D(2014, 1, 5));
+    EXPECT_TRUE(ZbudujTabeleAnalizy(a, QStringLiteral("WydatkiNaMiesiac"), TOkres::WRoku(2013)).kolumny.empty());
+    const TTabelaAnalizy t = ZbudujTabeleAnalizy(a, QStringLiteral("WydatkiNaMiesiac"), TOkres::WRoku(2014));
+    ASSERT_EQ(t.wiersze.size(), 1u);
+    EXPECT_EQ(t.wiersze[0].komorki[1].wartosc, 10.0);
+    EXPECT_TRUE(t.MaStopke());
+}
+
+// Incomes against expenses: yellow where the incomes are larger, red where the expenses are, and
+// a month where both are equal keeps the colour of the month above it (yellow at the top).
+TEST_F(Analiza, IncomesAgainstExpensesEqualMonthKeepsTheColourInForce) {
+    // January more in, February equal, March more out, April equal: whichever way the months
+    // run, one equal month follows March.
+    P(1, 1, 100.0, D(2014, 1, 5));
+    W(1, 1, 50.0, D(2014, 1, 6));
+    P(2, 1, 80.0, D(2014, 2, 5));
+    W(2, 1, 80.0, D(2014, 2, 6));
+    P(3, 1, 10.0, D(2014, 3, 5));
+    W(3, 1, 30.0, D(2014, 3, 6));
+    P(4, 1, 20.0, D(2014, 4, 5));
+    W(4, 1, 20.0, D(2014, 4, 6));
+    const TTabelaAnalizy t = ZbudujTabeleAnalizy(a, QStringLiteral("WydatkiVsPrzychody"));
+    ASSERT_EQ(t.wiersze.size(), 4u);
+    std::uint32_t wMocy = KoloryAnalizy::Zolty;
+    int rownychPoCzerwonym = 0;
+    for (const TWierszAnalizy& w : t.wiersze) {
+        const double p = w.komorki[1].wartosc, wy = w.komorki[2].wartosc;
+        const std::uint32_t kolor = w.komorki[4].kolor;
+        const QString m = w.komorki[0].tekst;
+        if (p > wy) EXPECT_EQ(kolor, KoloryAnalizy::Zolty) << m.toStdString();
+        if (wy > p) EXPECT_EQ(kolor, KoloryAnalizy::Czerwony) << m.toStdString();
+        if (p == wy) {
+            EXPECT_EQ(kolor, wMocy) << m.toStdString();
+            if (wMocy == KoloryAnalizy::Czerwony) ++rownychPoCzerwonym;
+        }
+        wMocy = kolor;
+    }
+    EXPECT_EQ(rownychPoCzerwonym, 1);
 }

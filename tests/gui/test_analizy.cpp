@@ -6,6 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/pages/Analizy.h"
+#include "ui/pages/WidokiWpisow.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/OknoGlowne.h"
 #include "ui/ribbon/Wstazka.h"
@@ -166,6 +167,71 @@ private Q_SLOTS:
                 QVERIFY(g.Cells(2, r) != QStringLiteral("800,00"));
             }
         QCOMPARE(danych, 3);
+    }
+
+    // The grouped view groups the whole table, whichever part of it was on screen: a month tab,
+    // a date range, a header filter.  The tab strip goes.
+    void pogrupowaneCalaTabela_data() {
+        QTest::addColumn<int>("widok");
+        QTest::newRow("miesiace") << 0;
+        QTest::newRow("przedzial_dat") << 1;
+        QTest::newRow("filtr_naglowka") << 2;
+    }
+    void pogrupowaneCalaTabela() {
+        QFETCH(int, widok);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        TWidokiWpisow& w = *okno.WidokiWpisow();
+        TGrid& g = *okno.grid_Glowny;
+        if (widok == 0) w.PodzielNaMiesiace(Wydatki);
+        if (widok == 1) w.PokazWydatkiZPrzedzialu(TDateTime::Z(2024, 3, 1, 0, 0), TDateTime::Z(2024, 3, 31, 23, 59));
+        if (widok == 2) {
+            okno.PokazTabele(Wydatki);
+            w.WybierzWartosc(3, QStringLiteral("Jedzenie"));
+        }
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+        okno.Wstazka()->Pozycja(QStringLiteral("Wydatkipogrupowanepokategoriach1"))->trigger();
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Pusta);
+        QVERIFY(okno.ts_Zakladki->isHidden() && okno.ts_Zakladki->count() == 0);
+        QStringList kwoty, grupy;
+        for (int r = 1; r < g.RowCount(); ++r) {
+            if (g.RowKind(r) == TRodzajWiersza::NaglowekGrupy) grupy << g.Cells(2, r);
+            else if (g.RowKind(r) == TRodzajWiersza::Dane && !g.Cells(1, r).isEmpty() && !g.IsHiddenRow(r))
+                kwoty << g.Cells(2, r);
+        }
+        QVERIFY(!g.Filtered());
+        kwoty.sort();
+        QCOMPARE(kwoty, (QStringList{"0,10", "12,50", "1500,00"}));
+        QCOMPARE(grupy.size(), 2);
+        QVERIFY2(dialogi.Pusto(), qPrintable(dialogi.Opis()));
+        // The "Wydatki" button then reopens the view remembered, tabs and all.
+        OknoTestowe::Przycisk(okno, "btn_Wydatki")->click();
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+        QCOMPARE(okno.ts_Zakladki->count() > 0, widok == 0);
+    }
+
+    // Declining the reload question leaves everything as it was: the table shown with its
+    // unsaved change, nothing grouped.
+    void pogrupowaneOdmowaPrzeladowania() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        TKolekcjeDanych& k = *okno.DB()->Kolekcje();
+        okno.PokazTabele(Wydatki);
+        k.Wydatki()[0]->SetIle(99.0);
+        k.Wydatki()[0]->SetZmiany(Zmieniono);
+        k.SetZmienionoINiezapisanoWydatki(true);
+        TGrid& g = *okno.grid_Glowny;
+        const int wierszy = g.RowCount();
+        const QString naglowek = okno.lbl_Head->text();
+        dialogi.Odpowiedz(pNie);
+        okno.Wstazka()->Pozycja(QStringLiteral("Wydatkipogrupowanepokategoriach1"))->trigger();
+        QVERIFY(dialogi.BylTekst(QStringLiteral("Czy chcesz kontynuować odświeżenie zawartości tabeli z bazy ???")));
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+        QCOMPARE(okno.lbl_Head->text(), naglowek);
+        QCOMPARE(g.RowCount(), wierszy);
+        for (int r = 1; r < g.RowCount(); ++r) QCOMPARE(g.RowKind(r), TRodzajWiersza::Dane);
+        QVERIFY(k.ZmienionoINiezapisanoWydatki());
+        QCOMPARE(k.Wydatki()[0]->Ile(), 99.0);
     }
 
     void wykresyWlaczone() {

@@ -25,21 +25,6 @@ namespace {
 
 const QString kBezDlugu = QStringLiteral("(oszczędność nie ma charakteru długu)");
 
-QPushButton* PrzyciskOK(QWidget* rodzic) {
-    auto* p = new QPushButton(QStringLiteral("&OK"), rodzic);
-    p->setDefault(true);
-    return p;
-}
-
-QHBoxLayout* WierszPrzyciskow(QPushButton* ok, QPushButton* anuluj) {
-    auto* przyciski = new QHBoxLayout;
-    przyciski->setContentsMargins(12, 8, 12, 0);
-    przyciski->addStretch(1);
-    przyciski->addWidget(ok);
-    przyciski->addWidget(anuluj);
-    return przyciski;
-}
-
 }  // namespace
 
 // ---- savings ------------------------------------------------------------------------------------
@@ -55,19 +40,11 @@ TFormDodajOszczednosci::TFormDodajOszczednosci(QWidget* rodzic) : QDialog(rodzic
     pola->setContentsMargins(12, 8, 12, 0);
     pola->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    cb_Rodzaj = new QComboBox(this);
-    cb_Rodzaj->setMaxVisibleItems(15);
-    auto* lRodzaj = new QLabel(QStringLiteral("&Rodzaj oszczędności:"), this);
-    lRodzaj->setBuddy(cb_Rodzaj);
-    pola->addRow(lRodzaj, cb_Rodzaj);
-    lbl_MoznaZaplacic = new QLabel(this);
-    lbl_CharakterDlugu = new QLabel(this);
-    auto* opisy = new QHBoxLayout;
-    opisy->addWidget(lbl_MoznaZaplacic);
-    opisy->addSpacing(16);
-    opisy->addWidget(lbl_CharakterDlugu);
-    opisy->addStretch(1);
-    pola->addRow(QString(), opisy);
+    // The kinds offered are savings categories: the facts line says what the chosen one allows.
+    fWybor = std::make_unique<TWyborOszczednosci>(pola, this, QStringLiteral("&Rodzaj oszczędności:"), 2);
+    cb_Rodzaj = fWybor->Lista();
+    lbl_MoznaZaplacic = fWybor->Opis(0);
+    lbl_CharakterDlugu = fWybor->Opis(1);
 
     cb_Typ = new QComboBox(this);
     cb_Typ->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -113,9 +90,7 @@ TFormDodajOszczednosci::TFormDodajOszczednosci(QWidget* rodzic) : QDialog(rodzic
     ramkaLinkow->addWidget(warto);
     glowny->addLayout(ramkaLinkow);
 
-    btn_OK = PrzyciskOK(this);
-    btn_Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    glowny->addLayout(WierszPrzyciskow(btn_OK, btn_Anuluj));
+    DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Anuluj, QStringLiteral("btn_Anuluj"));
 
     connect(btn_OK, &QPushButton::clicked, this, &TFormDodajOszczednosci::accept);
     connect(btn_Anuluj, &QPushButton::clicked, this, &TFormDodajOszczednosci::reject);
@@ -239,9 +214,7 @@ TFormDodajOsoby::TFormDodajOsoby(QWidget* rodzic) : QDialog(rodzic) {
     e_Adres = pole(QStringLiteral("&Adres:"));
     e_Telefon = pole(QStringLiteral("&Telefon:"));
     glowny->addLayout(pola);
-    btn_OK = PrzyciskOK(this);
-    btn_Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    glowny->addLayout(WierszPrzyciskow(btn_OK, btn_Anuluj));
+    DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Anuluj, QStringLiteral("btn_Anuluj"));
     connect(btn_OK, &QPushButton::clicked, this, [this] {
         if (btn_OK->isEnabled()) accept();
     });

@@ -2,20 +2,21 @@
 // The dialogs that add a savings entry (TFormDodajOszczednosci) and a person (TFormDodajOsoby),
 // each a load/store pair over its value object.
 
+#include "ui/dialogs/FormDodajWspolne.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-namespace FormDodaj {
-class TDataICzas;
-}
 
 struct TDaneOszczednosci {
     struct TKategoria {
@@ -59,6 +60,7 @@ private:
     void ZmienionoRodzaj();
     void OdswiezOK();
 
+    std::unique_ptr<FormDodaj::TWyborOszczednosci> fWybor;
     QList<TDaneOszczednosci::TKategoria> fKategorie;
     QStringList fTypy;
 };

@@ -51,14 +51,10 @@ TFormDodajWpis::TFormDodajWpis(bool wydatek, QWidget* rodzic) : QDialog(rodzic),
     lKategoria->setBuddy(cb_Kategoria);
     pola->addRow(lKategoria, wierszKategorii);
 
-    cb_Oszczednosc = new QComboBox(this);
-    cb_Oszczednosc->setMaxVisibleItems(15);
-    auto* lOszczednosc =
-        new QLabel(wydatek ? QStringLiteral("&Czym zapłacono:") : QStringLiteral("&Na co wpłacono:"), this);
-    lOszczednosc->setBuddy(cb_Oszczednosc);
-    pola->addRow(lOszczednosc, cb_Oszczednosc);
-    lbl_StanOszczednosci = new QLabel(this);
-    pola->addRow(QString(), lbl_StanOszczednosci);
+    fWybor = std::make_unique<TWyborOszczednosci>(
+        pola, this, wydatek ? QStringLiteral("&Czym zapłacono:") : QStringLiteral("&Na co wpłacono:"));
+    cb_Oszczednosc = fWybor->Lista();
+    lbl_StanOszczednosci = fWybor->Opis();
 
     dt_Kiedy = new TDataICzas(this);
     auto* lKiedy = new QLabel(QStringLiteral("Ki&edy:"), this);
@@ -115,15 +111,7 @@ TFormDodajWpis::TFormDodajWpis(bool wydatek, QWidget* rodzic) : QDialog(rodzic),
     pudelka->addWidget(lbl_Pamietaj);
     glowny->addLayout(pudelka);
 
-    auto* przyciski = new QHBoxLayout;
-    przyciski->setContentsMargins(12, 8, 12, 0);
-    przyciski->addStretch(1);
-    btn_OK = new QPushButton(QStringLiteral("&OK"), this);
-    btn_OK->setDefault(true);
-    btn_Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
-    przyciski->addWidget(btn_OK);
-    przyciski->addWidget(btn_Anuluj);
-    glowny->addLayout(przyciski);
+    DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Anuluj, QStringLiteral("btn_Anuluj"));
 
     connect(btn_OK, &QPushButton::clicked, this, &TFormDodajWpis::accept);
     connect(btn_Anuluj, &QPushButton::clicked, this, &TFormDodajWpis::reject);
@@ -171,10 +159,9 @@ void TFormDodajWpis::Wczytaj(const TDaneWpisu& d) {
     cb_Kategoria->addItems(d.kategorie);
     cb_Kategoria->setCurrentIndex(d.kategoria.isEmpty() ? (d.kategorie.isEmpty() ? -1 : 0)
                                                         : cb_Kategoria->findText(d.kategoria));
-    fOszczednosci = d.oszczednosci;
-    cb_Oszczednosc->clear();
-    for (const TWierszOszczednosci& w : fOszczednosci) cb_Oszczednosc->addItem(w[1]);
-    cb_Oszczednosc->setCurrentIndex(fOszczednosci.empty() ? -1 : std::clamp(d.oszczednosc, 0, int(fOszczednosci.size()) - 1));
+    fWybor->Wypelnij(d.oszczednosci);
+    const int oszczednosci = int(d.oszczednosci.size());
+    cb_Oszczednosc->setCurrentIndex(oszczednosci == 0 ? -1 : std::clamp(d.oszczednosc, 0, oszczednosci - 1));
     cb_Osoba->clear();
     cb_Osoba->addItems(d.osoby);
     cb_Osoba->setCurrentIndex(d.osoba.isEmpty() ? (d.osoby.isEmpty() ? -1 : 0) : cb_Osoba->findText(d.osoba));
@@ -202,7 +189,7 @@ TDaneWpisu TFormDodajWpis::Dane() const {
     d.kwota = e_Kwota->text();
     for (int i = 0; i < cb_Kategoria->count(); ++i) d.kategorie << cb_Kategoria->itemText(i);
     d.kategoria = cb_Kategoria->currentText();
-    d.oszczednosci = fOszczednosci;
+    d.oszczednosci = fWybor->Wiersze();
     d.oszczednosc = cb_Oszczednosc->currentIndex();
     for (int i = 0; i < cb_Osoba->count(); ++i) d.osoby << cb_Osoba->itemText(i);
     d.osoba = cb_Osoba->currentText();
@@ -216,16 +203,15 @@ TDaneWpisu TFormDodajWpis::Dane() const {
 }
 
 void TFormDodajWpis::OdswiezStan() {
-    const int i = cb_Oszczednosc->currentIndex();
-    if (i < 0 || i >= int(fOszczednosci.size())) {
+    const std::optional<double> stan = fWybor->StanWybranego();
+    if (!stan) {
         lbl_StanOszczednosci->setText(QStringLiteral("Aktualny stan wybranych oszczędności: "));
         return;
     }
-    const double stan = TekstNaLiczbe(fOszczednosci[size_t(i)][2]);
-    if (!fWydatek && stan == 0.0)
+    if (!fWydatek && *stan == 0.0)
         lbl_StanOszczednosci->setText(QStringLiteral("Aktualny stan wybranych oszczędności: 0.0 zł"));
     else
-        lbl_StanOszczednosci->setText(QStringLiteral("Aktualny stan wybranych oszczędności: ") + FormatujKwote(stan));
+        lbl_StanOszczednosci->setText(QStringLiteral("Aktualny stan wybranych oszczędności: ") + FormatujKwote(*stan));
 }
 
 void TFormDodajWpis::OdswiezOK() {

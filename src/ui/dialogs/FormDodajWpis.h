@@ -5,6 +5,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "records/WlasneTypyDanych.h"
+#include "ui/dialogs/FormDodajWspolne.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -20,9 +22,6 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class TEdytorSciezki;
-namespace FormDodaj {
-class TDataICzas;
-}
 
 struct TDaneWpisu {
     QString kwota;                 // the amount as typed
@@ -80,7 +79,8 @@ private:
     void KliknietoDodajKategorie();
 
     bool fWydatek;
-    TTabDwuwymiarowa fOszczednosci;
+    // The savings rows offered (id, description, balance) with the balance of the chosen one.
+    std::unique_ptr<FormDodaj::TWyborOszczednosci> fWybor;
     QString fFolderZalacznikow;
 };
 

@@ -4,6 +4,7 @@
 #include "util/FunkcjeWspolne.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QFormLayout>
@@ -118,16 +119,53 @@ QDateTime TDataICzas::Chwila() const {
 
 namespace FormDodaj {
 
-QLineEdit* DodajPoleKwoty(QFormLayout* pola, QWidget* rodzic) {
-    auto* kwota = new QLineEdit(rodzic);
-    kwota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+TWierszKwoty DodajWierszKwoty(QFormLayout* pola, QWidget* rodzic, const QString& etykieta, QWidget* naKoncu) {
+    TWierszKwoty w;
+    w.pole = new QLineEdit(rodzic);
+    w.pole->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w.waluta = new QLabel(FormatyProgramu().SymbolWaluty, rodzic);
     auto* wiersz = new QHBoxLayout;
-    wiersz->addWidget(kwota, 1);
-    wiersz->addWidget(new QLabel(FormatyProgramu().SymbolWaluty, rodzic));
-    auto* etykieta = new QLabel(QStringLiteral("&Kwota:"), rodzic);
-    etykieta->setBuddy(kwota);
-    pola->addRow(etykieta, wiersz);
-    return kwota;
+    wiersz->addWidget(w.pole, 1);
+    wiersz->addWidget(w.waluta);
+    if (naKoncu) wiersz->addWidget(naKoncu);
+    w.etykieta = new QLabel(etykieta, rodzic);
+    w.etykieta->setBuddy(w.pole);
+    pola->addRow(w.etykieta, wiersz);
+    return w;
+}
+
+QLineEdit* DodajPoleKwoty(QFormLayout* pola, QWidget* rodzic) { return DodajWierszKwoty(pola, rodzic).pole; }
+
+TWyborOszczednosci::TWyborOszczednosci(QFormLayout* pola, QWidget* rodzic, const QString& etykieta, int opisow) {
+    fLista = new QComboBox(rodzic);
+    fLista->setMaxVisibleItems(15);
+    fEtykieta = new QLabel(etykieta, rodzic);
+    fEtykieta->setBuddy(fLista);
+    pola->addRow(fEtykieta, fLista);
+    auto* fakty = new QHBoxLayout;
+    for (int i = 0; i < std::max(1, opisow); ++i) {
+        if (i > 0) fakty->addSpacing(16);
+        fOpisy.push_back(new QLabel(rodzic));
+        fakty->addWidget(fOpisy.back());
+    }
+    fakty->addStretch(1);
+    pola->addRow(QString(), fakty);
+}
+
+void TWyborOszczednosci::Wypelnij(const TTabDwuwymiarowa& wiersze) {
+    fWiersze = wiersze;
+    fLista->clear();
+    for (const TWierszOszczednosci& w : fWiersze) fLista->addItem(w[1]);
+}
+
+const TWierszOszczednosci* TWyborOszczednosci::Wybrany() const {
+    const int i = fLista->currentIndex();
+    return i >= 0 && i < int(fWiersze.size()) ? &fWiersze[size_t(i)] : nullptr;
+}
+
+std::optional<double> TWyborOszczednosci::StanWybranego() const {
+    if (const TWierszOszczednosci* w = Wybrany()) return TekstNaLiczbe((*w)[2]);
+    return std::nullopt;
 }
 
 void DodajPrzyciskiOkAnuluj(QBoxLayout* uklad, QWidget* rodzic, QPushButton*& ok, QPushButton*& anuluj,

@@ -355,6 +355,8 @@ void TFormKreatorStartowy::showEvent(QShowEvent* e) {
     pgcntrl_Strony->setCurrentIndex(sStart);
     sgStanyOszczednosci->setHorizontalHeaderLabels({QStringLiteral("Wybór"), QStringLiteral("Nazwa oszczędności"),
                                                     QStringLiteral("Stan [%1]").arg(FormatyProgramu().SymbolWaluty)});
+    // The names take what the choice and amount columns leave, never less than their title.
+    sgStanyOszczednosci->horizontalHeader()->setSectionResizeMode(kolNazwa, QHeaderView::Stretch);
     for (const auto& p : fStronyKategorii) p.edycja->clear();
     UstawPrzyciski();
     if (QScreen* ekran = screen()) move(ekran->availableGeometry().center() - rect().center());

@@ -7,6 +7,8 @@
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -175,8 +177,19 @@ void TFormPowiadomOPlatnosciachWTymMcu::showEvent(QShowEvent* e) {
     const QScreen* ekran = screen() ? screen() : QGuiApplication::primaryScreen();
     if (!ekran) return;
     const QRect obszar = ekran->availableGeometry();
-    const QPoint start(obszar.right() - frameGeometry().width() - 5, ekran->geometry().bottom() + 20);
-    const QPoint cel(start.x(), obszar.bottom() - frameGeometry().height());
+    // Until the window manager has framed the window its frame is unknown: the style's title bar
+    // stands in for it, so the buttons never end below the screen.
+    QMargins ramka(frameGeometry().left() - geometry().left(), frameGeometry().top() - geometry().top(),
+                   frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    if (ramka.top() <= 0) ramka = QMargins(4, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4, 4, 4);
+    // A size remembered from a larger screen is cut to this one.
+    const int szerokosc = std::min(width(), obszar.width() - 10 - ramka.left() - ramka.right());
+    const int wysokosc = std::min(height(), obszar.height() - 10 - ramka.top() - ramka.bottom());
+    if (szerokosc != width() || wysokosc != height()) resize(std::max(szerokosc, minimumWidth()), std::max(wysokosc, minimumHeight()));
+    const int calaSzerokosc = width() + ramka.left() + ramka.right();
+    const int calaWysokosc = height() + ramka.top() + ramka.bottom();
+    const QPoint start(obszar.right() - calaSzerokosc - 5, ekran->geometry().bottom() + 20);
+    const QPoint cel(start.x(), obszar.bottom() + 1 - calaWysokosc);
     move(start);
     auto* a = new QPropertyAnimation(this, "pos", this);
     a->setStartValue(start);

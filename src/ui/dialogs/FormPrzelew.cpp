@@ -1,7 +1,6 @@
 #include "ui/dialogs/FormPrzelew.h"
 
 #include "collections/WidokiTeksty.h"
-#include "ui/dialogs/FormDodajWspolne.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -47,23 +46,17 @@ TFormPrzelew::TFormPrzelew(QWidget* rodzic) : QDialog(rodzic) {
     lbl_Przelej_StanNaDzien = new QLabel(this);
     f->addRow(QString(), lbl_Przelej_StanNaDzien);
 
-    cb_Przelej_Oszczednosci = new QComboBox(this);
+    fWybor = std::make_unique<FormDodaj::TWyborOszczednosci>(f, this, QStringLiteral("&Przelej pieniądze na:"));
+    cb_Przelej_Oszczednosci = fWybor->Lista();
     cb_Przelej_Oszczednosci->setObjectName(QStringLiteral("cb_Przelej_Oszczednosci"));
-    cb_Przelej_Oszczednosci->setMaxVisibleItems(15);
-    f->addRow(QStringLiteral("&Przelej pieniądze na:"), cb_Przelej_Oszczednosci);
-    lbl_Przelej_Kwota = new QLabel(this);
-    f->addRow(QString(), lbl_Przelej_Kwota);
+    lbl_Przelej_Kwota = fWybor->Opis();
 
-    auto* kwota = new QHBoxLayout;
-    e_Przelej_Ile = new QLineEdit(this);
+    const FormDodaj::TWierszKwoty kwota = FormDodaj::DodajWierszKwoty(f, this, QStringLiteral("&Kwota do przelania:"));
+    e_Przelej_Ile = kwota.pole;
     e_Przelej_Ile->setObjectName(QStringLiteral("e_Przelej_Ile"));
-    e_Przelej_Ile->setAlignment(Qt::AlignRight);
     e_Przelej_Ile->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*[,]?[0-9]*")), e_Przelej_Ile));
-    lbl_Waluta = new QLabel(this);
-    kwota->addWidget(e_Przelej_Ile, 1);
-    kwota->addWidget(lbl_Waluta);
-    f->addRow(QStringLiteral("&Kwota do przelania:"), kwota);
+    lbl_Waluta = kwota.waluta;
     lbl_IlePozostalo = new QLabel(this);
     f->addRow(QString(), lbl_IlePozostalo);
 
@@ -75,7 +68,9 @@ TFormPrzelew::TFormPrzelew(QWidget* rodzic) : QDialog(rodzic) {
     lbl_Przelew_IleProcent->setMinimumWidth(70);
     suwak->addWidget(scrollbar_Przelej_Procentowo, 1);
     suwak->addWidget(lbl_Przelew_IleProcent);
-    f->addRow(new QLabel(QStringLiteral("Pr&zesuń suwak aby ustawić kwotę przelewu procentowo"), this));
+    auto* lblSuwak = new QLabel(QStringLiteral("Pr&zesuń suwak aby ustawić kwotę przelewu procentowo"), this);
+    lblSuwak->setBuddy(scrollbar_Przelej_Procentowo);
+    f->addRow(lblSuwak);
     f->addRow(suwak);
 
     cb_Przelej_Komentarz = new QComboBox(this);
@@ -95,10 +90,15 @@ TFormPrzelew::TFormPrzelew(QWidget* rodzic) : QDialog(rodzic) {
     cb_Przelej_Godzina->setDisplayFormat(QStringLiteral("hh:mm"));
     kiedy->addWidget(cb_Przelej_Data, 1);
     kiedy->addWidget(cb_Przelej_Godzina, 1);
-    f->addRow(QStringLiteral("Ki&edy:"), kiedy);
+    auto* lblKiedy = new QLabel(QStringLiteral("Ki&edy:"), this);
+    lblKiedy->setBuddy(cb_Przelej_Data);
+    f->addRow(lblKiedy, kiedy);
 
     FormDodaj::DodajPrzyciskiOkAnuluj(glowny, this, btn_OK, btn_Cancel, QStringLiteral("btn_Cancel"));
-    setFixedWidth(480);
+    // At least 480 pixels, and wider whenever an amount or a name needs it: the window grows with
+    // its texts instead of cutting them.
+    lbl_Przelej_Head->setMinimumWidth(480);
+    glowny->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(btn_OK, &QPushButton::clicked, this, &TFormPrzelew::accept);
     connect(btn_Cancel, &QPushButton::clicked, this, &TFormPrzelew::reject);
@@ -118,9 +118,7 @@ void TFormPrzelew::Wczytaj(const QString& opisZrodla, const QString& stanZrodla,
     lbl_Przelej_Head->setText(QStringLiteral(" Przelej pieniądze z \"") + opisZrodla + QStringLiteral("\" na ... "));
     e_Przelej_StanOszczednosci->setText(FormatujLiczbeZSeparatorem(TekstNaLiczbe(stanZrodla), 2));
     lbl_Przelej_StanNaDzien->setText(QStringLiteral("Stan na dzień: ") + dataZrodla);
-    tab_Oszczednosci = cele;
-    cb_Przelej_Oszczednosci->clear();
-    for (const auto& w : cele) cb_Przelej_Oszczednosci->addItem(w[1]);
+    fWybor->Wypelnij(cele);
     cb_Przelej_Komentarz->clear();
     cb_Przelej_Komentarz->addItems(komentarze);
     if (maxDlugoscKwoty > 0) e_Przelej_Ile->setMaxLength(maxDlugoscKwoty);
@@ -147,10 +145,8 @@ void TFormPrzelew::OdswiezPoZmianie() {
     const QString s = e_Przelej_StanOszczednosci->text();
     const QString a = e_Przelej_Ile->text();
     btn_OK->setEnabled(!s.isEmpty() && !cb_Przelej_Oszczednosci->currentText().isEmpty() && !a.isEmpty());
-    const int cel = cb_Przelej_Oszczednosci->currentIndex();
-    if (cel >= 0 && cel < static_cast<int>(tab_Oszczednosci.size()))
-        lbl_Przelej_Kwota->setText(QStringLiteral("Aktualna kwota powyższej oszczędności: ") +
-                                   FormatujKwote(TekstNaLiczbe(tab_Oszczednosci[static_cast<std::size_t>(cel)][2])));
+    if (const std::optional<double> stanCelu = fWybor->StanWybranego())
+        lbl_Przelej_Kwota->setText(QStringLiteral("Aktualna kwota powyższej oszczędności: ") + FormatujKwote(*stanCelu));
     auto zablokuj = [this] {
         fUstawiam = true;
         scrollbar_Przelej_Procentowo->setValue(0);
@@ -204,9 +200,7 @@ void TFormPrzelew::KomentarzZmieniony(const QString& tekst) {
 
 TDanePrzelewu TFormPrzelew::Dane() const {
     TDanePrzelewu d;
-    const int cel = cb_Przelej_Oszczednosci->currentIndex();
-    if (cel >= 0 && cel < static_cast<int>(tab_Oszczednosci.size()))
-        d.IdCelu = tab_Oszczednosci[static_cast<std::size_t>(cel)][0].toInt();
+    if (const TWierszOszczednosci* cel = fWybor->Wybrany()) d.IdCelu = (*cel)[0].toInt();
     d.Kwota = Zaokraglij(TekstNaLiczbe(e_Przelej_Ile->text()), -2);
     d.Komentarz = UsunZnakiSpecjalne(cb_Przelej_Komentarz->currentText());
     d.Data = TDateTime::Z(cb_Przelej_Data->date(),

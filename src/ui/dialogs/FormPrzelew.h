@@ -3,9 +3,12 @@
 // pair: Wczytaj fills it, Dane reads the transfer back; the closing check runs in accept().
 
 #include "collections/KolekcjeDanych.h"
+#include "ui/dialogs/FormDodajWspolne.h"
 #include "util/DataICzas.h"
 
 #include <QDialog>
+
+#include <memory>
 
 class QComboBox;
 class QDateEdit;
@@ -61,7 +64,8 @@ private:
     void SuwakPrzesuniety(int pozycja);
     void KomentarzZmieniony(const QString& tekst);
 
-    TTabDwuwymiarowa tab_Oszczednosci;
+    // The targets (id, description, balance) with the balance of the chosen one.
+    std::unique_ptr<FormDodaj::TWyborOszczednosci> fWybor;
     bool kliknietoOK = false;
     bool fUstawiam = false;
 };

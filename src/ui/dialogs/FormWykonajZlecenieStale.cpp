@@ -88,8 +88,8 @@ TFormWykonajZlecenieStale::TFormWykonajZlecenieStale(QWidget* rodzic) : QDialog(
     kwota->addWidget(chb_ZmienKwote);
     kwota->addWidget(e_Kwota, 1);
     siatka->addLayout(kwota, w++, 2);
+    // One line: a wrapped label in this grid got the height of one line and lost both.
     lbl_OstatnioWykonano = new QLabel(this);
-    lbl_OstatnioWykonano->setWordWrap(true);
     siatka->addWidget(lbl_OstatnioWykonano, w++, 1, 1, 2);
     lbl_DataWykonania = new QLabel(this);
     siatka->addWidget(lbl_DataWykonania, w++, 1, 1, 2);
@@ -166,7 +166,9 @@ TFormWykonajZlecenieStale::TFormWykonajZlecenieStale(QWidget* rodzic) : QDialog(
         while (PrzesunWGore()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     });
 
-    setMinimumWidth(520);
+    // At least 520 pixels, and as large as the texts of the order need.
+    lbl_Head->setMinimumWidth(520);
+    glowny->setSizeConstraint(QLayout::SetMinimumSize);
     adjustSize();
     // Below the bottom of the screen, 5 pixels in from the right edge of the work area.
     const QRect obszar = ObszarRoboczy(this);

@@ -75,28 +75,22 @@ TFormDodajEdytujZlecenieStale::TFormDodajEdytujZlecenieStale(TTrybPracyOkna tryb
     lbl_Kategoria->setBuddy(cb_Kategoria);
     f->addRow(lbl_Kategoria, cb_Kategoria);
 
-    cb_Zrodlo = new QComboBox(this);
+    fWybor = std::make_unique<FormDodaj::TWyborOszczednosci>(
+        f, this, wydatki ? QStringLiteral("Czy&m zapłacono:") : QStringLiteral("Wpłacono &na:"));
+    lbl_Zrodlo = fWybor->Etykieta();
+    cb_Zrodlo = fWybor->Lista();
     cb_Zrodlo->setObjectName(QStringLiteral("cb_Zrodlo"));
-    lbl_Zrodlo = new QLabel(wydatki ? QStringLiteral("Czy&m zapłacono:") : QStringLiteral("Wpłacono &na:"), this);
-    lbl_Zrodlo->setBuddy(cb_Zrodlo);
-    f->addRow(lbl_Zrodlo, cb_Zrodlo);
-    lbl_StanZrodla = new QLabel(this);
+    lbl_StanZrodla = fWybor->Opis();
     lbl_StanZrodla->setObjectName(QStringLiteral("lbl_StanZrodla"));
-    f->addRow(QString(), lbl_StanZrodla);
 
-    auto* kwota = new QHBoxLayout;
-    e_Kwota = new QLineEdit(this);
-    e_Kwota->setObjectName(QStringLiteral("e_Kwota"));
-    e_Kwota->setAlignment(Qt::AlignRight);
-    e_Kwota->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*[,.]?[0-9]{0,2}")), e_Kwota));
     chb_KwotaZmienna = new QCheckBox(QStringLiteral("Kwota nie jest stała, ulega zmianom"), this);
     chb_KwotaZmienna->setObjectName(QStringLiteral("chb_KwotaZmienna"));
-    kwota->addWidget(e_Kwota, 1);
-    kwota->addWidget(chb_KwotaZmienna);
-    auto* lblKwota = new QLabel(QStringLiteral("&Kwota:"), this);
-    lblKwota->setBuddy(e_Kwota);
-    f->addRow(lblKwota, kwota);
+    e_Kwota = FormDodaj::DodajWierszKwoty(f, this, QStringLiteral("&Kwota:"), chb_KwotaZmienna).pole;
+    e_Kwota->setObjectName(QStringLiteral("e_Kwota"));
+    e_Kwota->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*[,.]?[0-9]{0,2}")), e_Kwota));
+    // The box was made first to go into the row; Tab still reaches the amount before it.
+    setTabOrder(e_Kwota, chb_KwotaZmienna);
 
     cb_Czestotliwosc = new QComboBox(this);
     cb_Czestotliwosc->setObjectName(QStringLiteral("cb_Czestotliwosc"));
@@ -155,11 +149,9 @@ TFormDodajEdytujZlecenieStale::TFormDodajEdytujZlecenieStale(TTrybPracyOkna tryb
 }
 
 void TFormDodajEdytujZlecenieStale::WypelnijListy(const QStringList& kategorie, const TTabDwuwymiarowa& zrodla) {
-    fZrodla = zrodla;
     cb_Kategoria->clear();
     cb_Kategoria->addItems(kategorie);
-    cb_Zrodlo->clear();
-    for (const auto& w : zrodla) cb_Zrodlo->addItem(w[1]);
+    fWybor->Wypelnij(zrodla);
     OdswiezStan();
 }
 
@@ -200,10 +192,9 @@ TDaneZlecenia TFormDodajEdytujZlecenieStale::Dane() const {
 void TFormDodajEdytujZlecenieStale::OdswiezStan() {
     btn_PrzepiszNazwe->setEnabled(cb_Kategoria->currentIndex() >= 0);
     const int z = cb_Zrodlo->currentIndex();
-    lbl_StanZrodla->setText(z >= 0 && z < static_cast<int>(fZrodla.size())
-                                ? QStringLiteral("Aktualny stan wybranych oszczędności: ") +
-                                      FormatujKwote(TekstNaLiczbe(fZrodla[static_cast<std::size_t>(z)][2]))
-                                : QString());
+    const std::optional<double> stan = fWybor->StanWybranego();
+    lbl_StanZrodla->setText(stan ? QStringLiteral("Aktualny stan wybranych oszczędności: ") + FormatujKwote(*stan)
+                                 : QString());
     btn_OK->setEnabled(!e_Nazwa->text().trimmed().isEmpty() && cb_Kategoria->currentIndex() >= 0 && z >= 0 &&
                        cb_Czestotliwosc->currentIndex() >= 0 &&
                        (chb_KwotaZmienna->isChecked() || !e_Kwota->text().trimmed().isEmpty()));

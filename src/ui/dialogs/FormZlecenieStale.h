@@ -4,10 +4,13 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "records/WlasneTypyDanych.h"
+#include "ui/dialogs/FormDodajWspolne.h"
 
 #include <QDateTime>
 #include <QDialog>
 #include <QString>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +73,7 @@ private:
 
     TTrybPracyOkna fTryb;
     bool fWydatki;
-    TTabDwuwymiarowa fZrodla;
+    // The sources (id, description, balance) with the balance of the chosen one.
+    std::unique_ptr<FormDodaj::TWyborOszczednosci> fWybor;
     QDateTime fOtwarto;
 };

@@ -293,8 +293,9 @@ void TAnalizy::PokazPogrupowanePoKategoriach(TTabele tabela) {
     TWidoki* v = fOkno.Widoki();
     TProjektDB* db = fOkno.DB();
     if (!v || !db) return;
-    v->PokazTabele(tabela);
-    if (db->WyswietlanaTabela() != tabela) return;  // the user stayed on a changed table
+    // The whole table is grouped, never the part of it on screen; declining a question leaves
+    // everything as it was.
+    if (!v->PokazCalaTabele(tabela)) return;
     TGrid& g = Grid();
     // Planned rows carry a plan's id and amount: they are not entries and stay out of the sums.
     QList<int> planowane = fOkno.indexyWierszyTylkoDoOdczytu;

@@ -109,34 +109,57 @@ bool TWidoki::CzyPrzerwacZmianeTabeli(TTabele biezaca, TTabele docelowa, bool py
 
 void TWidoki::PokazTabele(TTabele tabela) {
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
-    if (TProjektDB* db = DB()) {
-        const TTabele biezaca = db->WyswietlanaTabela();
-        if (biezaca == tabela) {
-            if (!TabelaZmienionaINiezapisana(tabela)) {
-                fOkno.OdswiezPasekStanu();
-                return;
-            }
-            const QString pytanie = QStringLiteral(
-                "Aktualnie wyświetlana tabela została zmodyfikowana ale nie jest zapisana. Ponowne jej wyświetlenie "
-                "spowoduje utratę wszystkich wprowadzonych zmian !!!\r\rCzy chcesz kontynuować odświeżenie zawartości "
-                "tabeli z bazy ???");
-            if (Dialogi().Pokaz({pytanie, Tytuly::Uwaga, TIkona::Ostrzezenie, pTak | pNie, pNie}) != pTak) return;
-            try {
-                db->OdswiezZawartoscKolekcji(tabela);
-            } catch (const EBladBazy& e) {
-                PokazBlad(QStringLiteral("Nie udało się odświeżyć zawartości tabeli z bazy !!!\r\rPRZYCZYNA BŁĘDU:\r") +
-                          e.Tekst());
-                return;
-            }
-        } else if (CzyPrzerwacZmianeTabeli(biezaca, tabela, true)) {
-            return;
-        }
+    bool pokazana = false;
+    if (!ZapytajPrzedPokazaniem(tabela, pokazana)) return;
+    if (pokazana) {
+        fOkno.OdswiezPasekStanu();
+        return;
     }
     WypelnijTabele(tabela);
     // Once more as every caller of a fill does; the fill has just sized the columns.
     UstawGridDlaTabeli(tabela, false);
     QWidget* widok = Grid().Widok();
     if (widok->isVisible() && widok->isEnabled()) widok->setFocus();
+}
+
+bool TWidoki::PokazCalaTabele(TTabele tabela) {
+    fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
+    bool pokazana = false;
+    if (!ZapytajPrzedPokazaniem(tabela, pokazana)) return false;
+    // Shown already or not, the plain view is written anew: no tab, date range or header filter
+    // of the view on screen stays.
+    if (tabela == Wydatki || tabela == Przychody) WypelnijWpisy(tabela, TWyborWpisow{});
+    else WypelnijTabele(tabela);
+    UstawGridDlaTabeli(tabela, false);
+    return true;
+}
+
+bool TWidoki::ZapytajPrzedPokazaniem(TTabele tabela, bool& pokazanaBezZmian) {
+    pokazanaBezZmian = false;
+    if (TProjektDB* db = DB()) {
+        const TTabele biezaca = db->WyswietlanaTabela();
+        if (biezaca == tabela) {
+            if (!TabelaZmienionaINiezapisana(tabela)) {
+                pokazanaBezZmian = true;
+                return true;
+            }
+            const QString pytanie = QStringLiteral(
+                "Aktualnie wyświetlana tabela została zmodyfikowana ale nie jest zapisana. Ponowne jej wyświetlenie "
+                "spowoduje utratę wszystkich wprowadzonych zmian !!!\r\rCzy chcesz kontynuować odświeżenie zawartości "
+                "tabeli z bazy ???");
+            if (Dialogi().Pokaz({pytanie, Tytuly::Uwaga, TIkona::Ostrzezenie, pTak | pNie, pNie}) != pTak) return false;
+            try {
+                db->OdswiezZawartoscKolekcji(tabela);
+            } catch (const EBladBazy& e) {
+                PokazBlad(QStringLiteral("Nie udało się odświeżyć zawartości tabeli z bazy !!!\r\rPRZYCZYNA BŁĘDU:\r") +
+                          e.Tekst());
+                return false;
+            }
+        } else if (CzyPrzerwacZmianeTabeli(biezaca, tabela, true)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TWidoki::WypelnijTabele(TTabele tabela) {

@@ -55,6 +55,10 @@ public:
     // when the table shown is asked for again while it holds unsaved changes, the guard when
     // another table is shown, the fill, and the keyboard focus for the grid.
     void PokazTabele(TTabele tabela);
+    // The whole table in its plain view, for a command that works on all of it (the grouped
+    // analysis views): the questions of PokazTabele, then the plain fill also when the table is
+    // shown already.  False when the user chose to stay where he was (nothing changed).
+    bool PokazCalaTabele(TTabele tabela);
     // The fill routine of a table's plain view (no guard, no question).  Pusta only empties.
     void WypelnijTabele(TTabele tabela);
     // Empties the grid and detaches every per-table behaviour; the displayed table is Pusta.
@@ -112,6 +116,11 @@ public:
     std::function<void(TTabele tabela)> OtworzWidokWpisow;
 
 private:
+    // The questions before a table is shown: the refresh question when it is shown already with
+    // unsaved changes (Yes reloads it from the file), the guard when another table is.  False when
+    // the user chose to stay; `pokazanaBezZmian` when it is shown already without changes.
+    bool ZapytajPrzedPokazaniem(TTabele tabela, bool& pokazanaBezZmian);
+
     // Per-family fill and settings routines (WidokWydatkiPrzychody.cpp, WidokOszczednosci.cpp,
     // WidokSlowniki.cpp, WidokZlecenia.cpp, WidokPozostale.cpp).
     // Wydatki or Przychody.

@@ -34,28 +34,74 @@ TPasekStanu::TPasekStanu(QWidget* rodzic) : QStatusBar(rodzic) {
 
 void TPasekStanu::UstawTekst(int panel, const QString& tekst) {
     if (panel < 0 || panel >= kIloscPaneli) return;
+    if (panel == kIloscPaneli - 1) {
+        fZegar = tekst;
+        Panel(panel)->setToolTip(tekst.trimmed());
+    }
     Panel(panel)->setText(tekst);
 }
 
 QString TPasekStanu::Tekst(int panel) const {
     if (panel < 0 || panel >= kIloscPaneli) return QString();
-    return Panel(panel)->text();
+    return panel == kIloscPaneli - 1 ? fZegar : Panel(panel)->text();
 }
 
 void TPasekStanu::Wyczysc() {
     for (QLabel* l : fPanele) l->clear();
+    fZegar.clear();
+}
+
+int TPasekStanu::Szerokosc(const QLabel* l, const QString& tekst) {
+    const QFontMetrics fm(l->font());
+    const int szerokosc = tekst.isEmpty() ? 20 : qMax(20, fm.horizontalAdvance(tekst) + 10);
+    return szerokosc + l->contentsMargins().left() + l->contentsMargins().right() + 4;
+}
+
+QString TPasekStanu::ZegarNaMiejsce(int miejsce) const {
+    // " Dzisiaj jest: wtorek,  05 marca 2024, godzina: 08:15, 65 dzień roku, nr tygodnia: 10      "
+    // gives up the week, then the day of the year, then the words around the day and the time,
+    // then the day and the date.
+    const QStringList czesci = fZegar.split(QStringLiteral(", "));
+    if (czesci.size() < 3) return fZegar;
+    const QString dzien = czesci[0].section(QStringLiteral(": "), 1);
+    const QString data = czesci[1].trimmed();
+    const QString godzina = czesci[2].section(QStringLiteral(": "), 1);
+    const QStringList wersje = {fZegar,
+                                czesci.mid(0, 4).join(QStringLiteral(", ")) + QLatin1Char(' '),
+                                czesci.mid(0, 3).join(QStringLiteral(", ")) + QLatin1Char(' '),
+                                QLatin1Char(' ') + dzien + QStringLiteral(", ") + data + QStringLiteral(", ") + godzina +
+                                    QLatin1Char(' '),
+                                QLatin1Char(' ') + data + QStringLiteral(", ") + godzina + QLatin1Char(' '),
+                                QLatin1Char(' ') + godzina + QLatin1Char(' ')};
+    for (const QString& w : wersje)
+        if (Szerokosc(Panel(kIloscPaneli - 1), w) <= miejsce) return w;
+    return wersje.last();
 }
 
 void TPasekStanu::DopasujPanele() {
     int wysokosc = 0;
+    int zajete = 0;
     for (QLabel* l : fPanele) {
+        const bool zegar = l == Panel(kIloscPaneli - 1);
         const QFontMetrics fm(l->font());
-        const int szerokosc = l->text().isEmpty() ? 20 : qMax(20, fm.horizontalAdvance(l->text()) + 10);
-        l->setFixedWidth(szerokosc + l->contentsMargins().left() + l->contentsMargins().right() + 4);
-        l->setVisible(!l->text().isEmpty() || l == Panel(kIloscPaneli - 1));
         wysokosc = qMax(wysokosc, fm.height() + 5);
+        l->setVisible(!l->text().isEmpty() || zegar);
+        if (zegar) continue;
+        l->setFixedWidth(Szerokosc(l, l->text()));
+        if (l->isVisibleTo(this)) zajete += l->width() + 6;
     }
+    // The clock takes what the other panels and the size grip leave.
+    QLabel* zegar = Panel(kIloscPaneli - 1);
+    const int miejsce = width() - zajete - (isSizeGripEnabled() ? 20 : 0) - 12;
+    const QString tekst = fZegar.isEmpty() ? zegar->text() : ZegarNaMiejsce(miejsce);
+    if (zegar->text() != tekst) zegar->setText(tekst);
+    zegar->setFixedWidth(Szerokosc(zegar, tekst));
     if (minimumHeight() < wysokosc) setMinimumHeight(wysokosc);
+}
+
+void TPasekStanu::resizeEvent(QResizeEvent* e) {
+    QStatusBar::resizeEvent(e);
+    DopasujPanele();
 }
 
 QString TekstZegaraPaskaStanu(const QDateTime& chwila) {

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's five-panel status bar: 0 the table shown, 1 a summary, 2 the modification
 // note, 3 the row position, 4 the date and time.  Each panel is as wide as its text plus
-// 10 pixels (at least 20); panels 0 and 1 are bold blue and maroon, panel 2 red.
+// 10 pixels (at least 20); panels 0 and 1 are bold blue and maroon, panel 2 red.  When the window
+// is too narrow for the whole clock, the clock shows its leading parts (day, date, time) and
+// keeps the whole text as its hint.
 
 #include <QStatusBar>
 #include <array>
@@ -21,8 +23,18 @@ public:
     void DopasujPanele();
     QLabel* Panel(int panel) const { return fPanele.at(static_cast<size_t>(panel)); }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The width a panel needs for `tekst`.
+    static int Szerokosc(const QLabel* l, const QString& tekst);
+    // The clock's text shortened by its trailing parts until it fits `miejsce` pixels.
+    QString ZegarNaMiejsce(int miejsce) const;
+
     std::array<QLabel*, kIloscPaneli> fPanele{};
+    // The clock's whole text (the panel may show less of it).
+    QString fZegar;
 };
 
 // The clock text of panel 4 for a moment:
