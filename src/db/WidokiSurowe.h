@@ -1,0 +1,25 @@
+#pragma once
+// The raw views of the database page: every button that shows a table or view of the data file
+// as it is stored, what it queries and the heading above the grid.
+
+#include "db/PlikiDB.h"
+
+#include <QList>
+#include <QString>
+
+struct TWidokSurowy {
+    QString przycisk;  // object name of the ribbon button
+    QString tytul;     // its caption
+    QString nazwa;     // table or view queried ("SELECT * FROM")
+    QString naglowek;  // heading line above the grid
+};
+
+// The buttons of the groups "ZAWARTOŚĆ TABEL", "INFORMACJE" (only "STRUKTURA BAZY") and
+// "WIDOKI", in the order of the page.
+QList<TWidokSurowy> WidokiSurowe(const TPlikiDB& pliki);
+// The raw view behind a button, or nullptr.
+const TWidokSurowy* ZnajdzWidokSurowy(const QList<TWidokSurowy>& widoki, const QString& przycisk);
+
+// A column title of a raw view: the column name with its first letter upper-cased and the rest
+// lower-cased ("IdOsoba" -> "Idosoba").
+QString NaglowekKolumnySurowej(const QString& nazwa);
