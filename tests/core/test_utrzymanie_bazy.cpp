@@ -3,11 +3,13 @@
 
 #include "ZapisTestowy.h"
 
+#include "db/PoleceniaBazy.h"
 #include "db/PoleceniaSQL.h"
 #include "db/WidokiSurowe.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <sqlite3.h>
@@ -24,6 +26,12 @@ const QStringList kWyczyszczane = {
 
 class Utrzymanie : public TTestZapisu {
 protected:
+    // A fresh file with the fixture's data.
+    void NowyPlik() {
+        db.reset();
+        QFile::remove(Sciezka());
+        TTestZapisu::SetUp();
+    }
     long long Wierszy(const QString& tabela) {
         return Liczba(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(tabela));
     }
@@ -154,18 +162,21 @@ TEST(PoleceniaKasujace, SingleQuotedCounterName) {
               (QStringList{QStringLiteral("DELETE FROM \"Wydatki\";"),
                            QStringLiteral("DELETE FROM SQLITE_SEQUENCE WHERE NAME = 'Wydatki';")}));
     TPlikiDB pliki(QStringLiteral("/tmp/x.dat"));
-    QStringList tytuly;
-    for (const auto& p : PozycjeMenuPolecenSQL())
-        if (p.tytul == U("Lokaty i lokaty bankowe"))
-            EXPECT_EQ(PoleceniaDlaPozycji(p, pliki),
-                      PoleceniaKasujaceDane(QStringLiteral("Lokaty")) + PoleceniaKasujaceDane(QStringLiteral("HarmonogramyLokat")));
+    int znalezione = 0;
+    for (const auto& p : PozycjeMenuPolecenSQL()) {
+        if (p.tytul != U("Lokaty i lokaty bankowe")) continue;
+        ++znalezione;
+        EXPECT_EQ(PoleceniaDlaPozycji(p, pliki),
+                  PoleceniaKasujaceDane(QStringLiteral("Lokaty")) + PoleceniaKasujaceDane(QStringLiteral("HarmonogramyLokat")));
+    }
+    EXPECT_EQ(znalezione, 1);
 }
 
 TEST_F(Utrzymanie, ConsoleRunsTheStatementsAndReloadsEveryTable) {
     ASSERT_TRUE(db->WykonajWpisanePoleceniaSQL(
         PodzielNaPoleceniaSQL(QStringLiteral("UPDATE Wydatki\nSET Ile = 99 WHERE Id = 1;\n"
                                              "INSERT INTO Osoby (Imie, Nazwisko, Waga) VALUES ('Ola', 'Lis', 5)\n"))));
-    EXPECT_EQ(Liczba(QStringLiteral("SELECT Ile FROM Wydatki WHERE Id = 1")), 99);
+    EXPECT_EQ(Liczba(QStringLiteral("SELECT CAST(Ile AS INTEGER) FROM Wydatki WHERE Id = 1")), 99);
     EXPECT_EQ(Rekord(K().Wydatki(), 1)->Ile(), 99);
     EXPECT_EQ(K().Osoby().Count(), 4);
     // Saving the expenses now writes nothing back over the console's change.
@@ -250,7 +261,7 @@ TEST_F(Utrzymanie, CompactingShrinksTheFileAndKeepsEveryRow) {
     Rekord(K().Wydatki(), 1)->SetZmiany(Zmieniono);
     K().SetZmienionoINiezapisanoWydatki(true);
     EXPECT_TRUE(db->ZapiszTabele(Wydatki).Zapisano);
-    EXPECT_EQ(Liczba(QStringLiteral("SELECT Ile FROM Wydatki WHERE Id = 1")), 3);
+    EXPECT_EQ(Liczba(QStringLiteral("SELECT CAST(Ile AS INTEGER) FROM Wydatki WHERE Id = 1")), 3);
 }
 
 TEST_F(Utrzymanie, CompactingThatFailsLeavesTheFileAsItWas) {
@@ -263,6 +274,120 @@ TEST_F(Utrzymanie, CompactingThatFailsLeavesTheFileAsItWas) {
     inny.Wykonaj(QStringLiteral("ROLLBACK;"));
     EXPECT_EQ(bazatestowa::ZawartoscPliku(Sciezka()), przed);
     EXPECT_FALSE(db->DataBase().WTransakcji());
+}
+
+// ---- the page's commands with their questions ---------------------------------------------------
+
+TEST_F(Utrzymanie, CommandsFollowTheAnswers) {
+    enum Polecenie { Wyczysc, Kategorie, Testowe };
+    const struct {
+        const char* opis;
+        Polecenie polecenie;
+        std::vector<TPrzycisk> odpowiedzi;
+        TWynikPoleceniaBazy wynik;
+        long long wydatkow, osob, kategoriiWydatkow;  // -1: as before
+    } przypadki[] = {
+        {"wipe declined", Wyczysc, {pNie}, TWynikPoleceniaBazy::Anulowano, -1, -1, -1},
+        {"wipe", Wyczysc, {pTak}, TWynikPoleceniaBazy::Wykonano, 0, 0, 0},
+        {"categories: offer declined", Kategorie, {pNie}, TWynikPoleceniaBazy::Anulowano, -1, -1, -1},
+        {"categories: the wipe's own question declined", Kategorie, {pTak, pNie}, TWynikPoleceniaBazy::Anulowano, -1, -1, -1},
+        {"categories with persons", Kategorie, {pTak, pTak, pTak}, TWynikPoleceniaBazy::Wykonano, 0, 2, 119},
+        {"categories without persons", Kategorie, {pTak, pTak, pNie}, TWynikPoleceniaBazy::Wykonano, 0, 0, 119},
+        {"test data: the wipe's question declined", Testowe, {pTak, pNie}, TWynikPoleceniaBazy::Anulowano, -1, -1, -1},
+        {"test data", Testowe, {pTak, pTak}, TWynikPoleceniaBazy::Wykonano, 21, 2, 119},
+    };
+    ASSERT_EQ(db->DomyslneKategorieWydatkow().size(), 119);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        NowyPlik();
+        const QStringList przed = CalaBaza();
+        for (TPrzycisk o : p.odpowiedzi) fDialogi.Odpowiedz(o);
+        const int boxes = fDialogi.Ile();
+        TWynikPoleceniaBazy w = TWynikPoleceniaBazy::Blad;
+        switch (p.polecenie) {
+        case Wyczysc: w = WyczyscWszystkieDaneZPytaniem(*db, nullptr); break;
+        case Kategorie: w = UtworzPodstawoweKategorieZPytaniami(*db, nullptr); break;
+        case Testowe: w = WpiszDaneTestoweZPytaniami(*db, nullptr); break;
+        }
+        EXPECT_EQ(w, p.wynik);
+        EXPECT_EQ(fDialogi.Ile() - boxes, static_cast<int>(p.odpowiedzi.size())) << fDialogi.Teksty().join('\n').toStdString();
+        EXPECT_EQ(fDialogi.IleOdpowiedziZostalo(), 0);
+        if (p.wydatkow < 0) {
+            EXPECT_EQ(CalaBaza(), przed);
+            EXPECT_EQ(K().Wydatki().Count(), 2);
+        } else {
+            EXPECT_EQ(Wierszy(QStringLiteral("Wydatki")), p.wydatkow);
+            EXPECT_EQ(Wierszy(QStringLiteral("Osoby")), p.osob);
+            EXPECT_EQ(Wierszy(QStringLiteral("KategorieWydatkow")), p.kategoriiWydatkow);
+            EXPECT_EQ(Wierszy(QStringLiteral("Plany")), 0);
+            // The collections match the file.
+            EXPECT_EQ(K().Wydatki().Count(), p.wydatkow);
+            EXPECT_EQ(K().Osoby().Count(), p.osob);
+            EXPECT_EQ(K().KategorieWydatki().Count(), p.kategoriiWydatkow);
+        }
+    }
+}
+
+TEST_F(Utrzymanie, WipeQuestionNamesTheTablesAndAnErrorShowsTheConnectionBox) {
+    fDialogi.Odpowiedz(pTak);
+    TSurowaBaza inny(Sciezka());
+    inny.Wykonaj(QStringLiteral("BEGIN IMMEDIATE;"));
+    EXPECT_EQ(WyczyscWszystkieDaneZPytaniem(*db, nullptr), TWynikPoleceniaBazy::Blad);
+    inny.Wykonaj(QStringLiteral("ROLLBACK;"));
+    ASSERT_EQ(fDialogi.Ile(), 2);
+    const TKomunikat pytanie = fDialogi.Komunikaty()[0].komunikat;
+    EXPECT_EQ(pytanie.tytul, Tytuly::Uwaga);
+    EXPECT_EQ(pytanie.ikona, TIkona::Ostrzezenie);
+    EXPECT_TRUE(pytanie.tekst.endsWith(db->PlikiDB()->NazwyUzywanychTabel().join(QStringLiteral("\r\n")) +
+                                       QStringLiteral("\r\n")));
+    EXPECT_EQ(fDialogi.Ostatni().tytul, Tytuly::Blad);
+    EXPECT_TRUE(fDialogi.Ostatni().tekst.startsWith(U("Nie udało się nawiązać połączenia z bazą danych !!!\rUpewnij się")));
+    EXPECT_EQ(K().Wydatki().Count(), 2);
+}
+
+TEST_F(Utrzymanie, CompactingCommandCases) {
+    const QString folder = fFolder.filePath(QStringLiteral("kopie"));
+    const struct {
+        const char* opis;
+        bool niezapisana;
+        bool kopia;
+        bool folderZablokowany;
+        TWynikPoleceniaBazy wynik;
+        const char* tekst;
+        int kopii;
+    } przypadki[] = {
+        {"unsaved table", true, false, false, TWynikPoleceniaBazy::Anulowano,
+         "Przed kompresją bazy danych wszystkie tabele muszą być zapisane !!!\rNiezapisane tabele: Wydatki", 0},
+        {"without a copy", false, false, false, TWynikPoleceniaBazy::Wykonano, "Baza danych została skompresowana !!!", 0},
+        {"with a copy", false, true, false, TWynikPoleceniaBazy::Wykonano, "Kopia bazy danych sprzed kompresji: ", 1},
+        {"copy impossible", false, true, true, TWynikPoleceniaBazy::Blad,
+         "Nie udało się utworzyć kopii bazy danych, kompresja nie została wykonana !!!", 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        NowyPlik();
+        QDir(folder).removeRecursively();
+        QFile przeszkoda(folder);
+        if (p.folderZablokowany) {
+            ASSERT_TRUE(przeszkoda.open(QIODevice::WriteOnly));  // a file where the folder should be
+            przeszkoda.close();
+        }
+        if (p.niezapisana) {
+            Rekord(K().Wydatki(), 1)->SetZmiany(Zmieniono);
+            K().SetZmienionoINiezapisanoWydatki(true);
+        }
+        const QByteArray przed = bazatestowa::ZawartoscPliku(Sciezka());
+        const int boxes = fDialogi.Ile();
+        EXPECT_EQ(KompresujBazeDanychZRaportem(*db, p.kopia, folder), p.wynik);
+        EXPECT_EQ(fDialogi.Ile(), boxes + 1);
+        EXPECT_TRUE(fDialogi.Ostatni().tekst.contains(U(p.tekst))) << fDialogi.Ostatni().tekst.toStdString();
+        EXPECT_EQ(fDialogi.Ostatni().tytul, p.wynik == TWynikPoleceniaBazy::Wykonano ? Tytuly::Informacja : Tytuly::Blad);
+        if (p.wynik != TWynikPoleceniaBazy::Wykonano) {
+            EXPECT_EQ(bazatestowa::ZawartoscPliku(Sciezka()), przed);
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), p.kopii);
+        QFile::remove(folder);
+    }
 }
 
 // ---- raw views ----------------------------------------------------------------------------------
