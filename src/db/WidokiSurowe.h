@@ -8,17 +8,17 @@
 #include <QString>
 
 struct TWidokSurowy {
-    QString przycisk;  // object name of the ribbon button
+    QString polecenie; // object name of the ribbon's menu item or button
     QString tytul;     // its caption
     QString nazwa;     // table or view queried ("SELECT * FROM")
     QString naglowek;  // heading line above the grid
 };
 
-// The buttons of the groups "ZAWARTOŚĆ TABEL", "INFORMACJE" (only "STRUKTURA BAZY") and
+// The commands of the groups "ZAWARTOŚĆ TABEL", "INFORMACJE" (only "STRUKTURA BAZY") and
 // "WIDOKI", in the order of the page.
 QList<TWidokSurowy> WidokiSurowe(const TPlikiDB& pliki);
-// The raw view behind a button, or nullptr.
-const TWidokSurowy* ZnajdzWidokSurowy(const QList<TWidokSurowy>& widoki, const QString& przycisk);
+// The raw view behind a command's object name, or nullptr.
+const TWidokSurowy* ZnajdzWidokSurowy(const QList<TWidokSurowy>& widoki, const QString& polecenie);
 
 // A column title of a raw view: the column name with its first letter upper-cased and the rest
 // lower-cased ("IdOsoba" -> "Idosoba").

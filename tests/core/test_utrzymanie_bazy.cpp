@@ -402,14 +402,14 @@ TEST(WidokiSurowe, HeaderCapitalisation) {
 TEST_F(Utrzymanie, EveryRawViewOfThePageQueriesWithItsHeading) {
     const QList<TWidokSurowy> widoki = WidokiSurowe(*db->PlikiDB());
     EXPECT_EQ(widoki.size(), 23);
-    EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("btn_DB_Wydatki"))->naglowek, U("Tabela \"Wydatki\" w bazie danych"));
-    EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("btn_DB_HistoriaPrzelewow"))->naglowek,
+    EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("mi_DB_Wydatki"))->naglowek, U("Tabela \"Wydatki\" w bazie danych"));
+    EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("mi_DB_HistoriaPrzelewow"))->naglowek,
               U("Tabela \"Historia przelewów\" w bazie danych"));
     EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("btn_DB_StrukturaBazy"))->naglowek, U("Struktura bazy danych"));
-    EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("btn_DB_vHistoriaPrzychodowRozchodow"))->naglowek,
+    EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("mi_DB_vHistoriaPrzychodowRozchodow"))->naglowek,
               U("Widok \"Historia przychodów i rozchodów\" w bazie danych"));
     for (const TWidokSurowy& w : widoki) {
-        SCOPED_TRACE(w.przycisk.toStdString());
+        SCOPED_TRACE(w.polecenie.toStdString());
         auto wynik = db->PobierzDaneZTabeli(w.nazwa);
         ASSERT_TRUE(wynik);
         EXPECT_GT(wynik->IloscKolumn(), 1);
