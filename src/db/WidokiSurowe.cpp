@@ -1,5 +1,14 @@
 #include "db/WidokiSurowe.h"
 
+#include "db/Sqlite.h"
+
+#include <QLocale>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 QString Tabela(const QString& caption) {
@@ -57,4 +66,103 @@ const TWidokSurowy* ZnajdzWidokSurowy(const QList<TWidokSurowy>& widoki, const Q
 QString NaglowekKolumnySurowej(const QString& nazwa) {
     if (nazwa.isEmpty()) return nazwa;
     return nazwa.left(1).toUpper() + nazwa.mid(1).toLower();
+}
+
+namespace {
+
+// One column's memory of the texts it already made, by key.  A column whose values hardly
+// repeat (ids, moments) stops remembering after a while: looking them up would only cost.
+template <class TKlucz, class THash = std::hash<TKlucz>>
+class TPamiec {
+public:
+    const QString* Znajdz(const TKlucz& klucz) {
+        if (!fWlaczona) return nullptr;
+        if (++fProby == 2048 && fTrafienia < fProby / 4) {
+            fWlaczona = false;
+            fMapa = {};
+            return nullptr;
+        }
+        auto it = fMapa.find(klucz);
+        if (it == fMapa.end()) return nullptr;
+        ++fTrafienia;
+        return &it->second;
+    }
+    bool Wlaczona() const { return fWlaczona && fMapa.size() < 65536; }
+    void Zapamietaj(const TKlucz& klucz, const QString& tekst) {
+        if (Wlaczona()) fMapa.emplace(klucz, tekst);
+    }
+
+private:
+    std::unordered_map<TKlucz, QString, THash> fMapa;
+    bool fWlaczona = true;
+    long long fProby = 0;
+    long long fTrafienia = 0;
+};
+
+struct TPamiecKolumny {
+    TPamiec<long long> calkowite;
+    TPamiec<double> rzeczywiste;
+    TPamiec<std::string> teksty;  // keys copied only for values worth remembering
+};
+
+QString TekstRzeczywistej(double v) {
+    QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+}  // namespace
+
+TDaneSurowe PobierzDaneSurowe(TPolaczenie& baza, const QString& nazwa) {
+    QString n = nazwa;
+    n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    TPolecenie p(baza, QStringLiteral("SELECT * FROM \"") + n + QStringLiteral("\""));
+    TDaneSurowe d;
+    const int kolumn = p.IloscKolumn();
+    for (int k = 0; k < kolumn; ++k) d.kolumny << p.NazwaKolumny(k);
+    std::vector<TPamiecKolumny> pamiec(static_cast<std::size_t>(kolumn));
+    sqlite3_stmt* s = p.Uchwyt();
+    std::string klucz;
+    while (p.Krok()) {
+        for (int k = 0; k < kolumn; ++k) {
+            TPamiecKolumny& m = pamiec[static_cast<std::size_t>(k)];
+            switch (sqlite3_column_type(s, k)) {
+            case SQLITE_NULL: d.wartosci.emplace_back(); break;
+            case SQLITE_INTEGER: {
+                const long long v = sqlite3_column_int64(s, k);
+                if (const QString* z = m.calkowite.Znajdz(v)) {
+                    d.wartosci.push_back(*z);
+                } else {
+                    d.wartosci.push_back(QString::number(v));
+                    m.calkowite.Zapamietaj(v, d.wartosci.back());
+                }
+                break;
+            }
+            case SQLITE_FLOAT: {
+                const double v = sqlite3_column_double(s, k);
+                if (const QString* z = m.rzeczywiste.Znajdz(v)) {
+                    d.wartosci.push_back(*z);
+                } else {
+                    d.wartosci.push_back(TekstRzeczywistej(v));
+                    m.rzeczywiste.Zapamietaj(v, d.wartosci.back());
+                }
+                break;
+            }
+            default: {
+                const char* bajty = reinterpret_cast<const char*>(sqlite3_column_text(s, k));
+                const int dlugosc = sqlite3_column_bytes(s, k);
+                klucz.assign(bajty ? bajty : "", static_cast<std::size_t>(dlugosc));
+                if (const QString* z = m.teksty.Znajdz(klucz)) {
+                    d.wartosci.push_back(*z);
+                } else {
+                    d.wartosci.push_back(QString::fromUtf8(bajty, dlugosc));
+                    m.teksty.Zapamietaj(klucz, d.wartosci.back());
+                }
+                break;
+            }
+            }
+        }
+        ++d.wierszy;
+    }
+    return d;
 }

@@ -4,6 +4,12 @@
 
 #include "db/PlikiDB.h"
 
+#include <QStringList>
+
+#include <vector>
+
+class TPolaczenie;
+
 #include <QList>
 #include <QString>
 
@@ -23,3 +29,18 @@ const TWidokSurowy* ZnajdzWidokSurowy(const QList<TWidokSurowy>& widoki, const Q
 // A column title of a raw view: the column name with its first letter upper-cased and the rest
 // lower-cased ("IdOsoba" -> "Idosoba").
 QString NaglowekKolumnySurowej(const QString& nazwa);
+
+// The whole content of a table or view as text, read for the raw view: integers in decimal,
+// reals with the decimal comma, text as stored, NULL as the empty text.  Repeated values share
+// one string, so a large table costs few allocations.
+struct TDaneSurowe {
+    QStringList kolumny;
+    std::vector<QString> wartosci;  // row after row
+    int wierszy = 0;
+    const QString& Wartosc(int wiersz, int kolumna) const {
+        return wartosci[static_cast<std::size_t>(wiersz) * static_cast<std::size_t>(kolumny.size()) +
+                        static_cast<std::size_t>(kolumna)];
+    }
+};
+// "SELECT * FROM" the table or view.  Raises EBladBazy (a missing table, a damaged file).
+TDaneSurowe PobierzDaneSurowe(TPolaczenie& baza, const QString& nazwa);

@@ -408,14 +408,31 @@ TEST_F(Utrzymanie, EveryRawViewOfThePageQueriesWithItsHeading) {
     EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("btn_DB_StrukturaBazy"))->naglowek, U("Struktura bazy danych"));
     EXPECT_EQ(ZnajdzWidokSurowy(widoki, QStringLiteral("mi_DB_vHistoriaPrzychodowRozchodow"))->naglowek,
               U("Widok \"Historia przychodów i rozchodów\" w bazie danych"));
+    // Values that repeat, and the integer 1 beside the text "1", to show that sharing strings
+    // changes no value.
+    Sql(QStringLiteral("INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz) "
+                       "VALUES (1, 10.5, 1, '2014-09-02 12:00', 1, '1'), (1, 0.1, 1, '2014-09-02 12:00', 1, 'obiad'), "
+                       "(1, 1, 1, '2014-09-02 12:00', 1, '');"));
     for (const TWidokSurowy& w : widoki) {
         SCOPED_TRACE(w.polecenie.toStdString());
+        // The raw reader gives exactly what the general query gives.
         auto wynik = db->PobierzDaneZTabeli(w.nazwa);
+        const TDaneSurowe surowe = PobierzDaneSurowe(db->DataBase(), w.nazwa);
         ASSERT_TRUE(wynik);
         EXPECT_GT(wynik->IloscKolumn(), 1);
         EXPECT_EQ(wynik->IloscWierszy(), Liczba(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(w.nazwa)));
+        ASSERT_EQ(surowe.kolumny, wynik->Kolumny());
+        ASSERT_EQ(surowe.wierszy, wynik->IloscWierszy());
+        for (int r = 0; r < surowe.wierszy; ++r)
+            for (int k = 0; k < surowe.kolumny.size(); ++k) ASSERT_EQ(surowe.Wartosc(r, k), wynik->Wartosc(r, k)) << r << "," << k;
     }
+    const TDaneSurowe wydatki = PobierzDaneSurowe(db->DataBase(), QStringLiteral("Wydatki"));
+    EXPECT_EQ(wydatki.Wartosc(2, 6), QStringLiteral("1"));
+    EXPECT_EQ(wydatki.Wartosc(2, 2), QStringLiteral("10,5"));
+    EXPECT_EQ(wydatki.Wartosc(3, 2), QStringLiteral("0,1"));
+    EXPECT_EQ(wydatki.Wartosc(4, 6), QString());
     EXPECT_THROW(db->PobierzDaneZTabeli(QStringLiteral("NieMaTakiej")), EBladBazy);
+    EXPECT_THROW(PobierzDaneSurowe(db->DataBase(), QStringLiteral("NieMaTakiej")), EBladBazy);
 }
 
 }  // namespace

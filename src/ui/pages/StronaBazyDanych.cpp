@@ -130,28 +130,24 @@ void TStronaBazyDanych::PokazWidokSurowy(const TWidokSurowy& widok) {
     if (!DB()) return;
     WyczyscWidok();
     fOkno.lbl_Head->setText(widok.naglowek);
-    std::unique_ptr<TTabelaWynikow> dane;
+    TDaneSurowe dane;
     try {
-        dane = DB()->PobierzDaneZTabeli(widok.nazwa);
+        dane = PobierzDaneSurowe(DB()->DataBase(), widok.nazwa);
     } catch (const EBladBazy& e) {
         PokazBlad(kBladWidoku + QStringLiteral("\rPrawdopodobna przyczyna błędu:\r") + e.Tekst());
         return;
     }
-    if (!dane) {
-        PokazBlad(kBladWidoku);
-        return;
-    }
     TGrid& g = *fOkno.grid_Glowny;
-    const int kolumn = dane->IloscKolumn();
-    const int wierszy = dane->IloscWierszy();
+    const int kolumn = static_cast<int>(dane.kolumny.size());
+    const int wierszy = dane.wierszy;
     g.BeginUpdate();
     g.SetColCount(std::max(2, kolumn + 1));
     g.SetRowCount(std::max(2, wierszy + 1));
     g.SetFixedRows(1);
     g.SetFixedCols(1);
-    for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, 0, NaglowekKolumnySurowej(dane->NazwaKolumny(k)));
+    for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, 0, NaglowekKolumnySurowej(dane.kolumny[k]));
     for (int w = 0; w < wierszy; ++w)
-        for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, w + 1, dane->Wartosc(w, k));
+        for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, w + 1, dane.Wartosc(w, k));
     g.SetAutoNumber(true);
     g.SetRowSelect(true);
     g.EndUpdate();
