@@ -435,4 +435,36 @@ TEST_F(Utrzymanie, EveryRawViewOfThePageQueriesWithItsHeading) {
     EXPECT_THROW(PobierzDaneSurowe(db->DataBase(), QStringLiteral("NieMaTakiej")), EBladBazy);
 }
 
+class UtrzymanieStaregoPliku : public bazatestowa::TTestBazy {};
+
+TEST_F(UtrzymanieStaregoPliku, RawViewsWipeAndTestDataWorkOnAFileOfTheOlderLayout) {
+    {
+        TSurowaBaza b(Sciezka());
+        b.Wykonaj(QStringLiteral(
+            "CREATE TABLE KategorieWydatkow (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE, Opis VARCHAR NOT "
+            "NULL, Usuniety BOOL NOT NULL);"
+            "CREATE TABLE Osoby (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE, Imie VARCHAR NOT NULL, "
+            "Nazwisko VARCHAR NOT NULL, Pseudonim VARCHAR, Adres VARCHAR, Telefon VARCHAR);"
+            "CREATE TABLE Wydatki (Id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL UNIQUE, IdKategoriaWydatki INTEGER "
+            "NOT NULL, Ile REAL NOT NULL, IdKategoriaOszczednosci INTEGER NOT NULL, Data DATETIME NOT NULL, IdOsoba "
+            "INTEGER NOT NULL, Komentarz TEXT);"
+            "INSERT INTO KategorieWydatkow (Opis, Usuniety) VALUES ('Czynsz', 0);"
+            "INSERT INTO Osoby (Imie, Nazwisko) VALUES ('Jan', 'Iksiński');"
+            "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz) "
+            "VALUES (1, 1200, 1, '2010-05-01 10:00', 1, 'maj');"));
+    }
+    auto db = Otworz();
+    for (const TWidokSurowy& w : WidokiSurowe(*db->PlikiDB())) {
+        SCOPED_TRACE(w.polecenie.toStdString());
+        EXPECT_NO_THROW(PobierzDaneSurowe(db->DataBase(), w.nazwa));
+    }
+    const TDaneSurowe wydatki = PobierzDaneSurowe(db->DataBase(), QStringLiteral("Wydatki"));
+    ASSERT_EQ(wydatki.wierszy, 1);
+    EXPECT_EQ(wydatki.Wartosc(0, 6), QStringLiteral("maj"));
+    db->WyczyscWszystkieDane();
+    db->WpiszDaneTestowe();
+    EXPECT_EQ(db->Kolekcje()->Wydatki().Count(), 21);
+    EXPECT_EQ(db->Kolekcje()->Wydatki().Last()->Id(), 1);
+}
+
 }  // namespace

@@ -67,7 +67,14 @@ private:
         QDir().mkpath(fZrzuty);
         w.grab().save(QDir(fZrzuty).filePath(nazwa + QStringLiteral(".png")));
     }
+    // The database page brought up with Ctrl+F12, as a user reaches its commands.
+    void PokazStroneBazy() {
+        if (fOkno->Wstazka()->StronaWidoczna(StronyWstazki::BazaDanych)) return;
+        QTest::keyClick(fOkno.get(), Qt::Key_F12, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
     void Kliknij(const char* przycisk) {
+        if (QByteArray(przycisk).startsWith("btn_DB_")) PokazStroneBazy();
         QToolButton* p = OknoTestowe::Przycisk(*fOkno, przycisk);
         QVERIFY2(p, przycisk);
         QVERIFY2(p->isEnabled(), przycisk);
@@ -143,6 +150,7 @@ private Q_SLOTS:
     void everyRawViewShowsItsTableOrView() {
         const QList<TWidokSurowy> widoki = WidokiSurowe(*fOkno->DB()->PlikiDB());
         for (const TWidokSurowy& w : widoki) {
+            PokazStroneBazy();
             if (QAction* a = fOkno->Wstazka()->Pozycja(w.polecenie)) {
                 QVERIFY2(a->isEnabled(), qPrintable(w.polecenie));
                 a->trigger();
@@ -273,6 +281,24 @@ private Q_SLOTS:
                  qPrintable(fDialogi->Ostatni().tekst));
         QVERIFY(QFileInfo(fPlik).size() < przed);
         QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Wydatki")), 2000LL);
+
+        // The income page's button, without the copy this time.
+        fOkna.clear();
+        fOkno->PokazTabele(Przychody);
+        const int kopii = QDir(QFileInfo(fPlik).absolutePath()).entryList({QStringLiteral("DataFile *.dat")}).size();
+        UstawPokazywanieModalne([this](QDialog& d) {
+            fOkna << d.objectName();
+            auto* k = qobject_cast<TFormKompresuj*>(&d);
+            if (!k) return int(QDialog::Rejected);
+            if (k->lbl_Naglowek->text() != QStringLiteral("  Tabela Przychody")) fOkna << k->lbl_Naglowek->text();
+            k->cb_UtworzKopie->setChecked(false);
+            return int(QDialog::Accepted);
+        });
+        Kliknij("btn_Przychody_Kompresuj");
+        QCOMPARE(fOkna, QStringList{QStringLiteral("TFormKompresuj")});
+        QVERIFY(fDialogi->Ostatni().tekst.startsWith(QStringLiteral("Baza danych została skompresowana !!!")));
+        QVERIFY(!fDialogi->Ostatni().tekst.contains(QStringLiteral("Kopia bazy danych")));
+        QCOMPARE(QDir(QFileInfo(fPlik).absolutePath()).entryList({QStringLiteral("DataFile *.dat")}).size(), kopii);
     }
 };
 

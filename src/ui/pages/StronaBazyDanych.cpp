@@ -107,7 +107,6 @@ void TStronaBazyDanych::WyczyscWidok() {
     while (fOkno.ts_Zakladki->count() > 0) fOkno.ts_Zakladki->removeTab(0);
     fOkno.ts_Zakladki->setVisible(false);
     fOkno.lbl_Head->clear();
-    fOkno.lbl_Head2->clear();
     fOkno.statBar->Wyczysc();
     fOkno.OdswiezPasekStanu();
 }
