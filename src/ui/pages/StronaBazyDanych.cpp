@@ -191,10 +191,9 @@ void TStronaBazyDanych::WyczyscWszystkieDane(bool kreator) {
     TPauzaZlecen pauza(fOkno);
     WyczyscWidok();
     if (!DB()) return;
-    const TWynikPoleceniaBazy w = WyczyscWszystkieDaneZPytaniem(*DB(), fOkno.Opcje());
-    if (w == TWynikPoleceniaBazy::Anulowano) return;
-    PoZmianieDanych();
-    if (kreator && w == TWynikPoleceniaBazy::Wykonano) UruchomKreatorStartowy(fOkno);
+    if (WyczyscWszystkieDaneZPytaniem(*DB(), fOkno.Opcje()) != TWynikPoleceniaBazy::Anulowano) PoZmianieDanych();
+    // The runner itself shows the wizard only when the file now holds no data.
+    if (kreator) UruchomKreatorStartowy(fOkno);
 }
 
 void TStronaBazyDanych::UtworzPodstawoweKategorie() {
