@@ -9,6 +9,8 @@
 //   kasomir-cli analiza --lista                        the analysis commands
 //   kasomir-cli eksport FILE TABLE --format xlsx|docx|html|txt|csv|pdf [--plik WYNIK]
 //                                                     a data table as the program exports it
+//   kasomir-cli kopia FILE [FOLDER]                    the backup copy, with its report
+//   kasomir-cli kompresuj FILE                         compacting, sizes before and after
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -18,6 +20,7 @@
 #include "cli/Generator.h"
 #include "cli/PolecenieEksport.h"
 #include "cli/PolecenieWykresy.h"
+#include "cli/PoleceniaPlikuDanych.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -56,7 +59,9 @@ int Uzycie() {
                        "  kasomir-cli analiza PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"] [--kategoria OPIS]\n"
                        "                      [--format xlsx|docx|html|txt|csv|pdf --plik WYNIK]\n"
                        "  kasomir-cli eksport PLIK TABELA --format xlsx|docx|html|txt|csv|pdf [--plik WYNIK]\n"
-                       "  kasomir-cli analiza --lista"));
+                       "  kasomir-cli analiza --lista\n"
+                       "  kasomir-cli kopia PLIK [FOLDER]\n"
+                       "  kasomir-cli kompresuj PLIK"));
     return kZleUzycie;
 }
 
@@ -232,6 +237,8 @@ int main(int argc, char* argv[]) {
         if (polecenie == QLatin1String("generate")) return Generate(argumenty);
         if (polecenie == QLatin1String("eksport")) return PolecenieEksport(argumenty);
         if (const int kod = PolecenieWykresow(polecenie, argumenty); kod >= 0) return kod;
+        if (polecenie == QLatin1String("kopia")) return PolecenieKopia(argumenty);
+        if (polecenie == QLatin1String("kompresuj")) return PolecenieKompresuj(argumenty);
         return Uzycie();
     } catch (const EBladBazy& e) {
         Wypisz(stderr, e.Tekst());

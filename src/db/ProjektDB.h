@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -24,6 +25,14 @@ class TKolekcjeDanych;
 class TZlecenieStale;
 class TStanPrzeladowania;
 struct TOpisPolecenia;
+
+// The outcome of compacting the data file: its size before and after, in bytes.
+struct TWynikKompresji {
+    qint64 przed = 0;
+    qint64 po = 0;
+};
+// The sentence for the user: both sizes and what was gained.
+QString RaportKompresji(const TWynikKompresji& wynik);
 
 class TProjektDB {
 public:
@@ -114,6 +123,27 @@ public:
     // The backup copy taken before an upgrade changed the file ("" when none was needed).
     const QString& KopiaPrzedAktualizacja() const { return fKopiaPrzedAktualizacja; }
 
+    // ---- maintenance of the whole file (Utrzymanie.cpp) ---------------------------------------
+    // Deletes every row of the fifteen tables the user keeps (frequencies and category groups
+    // stay) and resets their id counters, all in one transaction, then empties the collections.
+    // Raises EBladBazy with the cause; nothing is deleted then.
+    void WyczyscWszystkieDane();
+    // The two default persons.  Raises EBladBazy.
+    void DodajDoBazyOsobyTestowe();
+    // Default categories and persons, then 21 random expenses and incomes and one savings entry
+    // per paying savings category (at most 21); reloads what it wrote.  Raises EBladBazy.
+    void WpiszDaneTestowe();
+    // Runs the statements typed into the SQL console in one transaction.  A failing statement
+    // (or one that would end the transaction itself) is shown in an error box and nothing is
+    // committed: false.  After a commit every table is reloaded, so that nothing stale in memory
+    // can be saved back over what the statements did: true.
+    bool WykonajWpisanePoleceniaSQL(const QStringList& polecenia);
+    // The same without any box: the failure is raised as EBladBazy after the rollback.
+    void WykonajWpisanePoleceniaSQLBezKomunikatu(const QStringList& polecenia);
+    // Rebuilds the file without its free pages (VACUUM) and refreshes the planner's statistics.
+    // A failure leaves the file as it was and raises EBladBazy with the cause.
+    TWynikKompresji KompresujBazeDanych();
+
     // ---- maps of rows being saved: temporary id -> description ---------------------------------
     QMap<int, QString>& ZapisKategoriWydatkow() { return fZapisKategoriWydatkow; }
     QMap<int, QString>& ZapisKategoriPrzychodow() { return fZapisKategoriPrzychodow; }
@@ -185,6 +215,11 @@ private:
     void PrzeniesHistorieZlecenZeStaregoUkladu();
     void PrzeniesLokatyZeStaregoUkladu();
     void UtworzDomyslneListyKategorii();
+
+    // Runs `praca` inside one transaction with the bookkeeping of a statement list: the reload
+    // snapshots are dropped (what `praca` writes is not described), nothing is committed when it
+    // raises.
+    void WykonajWTransakcji(const std::function<void()>& praca);
 
     // Statement lists: every list runs through here.  `opisy` (statement lists of the savers)
     // names the rows of expenses and incomes each statement writes, so that the reload after a

@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace zapistestowy;
 using bazatestowa::TSurowaBaza;
 using bazatestowa::ZawartoscPliku;
@@ -47,6 +51,52 @@ TEST_F(KopiaBazy, CopyOfAFileAnotherProgramIsWritingHoldsOnlyWhatWasCommitted) {
     db.reset();
     auto zKopii = Otworz(kopia);
     EXPECT_EQ(zKopii->Kolekcje()->Wydatki().Count(), 2);
+}
+
+TEST_F(KopiaBazy, CopyWhileAnotherProcessHoldsAReadTransactionIsWholeAndHoldsEverySavedRow) {
+    // A row saved through the program just before.
+    NowyWydatek(-1, 12.34, 2, 1, 2, QStringLiteral("zapisany"));
+    ASSERT_TRUE(db->ZapiszTabele(Wydatki).Zapisano);
+
+    // Another process opens a read transaction on the file and keeps it until told to stop.
+    int gotowy[2], koniec[2];
+    ASSERT_EQ(pipe(gotowy), 0);
+    ASSERT_EQ(pipe(koniec), 0);
+    const QByteArray plik = Sciezka().toUtf8();
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        sqlite3* b = nullptr;
+        char c = 0;
+        const bool ok = sqlite3_open_v2(plik.constData(), &b, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(b, "BEGIN; SELECT count(*) FROM Wydatki;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        c = ok ? 'r' : 'x';
+        if (write(gotowy[1], &c, 1) != 1 || read(koniec[0], &c, 1) != 1) _exit(2);
+        sqlite3_exec(b, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_close(b);
+        _exit(ok ? 0 : 1);
+    }
+    char c = 0;
+    ASSERT_EQ(read(gotowy[0], &c, 1), 1);
+    ASSERT_EQ(c, 'r');
+    bool udana = false;
+    const QString raport = db->UtworzKopieBazyDanych(Folder(), &udana);
+    c = 'k';
+    ASSERT_EQ(write(koniec[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int f : {gotowy[0], gotowy[1], koniec[0], koniec[1]}) close(f);
+
+    ASSERT_TRUE(udana) << raport.toStdString();
+    TSurowaBaza kopia(Folder() + QStringLiteral("/DataFile 2014.09.16 08.05.dat"));
+    TSurowaBaza oryginal(Sciezka());
+    EXPECT_EQ(kopia.Wartosc(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    for (const QString& t : oryginal.Wiersze(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name")))
+        EXPECT_EQ(kopia.Wiersze(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(t)),
+                  oryginal.Wiersze(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(t)))
+            << t.toStdString();
+    EXPECT_EQ(kopia.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki WHERE Komentarz = 'zapisany'")), 1);
 }
 
 TEST_F(KopiaBazy, CopiesOfOtherDaysSitSideBySideAndTheSameMinuteIsReplaced) {
@@ -108,6 +158,16 @@ TEST_F(KopiaBazy, FolderCases) {
         }
     }
     EXPECT_TRUE(Pliki(Folder()).isEmpty());
+}
+
+TEST_F(KopiaBazy, FileWithOnlyCategoriesAndPersonsIsCopied) {
+    db->WyczyscWszystkieDane();
+    db->UtworzDomyslneKategorie(Pusta);
+    db->DodajDoBazyOsobyTestowe();
+    db->WczytajDaneZTabelDoKolekcji(Pusta);
+    bool udana = false;
+    EXPECT_TRUE(db->UtworzKopieBazyDanych(Folder(), &udana).startsWith(kUdana));
+    EXPECT_TRUE(udana);
 }
 
 TEST_F(KopiaBazy, EmptyFileIsNotCopied) {

@@ -444,27 +444,33 @@ void StronaZestawienia(TBudowa& b) {
 
 void StronaBazaDanych(TBudowa& b) {
     const int s = b.w.DodajStrone(QStringLiteral("tb_BazaDanych"), QStringLiteral("Baza danych"));
+    // Fifteen tables and seven views as buttons of their own would make the page twice as wide
+    // as a 1280-pixel window: they sit in the menus of two large buttons instead.
     b.Grupa(s, QStringLiteral("grp_DB_ZawartoscTabel"), QStringLiteral("ZAWARTOŚĆ TABEL"));
-    const std::pair<const char*, const char*> tabele[] = {
-        {"btn_DB_Wydatki", "Wydatki"},
-        {"btn_DB_Oszczednosci", "Oszczędności"},
-        {"btn_DB_Przychody", "Przychody"},
-        {"btn_DB_Osoby", "Osoby"},
-        {"btn_DB_KategorieOszczednosci", "Kategorie Oszczędności"},
-        {"btn_DB_KategorieWydatki", "Kategorie Wydatki"},
-        {"btn_DB_KategoriePrzychody", "Kategorie Przychody"},
-        {"btn_DB_HistoriaPrzelewow", "Historia przelewów oszczędności"},
-        {"btn_DB_ZleceniaStale", "Zlecenia stałe"},
-        {"btn_DB_HistoriaZlecenStalych", "Historia zleceń stałych"},
-        {"btn_DB_Czestotliwosci", "Częstotliwości zleceń"},
-        {"btn_DB_StanyOszczednosci", "Stany oszczędności"},
-        {"btn_DB_Plany", "Plany"},
-        {"btn_DB_Ograniczenia", "Ograniczenia"},
-        {"btn_DB_Lokaty", "Lokaty"},
+    QMenu* tabele = b.w.DodajMenu(QStringLiteral("popmenu_DB_Tabele"));
+    const std::pair<const char*, const char*> pozycjeTabel[] = {
+        {"mi_DB_Wydatki", "Wydatki"},
+        {"mi_DB_Oszczednosci", "Oszczędności"},
+        {"mi_DB_Przychody", "Przychody"},
+        {"mi_DB_Osoby", "Osoby"},
+        {"mi_DB_KategorieOszczednosci", "Kategorie Oszczędności"},
+        {"mi_DB_KategorieWydatki", "Kategorie Wydatki"},
+        {"mi_DB_KategoriePrzychody", "Kategorie Przychody"},
+        {"mi_DB_HistoriaPrzelewow", "Historia przelewów oszczędności"},
+        {"mi_DB_ZleceniaStale", "Zlecenia stałe"},
+        {"mi_DB_HistoriaZlecenStalych", "Historia zleceń stałych"},
+        {"mi_DB_Czestotliwosci", "Częstotliwości zleceń"},
+        {"mi_DB_StanyOszczednosci", "Stany oszczędności"},
+        {"mi_DB_Plany", "Plany"},
+        {"mi_DB_Ograniczenia", "Ograniczenia"},
+        {"mi_DB_Lokaty", "Lokaty"},
     };
-    for (const auto& [nazwa, tytul] : tabele)
-        b.Maly(QString::fromUtf8(nazwa), QString::fromUtf8(tytul),
-               QStringLiteral("Kliknij, aby zobaczyć zawartość tabeli w bazie danych"), QStringLiteral("tabela"));
+    for (const auto& [nazwa, tytul] : pozycjeTabel) b.Pozycja(tabele, QString::fromUtf8(nazwa), QString::fromUtf8(tytul));
+    QToolButton* przyciskTabel = b.Duzy(QStringLiteral("btn_DB_Tabele"), QStringLiteral("TABELE"),
+                                        QStringLiteral("Kliknij, aby zobaczyć zawartość tabeli w bazie danych"),
+                                        QStringLiteral("tabela"));
+    b.w.DolaczMenu(przyciskTabel, tabele);
+    przyciskTabel->setPopupMode(QToolButton::InstantPopup);
 
     b.Grupa(s, QStringLiteral("grp_DB_Informacje"), QStringLiteral("INFORMACJE"));
     b.Duzy(QStringLiteral("btn_DB_Pliki"), QStringLiteral("PLIKI"),
@@ -473,18 +479,22 @@ void StronaBazaDanych(TBudowa& b) {
            QStringLiteral("Kliknij, aby zobaczyć strukturę bazy danych"), QStringLiteral("struktura"));
 
     b.Grupa(s, QStringLiteral("grp_DB_Widoki"), QStringLiteral("WIDOKI"));
-    const std::pair<const char*, const char*> widoki[] = {
-        {"btn_DB_vWydatki", "vWydatki"},
-        {"btn_DB_vPrzychody", "vPrzychody"},
-        {"btn_DB_vOszczednosci", "vOszczędności"},
-        {"btn_DB_vHistoriaZlecenStalych", "vHistoria zleceń stałych"},
-        {"btn_DB_vZleceniaStale", "vZlecenia stałe"},
-        {"btn_DB_vHistoriaPrzelewowOszczednosci", "vHistoria przelewów oszczędności"},
-        {"btn_DB_vHistoriaPrzychodowRozchodow", "vHistoria przychodów i rozchodów"},
+    QMenu* widoki = b.w.DodajMenu(QStringLiteral("popmenu_DB_Widoki"));
+    const std::pair<const char*, const char*> pozycjeWidokow[] = {
+        {"mi_DB_vWydatki", "vWydatki"},
+        {"mi_DB_vPrzychody", "vPrzychody"},
+        {"mi_DB_vOszczednosci", "vOszczędności"},
+        {"mi_DB_vHistoriaZlecenStalych", "vHistoria zleceń stałych"},
+        {"mi_DB_vZleceniaStale", "vZlecenia stałe"},
+        {"mi_DB_vHistoriaPrzelewowOszczednosci", "vHistoria przelewów oszczędności"},
+        {"mi_DB_vHistoriaPrzychodowRozchodow", "vHistoria przychodów i rozchodów"},
     };
-    for (const auto& [nazwa, tytul] : widoki)
-        b.Maly(QString::fromUtf8(nazwa), QString::fromUtf8(tytul),
-               QStringLiteral("Kliknij, aby zobaczyć zawartość widoku w bazie danych"), QStringLiteral("widok"));
+    for (const auto& [nazwa, tytul] : pozycjeWidokow) b.Pozycja(widoki, QString::fromUtf8(nazwa), QString::fromUtf8(tytul));
+    QToolButton* przyciskWidokow = b.Duzy(QStringLiteral("btn_DB_Widoki"), QStringLiteral("WIDOKI"),
+                                          QStringLiteral("Kliknij, aby zobaczyć zawartość widoku w bazie danych"),
+                                          QStringLiteral("widok"));
+    b.w.DolaczMenu(przyciskWidokow, widoki);
+    przyciskWidokow->setPopupMode(QToolButton::InstantPopup);
 
     b.Grupa(s, QStringLiteral("grp_DB_Dane"), QStringLiteral("DANE"));
     b.Maly(QStringLiteral("btn_DB_WyczyscWszystkieDane"), QStringLiteral("Wyczyść wszystkie dane"),

@@ -6,6 +6,7 @@
 #include "util/Opcje.h"
 #include "util/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
+#include "db/PolozenieDanych.h"
 #include "db/ProjektDB.h"
 #include "ui/pages/Eksport.h"
 #include "ui/pages/ImportTabeli.h"
@@ -30,6 +31,7 @@
 #include "ui/window/ZapisTabel.h"
 #include "ui/pages/ZleceniaStale.h"
 #include "ui/pages/PrzelewyOkna.h"
+#include "ui/pages/StronaBazyDanych.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"
@@ -56,22 +58,6 @@ const QString kCRLF = QStringLiteral("\r\n");
 
 bool StronaDanych(int strona) { return strona >= StronyWstazki::Wydatki && strona <= StronyWstazki::Osoby; }
 
-// The device of a file, or of its nearest existing folder.
-bool Urzadzenie(const QString& sciezka, dev_t& wynik) {
-    QString s = QFileInfo(sciezka).absoluteFilePath();
-    while (!s.isEmpty()) {
-        struct stat st {};
-        if (::stat(QFile::encodeName(s).constData(), &st) == 0) {
-            wynik = st.st_dev;
-            return true;
-        }
-        const QString wyzej = QFileInfo(s).absolutePath();
-        if (wyzej == s) break;
-        s = wyzej;
-    }
-    return false;
-}
-
 // The add-ons the program knows, as the options dialog lists them.
 QList<TOpisModulu> ZnaneModuly() {
     QList<TOpisModulu> lista;
@@ -94,9 +80,8 @@ QList<TOpisModulu> ZnaneModuly() {
 TProjektDB* BazaProgramu() { return gBaza; }
 
 bool NaDyskuSystemowym(const QString& plik) {
-    dev_t system = 0, dane = 0;
-    if (!Urzadzenie(QStringLiteral("/"), system) || !Urzadzenie(plik, dane)) return false;
-    return system == dane;
+    // The same test as the data-location page's, so the warning and the page never disagree.
+    return NaTymSamymSystemiePlikow(plik, QStringLiteral("/"));
 }
 
 bool WFolderzeProgramu(const QString& plikDanych, const QString& folderProgramu) {
@@ -144,6 +129,8 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fRaportWydatkow->PodlaczPrzyciski();
     fKalkulatory = new TKalkulatory(*this);
     fKalkulatory->PodlaczPrzyciski();
+    fStronaBazyDanych = new TStronaBazyDanych(*this);
+    fStronaBazyDanych->PodlaczPrzyciski();
     FormCreate();
 }
 

@@ -23,6 +23,7 @@ class QToolButton;
 class QWidget;
 class TGrid;
 class TLokatyGlowne;
+class TStronaBazyDanych;
 class TOpcje;
 class TPasekStanu;
 class TPolozenieOkna;
@@ -109,6 +110,8 @@ public:
     TDodatki* Dodatki() const { return fDodatki.get(); }
     // Bank deposits: the summary entry's menu item, the reminder, the calculator, the manager.
     TLokatyGlowne* Lokaty() const { return fLokaty.get(); }
+    // The page "Baza danych", "Gdzie są moje dane" and "Kompresuj".
+    TStronaBazyDanych* StronaBazyDanych() const { return fStronaBazyDanych; }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -194,6 +197,7 @@ private:
     TPrzelewy* fPrzelewy = nullptr;
     std::unique_ptr<TDodatki> fDodatki;
     std::unique_ptr<TLokatyGlowne> fLokaty;
+    TStronaBazyDanych* fStronaBazyDanych = nullptr;  // a child of the window
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;

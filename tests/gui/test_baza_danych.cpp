@@ -1,0 +1,306 @@
+// The ribbon page "Baza danych" on a generated household: shown with Ctrl+F12 and fitting a
+// 1280-pixel window, every raw view, the data-location page (also from "Gdzie są moje dane"),
+// wiping, default categories, test data, the backup, the SQL console and "Kompresuj".
+// With KASOMIR_ZRZUTY naming a folder, a screenshot of every step is saved there.
+
+#include "collections/KolekcjeDanych.h"
+#include "db/ProjektDB.h"
+#include "db/WidokiSurowe.h"
+#include "ui/dialogs/FormKompresuj.h"
+#include "ui/dialogs/FormWykonajPolecenieSQL.h"
+#include "ui/grid/Grid.h"
+#include "ui/pages/StronaBazyDanych.h"
+#include "ui/ribbon/Wstazka.h"
+#include "ui/window/Modalne.h"
+#include "ui/window/OknoGlowne.h"
+#include "util/Opcje.h"
+#include "util/Rejestr.h"
+
+#include "DialogiTestowe.h"
+#include "OknoTestowe.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+long long Liczba(const QString& plik, const QString& sql) {
+    sqlite3* db = nullptr;
+    long long wynik = -1;
+    if (sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            wynik = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return wynik;
+}
+
+}  // namespace
+
+class TestBazaDanych : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> fKatalog;
+    QString fPlik;
+    std::unique_ptr<TDialogiTestowe> fDialogi;
+    std::unique_ptr<TFormGlowny> fOkno;
+    QString fZrzuty;
+    QStringList fOkna;  // the modal windows shown, by object name
+
+    void Zrzut(QWidget& w, const QString& nazwa) {
+        if (fZrzuty.isEmpty()) return;
+        QDir().mkpath(fZrzuty);
+        w.grab().save(QDir(fZrzuty).filePath(nazwa + QStringLiteral(".png")));
+    }
+    // The database page brought up with Ctrl+F12, as a user reaches its commands.
+    void PokazStroneBazy() {
+        if (fOkno->Wstazka()->StronaWidoczna(StronyWstazki::BazaDanych)) return;
+        QTest::keyClick(fOkno.get(), Qt::Key_F12, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    void Kliknij(const char* przycisk) {
+        if (QByteArray(przycisk).startsWith("btn_DB_")) PokazStroneBazy();
+        QToolButton* p = OknoTestowe::Przycisk(*fOkno, przycisk);
+        QVERIFY2(p, przycisk);
+        QVERIFY2(p->isEnabled(), przycisk);
+        p->click();
+        QCoreApplication::processEvents();
+    }
+    TGrid& G() { return *fOkno->grid_Glowny; }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2014, 9, 16), QTime(8, 5))));
+        fZrzuty = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        const QString cli = qEnvironmentVariable("KASOMIR_CLI");
+        if (cli.isEmpty()) QSKIP("KASOMIR_CLI is not set (run the tests through CTest)");
+        QDir().mkpath(QFileInfo(fPlik).absolutePath());
+        QCOMPARE(QProcess::execute(cli, {QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"),
+                                         QStringLiteral("2000"), QStringLiteral("--seed"), QStringLiteral("3")}),
+                 0);
+        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), fPlik);
+        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), false);
+        fDialogi = std::make_unique<TDialogiTestowe>();
+        fOkna.clear();
+        // Modal windows: the console and the compacting dialog are accepted, anything else
+        // (the start wizard) closed.
+        UstawPokazywanieModalne([this](QDialog& d) {
+            fOkna << d.objectName();
+            d.adjustSize();
+            d.resize(d.size().expandedTo(d.minimumSize()));
+            Zrzut(d, QStringLiteral("okno-") + d.objectName());
+            const bool ok = d.objectName() == QLatin1String("TFormWykonajPolecenieSQL") ||
+                            d.objectName() == QLatin1String("TFormKompresuj");
+            return ok ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        fOkno = std::make_unique<TFormGlowny>();
+        QVERIFY(fOkno->Uruchomiony());
+        fOkno->resize(1280, 800);
+        fOkno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fOkno.get()));
+    }
+    void cleanup() {
+        fOkno.reset();
+        UstawPokazywanieModalne({});
+        fDialogi.reset();
+        OknoTestowe::Zakoncz(fKatalog);
+    }
+
+    void pageIsHiddenAtStartShownWithCtrlF12AndFits1280() {
+        TWstazka& w = *fOkno->Wstazka();
+        QVERIFY(!w.StronaWidoczna(StronyWstazki::BazaDanych));
+        QTest::keyClick(fOkno.get(), Qt::Key_F12, Qt::ControlModifier);
+        QVERIFY(w.StronaWidoczna(StronyWstazki::BazaDanych));
+        QCOMPARE(w.AktywnaStrona(), StronyWstazki::BazaDanych);
+        QCoreApplication::processEvents();
+        Zrzut(*fOkno, QStringLiteral("strona"));
+        // Every button of the page lies wholly inside the window.
+        for (QToolButton* p : w.PrzyciskiStrony(StronyWstazki::BazaDanych)) {
+            const QRect r(p->mapTo(fOkno.get(), QPoint(0, 0)), p->size());
+            QVERIFY2(p->isVisible() && r.right() < fOkno->width(), qPrintable(p->objectName()));
+        }
+        QVERIFY(w.Zakladki()->currentWidget()->sizeHint().width() <= fOkno->width());
+        // The menu of the tables, as a user opens it.
+        QToolButton* tabele = OknoTestowe::Przycisk(*fOkno, "btn_DB_Tabele");
+        QVERIFY(tabele && tabele->isEnabled() && tabele->menu());
+        QTimer::singleShot(300, this, [this, tabele] {
+            Zrzut(*tabele->menu(), QStringLiteral("menu-tabele"));
+            tabele->menu()->close();
+        });
+        tabele->showMenu();
+        QTest::keyClick(fOkno.get(), Qt::Key_F12, Qt::ControlModifier);
+        QVERIFY(!w.StronaWidoczna(StronyWstazki::BazaDanych));
+    }
+
+    void everyRawViewShowsItsTableOrView() {
+        const QList<TWidokSurowy> widoki = WidokiSurowe(*fOkno->DB()->PlikiDB());
+        for (const TWidokSurowy& w : widoki) {
+            PokazStroneBazy();
+            if (QAction* a = fOkno->Wstazka()->Pozycja(w.polecenie)) {
+                QVERIFY2(a->isEnabled(), qPrintable(w.polecenie));
+                a->trigger();
+            } else {
+                Kliknij(w.polecenie.toUtf8().constData());
+            }
+            QCOMPARE(fOkno->lbl_Head->text(), w.naglowek);
+            const long long wierszy = Liczba(fPlik, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(w.nazwa));
+            QCOMPARE(G().RowCount(), std::max<int>(2, static_cast<int>(wierszy) + 1));
+            QCOMPARE(fOkno->DB()->WyswietlanaTabela(), Pusta);
+            if (w.polecenie == QLatin1String("mi_DB_Wydatki")) {
+                QCOMPARE(G().Cells(1, 0), QStringLiteral("Id"));
+                QCOMPARE(G().Cells(2, 0), QStringLiteral("Idkategoriawydatki"));
+                Zrzut(*fOkno, QStringLiteral("widok-wydatki"));
+            }
+            if (w.polecenie == QLatin1String("btn_DB_StrukturaBazy")) Zrzut(*fOkno, QStringLiteral("widok-struktura"));
+            if (w.polecenie == QLatin1String("mi_DB_vHistoriaPrzychodowRozchodow")) Zrzut(*fOkno, QStringLiteral("widok-v"));
+        }
+        QVERIFY2(fDialogi->Pusto(), qPrintable(fDialogi->Teksty().join('\n')));
+    }
+
+    void dataLocationFromBothButtons() {
+        for (const char* przycisk : {"btn_DB_Pliki", "btn_Kasomir_GdzieSaMojeDane"}) {
+            G().Wyczysc();
+            Kliknij(przycisk);
+            QCOMPARE(fOkno->lbl_Head->text(), QStringLiteral("  Lokalizacja pliku z danymi"));
+            QCOMPARE(G().RowCount(), 8);
+            QCOMPARE(G().ColCount(), 3);
+            QCOMPARE(G().Cells(1, 0), QStringLiteral("Plik"));
+            QCOMPARE(G().Cells(2, 0), QStringLiteral("Opis"));
+            QCOMPARE(G().Cells(1, 1), fPlik);
+            QVERIFY(G().Cells(2, 5).contains(QStringLiteral("System operacyjny znajduje się na dysku: /")));
+        }
+        Zrzut(*fOkno, QStringLiteral("pliki"));
+    }
+
+    void wipeDefaultCategoriesAndTestData() {
+        // Wipe: the question, then an empty file and the wizard offered again.
+        fDialogi->Odpowiedz(pTak);
+        Kliknij("btn_DB_WyczyscWszystkieDane");
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Wydatki")), 0LL);
+        QVERIFY(!fOkno->DB()->Kolekcje()->KolekcjeZawierajaDane());
+        QVERIFY(fOkno->Opcje()->PokazujKomunikatPrzyStarcieZeNieMaDanych());
+        Zrzut(*fOkno, QStringLiteral("po-wyczyszczeniu"));
+
+        // Test data on the empty file: no question.
+        const int przed = fDialogi->Ile();
+        Kliknij("btn_DB_WpiszDaneTestowe");
+        QCOMPARE(fDialogi->Ile(), przed);
+        QCOMPARE(fOkno->DB()->Kolekcje()->Wydatki().Count(), 21);
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT min(Id) FROM Wydatki")), 1LL);
+
+        // Default categories on a file with data: wipe it (two questions), then the persons.
+        fDialogi->Odpowiedz({pTak, pTak, pTak});
+        Kliknij("btn_DB_UtworzPodstawoweKategorie");
+        QCOMPARE(fDialogi->IleOdpowiedziZostalo(), 0);
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Wydatki")), 0LL);
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Osoby")), 2LL);
+        QCOMPARE(fOkno->DB()->Kolekcje()->KategorieWydatki().Count(),
+                 static_cast<int>(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM KategorieWydatkow"))));
+
+        // No inside: nothing changes.
+        fDialogi->Odpowiedz({pTak, pNie});
+        Kliknij("btn_DB_UtworzPodstawoweKategorie");
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Osoby")), 2LL);
+
+        // Wipe and the start wizard.
+        fDialogi->Odpowiedz(pTak);
+        Kliknij("btn_DB_WyczyscIUruchomKreator");
+        QVERIFY2(fOkna.contains(QStringLiteral("FormKreatorStartowy")), qPrintable(fOkna.join(',')));
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Osoby")), 0LL);
+    }
+
+    void backupOnCommand() {
+        Kliknij("btn_DB_UtworzKopie");
+        QCOMPARE(fDialogi->Ostatni().tytul, Tytuly::Informacja);
+        QVERIFY(fDialogi->Ostatni().tekst.startsWith(
+            QStringLiteral("Raport z przebiegu tworzenia kopii bazy danych:\r\rPlik bazy danych został skopiowany !!!")));
+        const QString kopia = QFileInfo(fPlik).absolutePath() + QStringLiteral("/DataFile 2014.09.16 08.05.dat");
+        QCOMPARE(Liczba(kopia, QStringLiteral("SELECT count(*) FROM Wydatki")), 2000LL);
+    }
+
+    void sqlConsole() {
+        // Filled in as a user would: a ready statement from the menu and one typed over two lines.
+        fOkno->StronaBazyDanych()->PrzedPokazaniemKonsoli = [](TFormWykonajPolecenieSQL& k) {
+            QAction* osoby = nullptr;
+            for (QAction* a : k.pm_Polecenia->actions())
+                if (a->text() == QLatin1String("Plany")) osoby = a;
+            for (QAction* a : k.pm_Polecenia->actions())
+                if (a->text() == QStringLiteral("Planowane płatności")) osoby = a;
+            QVERIFY(osoby);
+            osoby->trigger();
+            k.mmo_PoleceniaSQL->appendPlainText(QStringLiteral("UPDATE Wydatki\nSET Ile = 1 WHERE Id = 1"));
+        };
+        Kliknij("btn_DB_WykonajPoleceniaSQL");
+        QVERIFY(fOkna.contains(QStringLiteral("TFormWykonajPolecenieSQL")));
+        QVERIFY2(fDialogi->Pusto(), qPrintable(fDialogi->Teksty().join('\n')));
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Plany")), 0LL);
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT CAST(Ile AS INTEGER) FROM Wydatki WHERE Id = 1")), 1LL);
+        // The lists were read again.
+        QCOMPARE(fOkno->DB()->Kolekcje()->Plany().Count(), 0);
+        for (const auto& w : fOkno->DB()->Kolekcje()->Wydatki())
+            if (w->Id() == 1) QCOMPARE(w->Ile(), 1.0);
+
+        // With an unsaved table the console does not open.
+        fOkna.clear();
+        fOkno->DB()->Kolekcje()->SetZmienionoINiezapisanoWydatki(true);
+        Kliknij("btn_DB_WykonajPoleceniaSQL");
+        QVERIFY(fOkna.isEmpty());
+        QCOMPARE(fDialogi->Ostatni().tytul, Tytuly::Blad);
+        QVERIFY(fDialogi->Ostatni().tekst.startsWith(
+            QStringLiteral("Przed wykonywaniem poleceń SQL wszystkie tabele muszą być zapisane !!!\rNiezapisane tabele: ")));
+        fOkno->DB()->Kolekcje()->SetZmienionoINiezapisanoWydatki(false);
+    }
+
+    void compactingFromTheExpensePage() {
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(fPlik.toUtf8().constData(), &db), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(db, "DELETE FROM Przychody;", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        const qint64 przed = QFileInfo(fPlik).size();
+        Kliknij("btn_Wydatki_Kompresuj");
+        QVERIFY(fOkna.contains(QStringLiteral("TFormKompresuj")));
+        QCOMPARE(fDialogi->Ostatni().tytul, Tytuly::Informacja);
+        QVERIFY2(fDialogi->Ostatni().tekst.contains(QStringLiteral("Kopia bazy danych sprzed kompresji: ")),
+                 qPrintable(fDialogi->Ostatni().tekst));
+        QVERIFY(QFileInfo(fPlik).size() < przed);
+        QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Wydatki")), 2000LL);
+
+        // The income page's button, without the copy this time.
+        fOkna.clear();
+        fOkno->PokazTabele(Przychody);
+        const int kopii = QDir(QFileInfo(fPlik).absolutePath()).entryList({QStringLiteral("DataFile *.dat")}).size();
+        UstawPokazywanieModalne([this](QDialog& d) {
+            fOkna << d.objectName();
+            auto* k = qobject_cast<TFormKompresuj*>(&d);
+            if (!k) return int(QDialog::Rejected);
+            if (k->lbl_Naglowek->text() != QStringLiteral("  Tabela Przychody")) fOkna << k->lbl_Naglowek->text();
+            k->cb_UtworzKopie->setChecked(false);
+            return int(QDialog::Accepted);
+        });
+        Kliknij("btn_Przychody_Kompresuj");
+        QCOMPARE(fOkna, QStringList{QStringLiteral("TFormKompresuj")});
+        QVERIFY(fDialogi->Ostatni().tekst.startsWith(QStringLiteral("Baza danych została skompresowana !!!")));
+        QVERIFY(!fDialogi->Ostatni().tekst.contains(QStringLiteral("Kopia bazy danych")));
+        QCOMPARE(QDir(QFileInfo(fPlik).absolutePath()).entryList({QStringLiteral("DataFile *.dat")}).size(), kopii);
+    }
+};
+
+QTEST_MAIN(TestBazaDanych)
+#include "test_baza_danych.moc"
