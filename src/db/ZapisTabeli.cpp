@@ -28,6 +28,25 @@ T* Znajdz(const TLista<T>& lista, int id) {
     return nullptr;
 }
 
+// A deletion the save refused (the row is in use) stays in the file, so it is undone in memory:
+// the record is live again, and changed when nothing tells whether it was edited before.  True
+// when the list holds no other unsaved change, so that its flag may clear and a reload give
+// exactly what the file holds.
+template <class T>
+bool CofnijOdrzuconeUsuniecia(TLista<T>& lista) {
+    bool inne = false;
+    bool cofniete = false;
+    for (auto& r : lista) {
+        if (r->Zmiany() == Usunieto) {
+            r->SetZmiany(Zmieniono);
+            cofniete = true;
+        } else if (r->Zmiany() != BezZmian) {
+            inne = true;
+        }
+    }
+    return cofniete && !inne;
+}
+
 }  // namespace
 
 // ---- status of the lists -----------------------------------------------------------------------
@@ -98,6 +117,22 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
     TKolekcjeDanych& k = *fKolekcje;
     try {
         wynik.Raport = ZapiszZawartoscKolekcjiDoBazy(tabela);
+        if (!wynik.Raport.isEmpty()) {
+            // Only the dictionaries, savings entries and standing orders refuse deletions.
+            bool samePowroty = false;
+            switch (tabela) {
+            case Osoby: samePowroty = CofnijOdrzuconeUsuniecia(k.Osoby()); break;
+            case Kategorie_Wydatki: samePowroty = CofnijOdrzuconeUsuniecia(k.KategorieWydatki()); break;
+            case Kategorie_Przychody: samePowroty = CofnijOdrzuconeUsuniecia(k.KategoriePrzychody()); break;
+            case Kategorie_Oszczednosci: samePowroty = CofnijOdrzuconeUsuniecia(k.KategorieOszczednosci()); break;
+            case Oszczednosci: samePowroty = CofnijOdrzuconeUsuniecia(k.Oszczednosci()); break;
+            case ZleceniaStaleWydatki: samePowroty = CofnijOdrzuconeUsuniecia(k.ZleceniaStaleWydatki()); break;
+            case ZleceniaStalePrzychody: samePowroty = CofnijOdrzuconeUsuniecia(k.ZleceniaStalePrzychody()); break;
+            default: break;
+            }
+            // The reload below then reads the refused rows back as the file holds them.
+            if (samePowroty) k.SetZmienionoINiezapisano(tabela, false);
+        }
         if (wynik.Raport.isEmpty()) {
             k.SetZmienionoINiezapisano(tabela, false);
             if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);

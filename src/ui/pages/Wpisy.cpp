@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -252,6 +253,13 @@ void TWpisy::UstawZeZmodyfikowano(TTabele tabela, int wiersz) {
         if (TWstazka* w = fOkno.Wstazka())
             if (QAction* a = w->Pozycja(nazwa)) a->setEnabled(true);
     }
+    // The grid, its columns and markers belong to the table it shows; a table changed behind
+    // another one (the savings an expense moved) gets only its flag and its button.
+    if (!DB() || DB()->WyswietlanaTabela() != tabela) {
+        fOkno.OdswiezPasekStanu();
+        UstawDostepnoscPrzyciskow();
+        return;
+    }
     TGrid& g = Grid();
     g.SetModified(true);
     // Sizing measures a sample of the rows; in a large grid the changed row alone is measured and
@@ -296,6 +304,9 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
         return false;
     }
     k->SetZmienionoINiezapisano(tabela, false);
+    if (tabela == Oszczednosci) k->SetZmienionoINiezapisanoHistoriePrzelewow(false);
+    // Nothing is left to save: the button and the status bar say so at once.
+    if (fOkno.Zapis()) fOkno.Zapis()->UstawPrzyciskZapisu(tabela, false);
     try {
         db->WczytajDaneZTabeliDoKolekcji(tabela);
     } catch (const std::exception& e) {
@@ -305,9 +316,57 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
     }
     if (db->WyswietlanaTabela() == tabela) {
         Grid().ClearRowModified();
+        Grid().SetModified(false);
         fPrzeladowanoWyswietlana = true;
     }
+    fOkno.OdswiezPasekStanu();
     return true;
+}
+
+void TWpisy::OznaczPrzesunieciePieniedzy() {
+    TKolekcjeDanych* k = Kolekcje();
+    // The savings table changes with the money, and its "Zapisz" must offer to store it.
+    if (k && k->ZmienionoINiezapisanoOszczednosci()) UstawZeZmodyfikowano(Oszczednosci);
+}
+
+namespace {
+
+template <class L>
+QSet<int> IdZywych(const L& lista) {
+    QSet<int> id;
+    for (const auto& r : lista) {
+        if (r->Zmiany() == Usunieto) continue;
+        // The deposits summary is a read-only row of its own.
+        if constexpr (requires { r->IsReadOnly(); })
+            if (r->IsReadOnly()) continue;
+        id.insert(r->Id());
+    }
+    return id;
+}
+
+}  // namespace
+
+void TWpisy::OdswiezIdPoZapisie(TTabele tabela) {
+    TKolekcjeDanych* k = Kolekcje();
+    TProjektDB* db = DB();
+    if (!k || !db || db->WyswietlanaTabela() != tabela) return;
+    // A reload gives saved new records the file's ids; rows still naming a temporary id would
+    // find no record (or, after many additions, another one), so the table is shown again.
+    const TGrid& g = Grid();
+    QSet<int> wGridzie;
+    for (int w = 1; w < g.RowCount(); ++w) {
+        if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w)) continue;
+        int id = 0;
+        if (GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id)) wGridzie.insert(id);
+    }
+    QSet<int> wLiscie;
+    switch (tabela) {
+        case Wydatki: wLiscie = IdZywych(k->Wydatki()); break;
+        case Przychody: wLiscie = IdZywych(k->Przychody()); break;
+        case Oszczednosci: wLiscie = IdZywych(k->Oszczednosci()); break;
+        default: return;
+    }
+    if (wGridzie != wLiscie) PokazPonownie(tabela);
 }
 
 // ---- small helpers -------------------------------------------------------------------------------------
@@ -412,6 +471,8 @@ void TWpisy::PokazPoZapisieNowego(TTabele tabela, int staryId) {
 
 int TWpisy::WierszNaNowyRekord(bool saRekordy) {
     TGrid& g = Grid();
+    // Planned rows below the list are not an empty list's placeholder row: the new one goes above them.
+    if (!saRekordy && fOkno.indexyWierszyTylkoDoOdczytu.contains(1)) saRekordy = true;
     if (!saRekordy) {
         if (g.RowCount() < 2) g.SetRowCount(2);
         for (int k = 1; k < g.ColCount(); ++k) g.SetCells(k, 1, QString());

@@ -92,6 +92,14 @@ private:
     // Automatic save of one table after an edit, an addition or a deletion.  True when the
     // table was written whole and reloaded (its flag cleared).
     bool AutomatycznyZapis(TTabele tabela);
+    // After money moved between savings: the savings table marked as changed, its "Zapisz"
+    // enabled.
+    void OznaczPrzesunieciePieniedzy();
+    // After an automatic save reloaded the displayed entries or savings: the table is shown again
+    // when the grid's ids are not those of the list.
+    void OdswiezIdPoZapisie(TTabele tabela);
+    // A deletion whose row names no record: reported, the table shown again.
+    void BrakRekordu(TTabele tabela, int id);
     // Writes the record of the row back into the grid's cells (the grid shows what is stored).
     void OdswiezWiersz(TTabele tabela, int wiersz);
     // Leaves the grid on the given table page of the ribbon.
