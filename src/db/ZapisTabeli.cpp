@@ -115,18 +115,13 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
     try {
         wynik.Raport = ZapiszZawartoscKolekcjiDoBazy(tabela);
         if (!wynik.Raport.isEmpty()) {
-            // Only the dictionaries, savings entries and standing orders refuse deletions.
+            // Only the dictionaries, savings entries and standing orders refuse deletions; other
+            // lists hold no refused deletion and are left as they are.
             bool samePowroty = false;
-            switch (tabela) {
-            case Osoby: samePowroty = CofnijOdrzuconeUsuniecia(k.Osoby()); break;
-            case Kategorie_Wydatki: samePowroty = CofnijOdrzuconeUsuniecia(k.KategorieWydatki()); break;
-            case Kategorie_Przychody: samePowroty = CofnijOdrzuconeUsuniecia(k.KategoriePrzychody()); break;
-            case Kategorie_Oszczednosci: samePowroty = CofnijOdrzuconeUsuniecia(k.KategorieOszczednosci()); break;
-            case Oszczednosci: samePowroty = CofnijOdrzuconeUsuniecia(k.Oszczednosci()); break;
-            case ZleceniaStaleWydatki: samePowroty = CofnijOdrzuconeUsuniecia(k.ZleceniaStaleWydatki()); break;
-            case ZleceniaStalePrzychody: samePowroty = CofnijOdrzuconeUsuniecia(k.ZleceniaStalePrzychody()); break;
-            default: break;
-            }
+            const bool odmawia = tabela == Osoby || tabela == Kategorie_Wydatki || tabela == Kategorie_Przychody ||
+                                 tabela == Kategorie_Oszczednosci || tabela == Oszczednosci ||
+                                 tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody;
+            if (odmawia) k.NaLiscieTabeli(tabela, [&](auto& lista) { samePowroty = CofnijOdrzuconeUsuniecia(lista); });
             // The reload below then reads the refused rows back as the file holds them.
             if (samePowroty) k.SetZmienionoINiezapisano(tabela, false);
         }

@@ -325,13 +325,9 @@ void TWpisy::OdswiezIdPoZapisie(TTabele tabela) {
         int id = 0;
         if (GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id)) wGridzie.insert(id);
     }
+    if (tabela != Wydatki && tabela != Przychody && tabela != Oszczednosci) return;
     QSet<int> wLiscie;
-    switch (tabela) {
-        case Wydatki: wLiscie = IdZywych(k->Wydatki()); break;
-        case Przychody: wLiscie = IdZywych(k->Przychody()); break;
-        case Oszczednosci: wLiscie = IdZywych(k->Oszczednosci()); break;
-        default: return;
-    }
+    k->NaLiscieTabeli(tabela, [&wLiscie](const auto& lista) { wLiscie = IdZywych(lista); });
     if (wGridzie != wLiscie) PokazPonownie(tabela);
 }
 
