@@ -6,6 +6,7 @@
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
+#include "ui/dialogs/FormDodajOszczednosci.h"
 #include "ui/dialogs/FormDodajWpis.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/Modalne.h"
@@ -509,6 +510,56 @@ private Q_SLOTS:
         QCOMPARE(!otwarto.isEmpty(), otwarty);
         QCOMPARE(dialogi.IleBledow(), otwarty ? 0 : 1);
         if (!otwarty) QVERIFY(dialogi.BylTekst(QStringLiteral("Nazwa pliku załącznika jest nieprawidłowa")));
+    }
+
+    // ---- a new savings entry of debt character ----------------------------------------------------------
+
+    // A positive amount for a debt asks whether it should be negative: Yes stores it negated,
+    // No as typed; a negative amount or a category without debt asks nothing.
+    void oszczednoscZDlugiemPytaOZnak_data() {
+        QTest::addColumn<QString>("kategoria");
+        QTest::addColumn<QString>("kwota");
+        QTest::addColumn<int>("odpowiedz");
+        QTest::addColumn<int>("pytan");
+        QTest::addColumn<double>("zapisana");
+        QTest::newRow("dług, Tak") << "Pożyczka" << "500" << int(pTak) << 1 << -500.0;
+        QTest::newRow("dług, Nie") << "Pożyczka" << "500" << int(pNie) << 1 << 500.0;
+        QTest::newRow("dług ujemny") << "Pożyczka" << "-500" << int(pTak) << 0 << -500.0;
+        QTest::newRow("bez długu") << "Skarbonka" << "500" << int(pTak) << 0 << 500.0;
+    }
+    void oszczednoscZDlugiemPytaOZnak() {
+        QFETCH(QString, kategoria);
+        QFETCH(QString, kwota);
+        QFETCH(int, odpowiedz);
+        QFETCH(int, pytan);
+        QFETCH(double, zapisana);
+        QStringList dane = kDane;
+        dane << QStringLiteral("INSERT INTO KategorieOszczednosci (Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
+                               "(4, 'Pożyczka', 0, 0, 1, 4), (5, 'Skarbonka', 0, 0, 0, 5);");
+        PrzygotujDane(dane);
+        TDialogiTestowe dialogi;
+        dialogi.OdpowiadajZawsze(TPrzycisk(odpowiedz));
+        TFormGlowny okno;
+        Autozapis(okno, false);
+        okno.PokazTabele(Oszczednosci);
+        TModalne m([&](QDialog& d) {
+            auto& f = static_cast<TFormDodajOszczednosci&>(d);
+            f.cb_Rodzaj->setCurrentIndex(f.cb_Rodzaj->findText(kategoria));
+            if (f.cb_Typ->isEnabled()) f.cb_Typ->setCurrentIndex(0);
+            f.e_Kwota->setText(kwota);
+            f.accept();
+            return d.result();
+        });
+        Przycisk(okno, "btn_Oszczednosci_Dodaj")->click();
+        QCOMPARE(dialogi.Ile(QStringLiteral("UWAGA !!!")), pytan);
+        if (pytan) QVERIFY(dialogi.BylTekst(QStringLiteral("Dodajesz oszczędność o charakterze długu !!!")));
+        TKolekcjeDanych& k = *okno.DB()->Kolekcje();
+        const int idKat = k.PobierzIDKategoriiPoOpisie(kategoria, Kategorie_Oszczednosci);
+        const TOszczednosc* nowa = nullptr;
+        for (const auto& o : k.Oszczednosci())
+            if (o->IdKategoriaOszczednosci() == idKat) nowa = o.get();
+        QVERIFY2(nowa, qPrintable(dialogi.Opis()));
+        QCOMPARE(nowa->Ile(), zapisana);
     }
 
     // ---- the status bar counts the rows shown -----------------------------------------------------------------
