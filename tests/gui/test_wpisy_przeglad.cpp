@@ -564,6 +564,23 @@ private Q_SLOTS:
 
     // ---- the status bar counts the rows shown -----------------------------------------------------------------
 
+    // The savings total counts the deposits summary row: the money placed on deposits is savings.
+    void laczneOszczednosciZLokatami() {
+        QStringList dane = kDane;
+        dane << QStringLiteral("INSERT INTO Lokaty (Nazwa, Kwota, DataRozpoczecia, OkresLokaty, JednostkaLokaty, "
+                               "IdHarmonogramLokaty, Aktywna) VALUES ('roczna', 2000, '2024-01-01 00:00', 12, 2, -1, 1);");
+        PrzygotujDane(dane);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.DB()->SetPokazujLokatyWOszczednosciach(true);
+        okno.PokazTabele(Oszczednosci);
+        QCOMPARE(okno.indexyWierszyTylkoDoOdczytu.size(), 1);
+        okno.OdswiezPasekStanu();
+        // 100 + 1 000 - 200 + 2 000 on the deposit.
+        QVERIFY2(okno.PasekStanu()->Tekst(1).contains(QStringLiteral("Łączne oszczędności: 2 900,00 zł")),
+                 qPrintable(okno.PasekStanu()->Tekst(1)));
+    }
+
     void licznikWierszyZFiltrem() {
         QStringList dane = kDane;
         dane << QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
