@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -249,6 +248,16 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
     TProjektDB* db = DB();
     TKolekcjeDanych* k = Kolekcje();
     if (!db || !k) return false;
+    // New records get the file's ids from the save; the grid then names them by ids no record
+    // carries any more.
+    bool saNowe = false;
+    k->NaLiscieTabeli(tabela, [&saNowe](const auto& lista) {
+        for (const auto& r : lista)
+            if (r->Zmiany() == Dodano) {
+                saNowe = true;
+                break;
+            }
+    });
     QStringList raport;
     try {
         raport = db->ZapiszZawartoscKolekcjiDoBazy(tabela);
@@ -284,6 +293,7 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
         Grid().ClearRowModified();
         Grid().SetModified(false);
         fPrzeladowanoWyswietlana = true;
+        if (saNowe) fNoweIdWyswietlanej = true;
     }
     fOkno.OdswiezPasekStanu();
     return true;
@@ -295,40 +305,13 @@ void TWpisy::OznaczPrzesunieciePieniedzy() {
     if (k && k->ZmienionoINiezapisanoOszczednosci()) UstawZeZmodyfikowano(Oszczednosci);
 }
 
-namespace {
-
-template <class L>
-QSet<int> IdZywych(const L& lista) {
-    QSet<int> id;
-    for (const auto& r : lista) {
-        if (r->Zmiany() == Usunieto) continue;
-        // The deposits summary is a read-only row of its own.
-        if constexpr (requires { r->IsReadOnly(); })
-            if (r->IsReadOnly()) continue;
-        id.insert(r->Id());
-    }
-    return id;
-}
-
-}  // namespace
-
 void TWpisy::OdswiezIdPoZapisie(TTabele tabela) {
-    TKolekcjeDanych* k = Kolekcje();
     TProjektDB* db = DB();
-    if (!k || !db || db->WyswietlanaTabela() != tabela) return;
-    // A reload gives saved new records the file's ids; rows still naming a temporary id would
-    // find no record (or, after many additions, another one), so the table is shown again.
-    const TGrid& g = Grid();
-    QSet<int> wGridzie;
-    for (int w = 1; w < g.RowCount(); ++w) {
-        if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w)) continue;
-        int id = 0;
-        if (GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id)) wGridzie.insert(id);
-    }
-    if (tabela != Wydatki && tabela != Przychody && tabela != Oszczednosci) return;
-    QSet<int> wLiscie;
-    k->NaLiscieTabeli(tabela, [&wLiscie](const auto& lista) { wLiscie = IdZywych(lista); });
-    if (wGridzie != wLiscie) PokazPonownie(tabela);
+    if (!db || db->WyswietlanaTabela() != tabela || !fNoweIdWyswietlanej) return;
+    fNoweIdWyswietlanej = false;
+    // Rows still naming a temporary id would find no record (or, after many additions, another
+    // one): the table is shown again with the ids of the file.
+    PokazPonownie(tabela);
 }
 
 // ---- small helpers -------------------------------------------------------------------------------------

@@ -95,8 +95,8 @@ private:
     // After money moved between savings: the savings table marked as changed, its "Zapisz"
     // enabled.
     void OznaczPrzesunieciePieniedzy();
-    // After an automatic save reloaded the displayed entries or savings: the table is shown again
-    // when the grid's ids are not those of the list.
+    // After an automatic save reloaded the displayed table with new records in it: the table is
+    // shown again, so that its rows carry the ids the file gave.
     void OdswiezIdPoZapisie(TTabele tabela);
     // A deletion whose row names no record: reported, the table shown again.
     void BrakRekordu(TTabele tabela, int id);
@@ -136,4 +136,6 @@ private:
     TFormGlowny& fOkno;
     // Set by an automatic save that reloaded the table the grid shows.
     bool fPrzeladowanoWyswietlana = false;
+    // Set by an automatic save of the displayed table that wrote new records (their ids changed).
+    bool fNoweIdWyswietlanej = false;
 };

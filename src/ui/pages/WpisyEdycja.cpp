@@ -108,6 +108,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
 
     fOkno.WlaczTimerZlecenStalych(false);
     fPrzeladowanoWyswietlana = false;
+    fNoweIdWyswietlanej = false;
     // A row whose record is gone (the grid out of step with the list) is reported and shown
     // again from the list; the edit is never dropped silently.
     auto brakRekordu = [&](const QString& tekst) {

@@ -79,6 +79,7 @@ void TWpisy::UsunWybranaPozycje() {
         return;
     }
 
+    fNoweIdWyswietlanej = false;
     auto przesunTylkoDoOdczytu = [this, w] {
         for (int& r : fOkno.indexyWierszyTylkoDoOdczytu)
             if (r > w) --r;
