@@ -5,7 +5,9 @@
 #include "util/FunkcjeWspolne.h"
 
 QString TekstNaglowkaWydatkow(int widok, double wydatki, double przychodyTenMiesiac, double przychodyMinionyMiesiac) {
-    if (widok != 2 && widok != 3) return QString();
+    if (widok <= 1) return QString();
+    // A value the options dialog does not know is shown as its default, this month's incomes
+    // (the dialog itself selects that choice for it).
     const bool minionyMiesiac = widok == 3;
     const double baza = minionyMiesiac ? przychodyMinionyMiesiac : przychodyTenMiesiac;
     const QString poczatek = QStringLiteral("Wydatki w tym miesiącu: ") + FormatujKwote(wydatki);

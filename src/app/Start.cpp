@@ -152,8 +152,15 @@ bool TSekwencjaStartowa::WybierzPlikDanych() {
     const TKandydaciPlikuDanych kandydaci = KandydaciPlikuDanych();
     const QString istniejacy = kandydaci.Istniejacy();
     if (istniejacy.isEmpty()) {
-        // Where the user will most likely want the data: a folder of their own.
-        dialog.UstawTrybFolderu(QDir::homePath());
+        // Where the user will most likely want the data: a folder of their own to browse from, and
+        // the default place filled in ("Data" beside the program, or in the per-user data folder
+        // when the program's folder cannot be written).
+        const QFileInfo folderProgramu(QFileInfo(fKontekst.sciezkaProgramu).absolutePath());
+        const QString proponowany = (folderProgramu.isDir() && folderProgramu.isWritable()) ||
+                                            kandydaci.folderUzytkownika.isEmpty()
+                                        ? QFileInfo(kandydaci.obokProgramu).absolutePath()
+                                        : QFileInfo(kandydaci.folderUzytkownika).absolutePath();
+        dialog.UstawTrybFolderu(QDir::homePath(), proponowany);
     } else {
         dialog.UstawTrybPliku(istniejacy);
     }

@@ -1,13 +1,13 @@
 // Kasomir: the start-up checks, then the main window until it closes.
 
+#include "app/Aplikacja.h"
 #include "app/Program.h"
 #include "app/Start.h"
 #include "ui/window/DialogiQt.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication aplikacja(argc, argv);
+    // Its last handler reports an error that slipped past every other and keeps the program alive.
+    TAplikacja aplikacja(argc, argv);
     UstawAplikacje(aplikacja);
     TDialogiQt dialogi;
     UstawDialogi(&dialogi);

@@ -391,7 +391,51 @@ void TProjektDB::OdswiezZawartoscKolekcji(TTabele tabela) {
     WczytajTabele(tabela);
 }
 
+namespace {
+
+// The records of a small list as they were before a reload: a reload that fails half-way (a busy
+// file) puts them back instead of leaving the list empty.  Only for the lists the add-ons' tails
+// read back, which are small and are cleared before they are read.
+template <class T>
+class TZapasListy {
+public:
+    explicit TZapasListy(TLista<T>& lista) : fLista(lista) {
+        fZapas.reserve(lista.Elementy().size());
+        for (const auto& r : lista.Elementy()) fZapas.push_back(std::make_unique<T>(*r));
+    }
+    void Przywroc() { fLista.Elementy() = std::move(fZapas); }
+
+private:
+    TLista<T>& fLista;
+    std::vector<std::unique_ptr<T>> fZapas;
+};
+
+template <class T, class F>
+void ZZapasem(TLista<T>& lista, F&& wczytaj) {
+    TZapasListy<T> zapas(lista);
+    try {
+        wczytaj();
+    } catch (...) {
+        zapas.Przywroc();
+        throw;
+    }
+}
+
+}  // namespace
+
 void TProjektDB::WczytajTabele(TTabele tabela) {
+    switch (tabela) {
+    case Oszczednosci: ZZapasem(fKolekcje->Oszczednosci(), [this] { WczytajOszczednosci(); }); return;
+    case Plany: ZZapasem(fKolekcje->Plany(), [this] { WczytajPlany(); }); return;
+    case Ograniczenia: ZZapasem(fKolekcje->Ograniczenia(), [this] { WczytajOgraniczenia(); }); return;
+    case Lokaty:
+    case HarmonogramyLokatBankowych:
+        ZZapasem(fKolekcje->Lokaty(), [this] {
+            ZZapasem(fKolekcje->HarmonogramyLokatBankowych(), [this] { WczytajLokatyIHarmonogramy(); });
+        });
+        return;
+    default: break;
+    }
     switch (tabela) {
     case Wydatki: WczytajWydatki(); break;
     case Przychody: WczytajPrzychody(); break;

@@ -29,6 +29,25 @@ T* Znajdz(const TLista<T>& lista, int id) {
     return nullptr;
 }
 
+// A deletion the save refused (the row is in use) stays in the file, so it is undone in memory:
+// the record is live again, and changed when nothing tells whether it was edited before.  True
+// when the list holds no other unsaved change, so that its flag may clear and a reload give
+// exactly what the file holds.
+template <class T>
+bool CofnijOdrzuconeUsuniecia(TLista<T>& lista) {
+    bool inne = false;
+    bool cofniete = false;
+    for (auto& r : lista) {
+        if (r->Zmiany() == Usunieto) {
+            r->SetZmiany(Zmieniono);
+            cofniete = true;
+        } else if (r->Zmiany() != BezZmian) {
+            inne = true;
+        }
+    }
+    return cofniete && !inne;
+}
+
 }  // namespace
 
 // ---- status of the lists -----------------------------------------------------------------------
@@ -95,6 +114,17 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
     TKolekcjeDanych& k = *fKolekcje;
     try {
         wynik.Raport = ZapiszZawartoscKolekcjiDoBazy(tabela);
+        if (!wynik.Raport.isEmpty()) {
+            // Only the dictionaries, savings entries and standing orders refuse deletions; other
+            // lists hold no refused deletion and are left as they are.
+            bool samePowroty = false;
+            const bool odmawia = tabela == Osoby || tabela == Kategorie_Wydatki || tabela == Kategorie_Przychody ||
+                                 tabela == Kategorie_Oszczednosci || tabela == Oszczednosci ||
+                                 tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody;
+            if (odmawia) k.NaLiscieTabeli(tabela, [&](auto& lista) { samePowroty = CofnijOdrzuconeUsuniecia(lista); });
+            // The reload below then reads the refused rows back as the file holds them.
+            if (samePowroty) k.SetZmienionoINiezapisano(tabela, false);
+        }
         if (wynik.Raport.isEmpty()) {
             k.SetZmienionoINiezapisano(tabela, false);
             if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);

@@ -114,24 +114,19 @@ void TManagerModulow::UruchomModul(const QString& nazwaKomponentu) {
 
     const QString sciezka = SciezkaBiblioteki(*m);
     if (!QFileInfo(sciezka).isFile()) {
-        if (!m->StronaWWW().isEmpty() && fJestPolaczenie && fJestPolaczenie()) {
-            TKomunikat k;
-            k.tytul = Tytuly::Blad;
-            k.ikona = TIkona::Informacja;
-            k.tekst = (QStringLiteral("\"") + m->Nazwa() + QStringLiteral("\" funkcjonuje jako dodatek do programu ") +
-                      Program::Tytul + QStringLiteral(",  jest to osobny modułu.") + kCR +
-                      QStringLiteral("Za chwilę (po kliknięciu w OK) uruchomi się strona, na której opisana jest cała "
-                                     "funkcjonalność dodatku oraz z której można ten moduł pobrać wraz z instrukcją "
-                                     "instalacji (bez obaw, wszystko jest banalnie proste)."));
-            Dialogi().Pokaz(k);
-            if (fOtworzAdres) fOtworzAdres(m->StronaWWW());
-        } else {
-            // The add-ons are installed with the program: a missing one is a broken installation.
-            PokazBlad(QStringLiteral("Nie można uruchomić modułu \"") + m->Nazwa() +
-                      QStringLiteral("\", nie znaleziono pliku \"") + m->PlikDLL() + QStringLiteral("\".") + kCR +
-                      QStringLiteral("Plik był szukany w folderze programu: ") + QDir::toNativeSeparators(fFolder) +
-                      kCR + QStringLiteral("Instalacja programu jest niepełna, zainstaluj program ponownie."));
-        }
+        // Which file, and where it was looked for, whatever the connection: a browser opened on
+        // a description page alone does not tell the user what is missing.  The page is offered
+        // in the message, for the user to follow.
+        QString tekst = QStringLiteral("Nie można uruchomić modułu \"") + m->Nazwa() +
+                        QStringLiteral("\", nie znaleziono pliku \"") + m->PlikDLL() + QStringLiteral("\".") + kCR +
+                        QStringLiteral("Plik był szukany w folderze programu: ") + QDir::toNativeSeparators(fFolder) + kCR;
+        if (!m->StronaWWW().isEmpty())
+            tekst += QStringLiteral("\"") + m->Nazwa() + QStringLiteral("\" funkcjonuje jako dodatek do programu ") +
+                     Program::Tytul + QStringLiteral(". Opis dodatku oraz plik do pobrania wraz z instrukcją instalacji: ") +
+                     m->StronaWWW();
+        else
+            tekst += QStringLiteral("Instalacja programu jest niepełna, zainstaluj program ponownie.");
+        PokazBlad(tekst);
         return;
     }
 

@@ -100,19 +100,40 @@ TOpisWykonania OpiszWykonanie(const TLista<TZlecenieStale>& historia, const TZle
     const TDateTime teraz = TDateTime::Teraz();
     const QString podpis = QStringLiteral("Data wykonywanego właśnie zlecenia:");
     const TZlecenieStale* h = PobierzOstatnieZlecenieDanegoTypuZHistorii(historia, zlecenie.Id());
+    // Periods come from the order as it stands now: the history row keeps the frequency of its
+    // own day, which may since have changed (a manual order made monthly would otherwise propose
+    // a date some two billion days ahead).
+    const TCzestotliwosc c = zlecenie.Czestotliwosc();
+    const bool okresowe = c >= czCodziennie && c <= czCoRok;
+    auto ustawNajpozniej = [&o, c, okresowe] {
+        if (!okresowe) return;
+        o.MaNajpozniej = true;
+        o.Najpozniej = o.Data.DodajDni(CzestotliwoscIloscDni(c, o.Data));
+    };
     if (!h) {
         o.OstatnieWykonanie = QStringLiteral("Zlecenie tego typu wykonano ostatni raz: (zlecenie wykonuje się po raz pierwszy)");
         o.PodpisDaty = podpis;
         o.Data = teraz;
+        ustawNajpozniej();
         return o;
     }
     const int dni = static_cast<int>(std::trunc(teraz - h->Data()));
     o.OstatnieWykonanie = QStringLiteral("Zlecenie tego typu wykonano ostatni raz: ") +
                           h->Data().Formatuj(QStringLiteral("yyyy-MM-dd hh:mm")) + QStringLiteral(" (") +
                           QString::number(dni) + QStringLiteral(" dni temu)");
-    const TDateTime oczekiwana = PobierzDateDodaniaTegoZleceniaDoBazy(*h);
+    if (!okresowe) {
+        // Executed on demand: no expected date, the moment of the execution is now.
+        o.Data = teraz;
+        o.PodpisDaty = podpis + (pozaKolejnoscia ? QStringLiteral("   (zlecenie poza kolejnością)")
+                                                 : QStringLiteral("   (zlecenie aktualne)"));
+        return o;
+    }
+    const QTime czasTeraz = Zegar::Teraz().time();
+    const TDateTime oczekiwana = TDateTime::Z(h->Data().Data(), QTime(czasTeraz.hour(), czasTeraz.minute(), czasTeraz.second()))
+                                     .DodajDni(CzestotliwoscIloscDni(c, h->Data()));
     o.Data = pozaKolejnoscia ? teraz : oczekiwana;
-    const TDateTime e = oczekiwana.DodajDni(CzestotliwoscIloscDni(*h));
+    ustawNajpozniej();
+    const TDateTime e = oczekiwana.DodajDni(CzestotliwoscIloscDni(c, h->Data()));
     if (teraz <= e) {
         o.PodpisDaty = podpis + (pozaKolejnoscia ? QStringLiteral("   (zlecenie poza kolejnością)")
                                                  : QStringLiteral("   (zlecenie aktualne)"));

@@ -40,6 +40,10 @@ struct TOpisWykonania {
     bool Zalegle = false;
     // The moment the date and time pickers start at.
     TDateTime Data;
+    // The latest date the execution may carry: one period past the proposed date (none for an
+    // order without a period).  A later one would leave the order not due for years.
+    bool MaNajpozniej = false;
+    TDateTime Najpozniej;
 };
 TOpisWykonania OpiszWykonanie(const TLista<TZlecenieStale>& historia, const TZlecenieStale& zlecenie,
                               bool pozaKolejnoscia);

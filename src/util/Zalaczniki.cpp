@@ -39,4 +39,13 @@ QString Kopiuj(const QString& zrodlo, const QString& folder, const QDateTime& ch
     return wynik;
 }
 
+QString SciezkaWFolderze(const QString& folder, const QString& nazwa) {
+    if (folder.isEmpty() || nazwa.isEmpty()) return QString();
+    // Only a bare file name: no separator of either kind, no drive, not "." or "..".
+    if (nazwa.contains(QLatin1Char('/')) || nazwa.contains(QLatin1Char('\\')) || nazwa.contains(QLatin1Char(':')) ||
+        nazwa == QStringLiteral(".") || nazwa == QStringLiteral("..") || nazwa.contains(QChar(0)))
+        return QString();
+    return QDir(folder).filePath(nazwa);
+}
+
 }  // namespace Zalaczniki

@@ -16,4 +16,9 @@ QString NazwaKopii(const QString& zrodlo, const QDateTime& chwila);
 // result is empty and `blad` holds the cause in the user's words.
 QString Kopiuj(const QString& zrodlo, const QString& folder, const QDateTime& chwila, QString& blad);
 
+// The path of an attachment named in the data file, or empty when the name would lead out of the
+// folder (a path, "..", a drive or an absolute name): the file is another program's input and is
+// not trusted.
+QString SciezkaWFolderze(const QString& folder, const QString& nazwa);
+
 }  // namespace Zalaczniki

@@ -28,7 +28,9 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, Naglowek,
     ::testing::Values(
         PrzypadekNaglowka{"wylaczony", 1, 100, 200, 300, ""},
-        PrzypadekNaglowka{"nieznany", 4, 100, 200, 300, ""},
+        // A value the options do not know counts as their default: this month's incomes.
+        PrzypadekNaglowka{"nieznany", 4, 100, 200, 300, "Wydatki w tym miesiącu: 100,00 zł (wydano 50,00% uzyskanych przychodów)"},
+        PrzypadekNaglowka{"nieznany_7", 7, 100, 200, 300, "Wydatki w tym miesiącu: 100,00 zł (wydano 50,00% uzyskanych przychodów)"},
         PrzypadekNaglowka{"ten_miesiac", 2, 1234.5, 3000, 300,
                           "Wydatki w tym miesiącu: 1 234,50 zł (wydano 41,15% uzyskanych przychodów)"},
         PrzypadekNaglowka{"miniony_miesiac", 3, 50, 0, 200,

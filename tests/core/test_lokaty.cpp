@@ -73,6 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
         TZysk{"miesieczna_3_miesiace", 10000, 4.5, 3, jMiesiace, kMiesieczna, 91.92, 3, "3"},
         // 2.50 + 1.25 (the second period is half a month), no tax.
         TZysk{"miesieczna_45_dni", 1000, 3, 45, jDni, kMiesieczna, 3.75, 1.5, "1,50"},
+        // Quarters of 90 days at 1 %: 100 - 19, 101 - 19, 102.01 - 19, 103.0301 - 20 (19.57).
+        TZysk{"kwartalna_rok", 10000, 4, 12, jMiesiace, kKwartalna, 329.04, 4, "4"},
+        TZysk{"kwartalna_pol_roku", 10000, 4, 6, jMiesiace, kKwartalna, 163.00, 2, "2"},
+        // Half a quarter: 50 gross, tax 9.5 taken as 10 (halves to even).
+        TZysk{"kwartalna_45_dni", 10000, 4, 45, jDni, kKwartalna, 40.00, 0.5, "0,50"},
+        // Halves of 180 days at 2 %: 200 - 38, 204 - 39 (38.76).
+        TZysk{"polroczna_rok", 10000, 4, 12, jMiesiace, kPolroczna, 327.00, 2, "2"},
+        TZysk{"polroczna_9_miesiecy", 10000, 4, 9, jMiesiace, kPolroczna, 245.00, 1.5, "1,50"},
         // No daily interest reaches half a unit, so no tax at all.
         TZysk{"dzienna_rok", 10000, 4.5, 12, jMiesiace, kDzienna, 460.24, 360, "360"},
         // 364.00 + (470.25 - round(470 * 0.19) = 89) = 381.25.

@@ -172,24 +172,23 @@ TEST_F(TManagerModulowTest, UnknownButtonAndMissingLibraries) {
     TManagerModulow program(nullptr, fBaza.get(), kFolder);
     EXPECT_EQ(program.ModulDlaPrzycisku(QStringLiteral("btn_Narzedzia_ListyZakopow")), nullptr);
 
-    // Missing, connected, page known: the information box, then the page.
-    fManager->UruchomModul(QStringLiteral("btn_Brak"));
-    ASSERT_EQ(fDialogi.Ile(), 2);
-    EXPECT_EQ(fDialogi.Ostatni().tytul, Tytuly::Blad);
-    EXPECT_EQ(fDialogi.Ostatni().ikona, TIkona::Informacja);
-    EXPECT_TRUE(fDialogi.Ostatni().tekst.startsWith(
-        QStringLiteral("\"Brak\" funkcjonuje jako dodatek do programu Kasomir,  jest to osobny modułu.\rZa chwilę")));
-    EXPECT_EQ(fOtwarte, QStringList{QStringLiteral("https://www.trelbox.example/kasomir/test/")});
-
-    // Otherwise the broken installation is named: which file, where it was looked for.
-    for (auto [przycisk, polaczenie] : {std::pair{"btn_Brak", false}, std::pair{"btn_BrakBezStrony", true}}) {
-        fPolaczenie = polaczenie;
-        fManager->UruchomModul(QString::fromUtf8(przycisk));
+    // A missing library is named with the folder it was looked for in, connected or not; a known
+    // description page is offered in the message and no browser is opened on it.
+    struct TPrzypadek {
+        const char* przycisk;
+        bool polaczenie;
+        bool strona;
+    };
+    for (const TPrzypadek p : {TPrzypadek{"btn_Brak", true, true}, TPrzypadek{"btn_Brak", false, true},
+                               TPrzypadek{"btn_BrakBezStrony", true, false}}) {
+        fPolaczenie = p.polaczenie;
+        fManager->UruchomModul(QString::fromUtf8(p.przycisk));
         EXPECT_EQ(fDialogi.Ostatni().tytul, Tytuly::Blad);
         EXPECT_TRUE(fDialogi.Ostatni().tekst.contains(QStringLiteral("nie znaleziono pliku \"libKasomir.Brak")));
         EXPECT_TRUE(fDialogi.Ostatni().tekst.contains(QDir::toNativeSeparators(kFolder)));
+        EXPECT_EQ(fDialogi.Ostatni().tekst.contains(QStringLiteral("https://www.trelbox.example/kasomir/test/")), p.strona);
     }
-    EXPECT_EQ(fOtwarte.size(), 1);
+    EXPECT_TRUE(fOtwarte.isEmpty());
 }
 
 TEST(TManagerModulowProgramu, SupportedAddOnsInTheirOrder) {

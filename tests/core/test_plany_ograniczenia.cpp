@@ -266,3 +266,32 @@ TEST_F(TBudzetTest, YearsOfTheBudgetSubMenuNeedBothMaxima) {
 }
 
 }  // namespace
+
+// The month report lists its categories by the month's usage, largest first, whatever their
+// order in the list.  Usages by hand: Inne 150/100 = 150 %, Jedzenie 100/200 = 50 %,
+// Auto 10/100 = 10 %, Dom 5/50 = 10 %.
+TEST_F(TBudzetTest, MonthReportSortedByUsageDescending) {
+    Ustaw(2014, 3, 14);
+    k.KategorieWydatki().Dodaj(4, QStringLiteral("Dom"), false, BezZmian, 4u);
+    Limit(3, 100, 0, 2014);
+    Limit(4, 50, 0, 2014);
+    Limit(1, 200, 0, 2014);
+    Limit(2, 100, 0, 2014);
+    Wydatek(1, 1, 100, D(2014, 3, 2));
+    Wydatek(2, 2, 10, D(2014, 3, 3));
+    Wydatek(3, 3, 150, D(2014, 3, 4));
+    Wydatek(4, 4, 5, D(2014, 3, 5));
+    Wydatek(5, 3, 900, D(2014, 2, 4));  // another month
+    const TRaportBudzetu r = Miesiac(QStringLiteral("marzec 2014"));
+    ASSERT_FALSE(r.Pusty);
+    QStringList kolejnosc;
+    for (const auto& w : r.Wiersze) kolejnosc << w.Komorki[0];
+    ASSERT_EQ(kolejnosc.size(), 4);
+    EXPECT_EQ(kolejnosc.mid(0, 2), (QStringList{QStringLiteral("Inne"), QStringLiteral("Jedzenie")}));
+    EXPECT_NEAR(r.Wiersze[0].Paski.at(1), 150.0, 1e-9);
+    EXPECT_NEAR(r.Wiersze[1].Paski.at(1), 50.0, 1e-9);
+    EXPECT_NEAR(r.Wiersze[2].Paski.at(1), 10.0, 1e-9);
+    EXPECT_NEAR(r.Wiersze[3].Paski.at(1), 10.0, 1e-9);
+    EXPECT_EQ(r.KolumnaSortowania, 1);
+    EXPECT_FALSE(r.Rosnaco);
+}

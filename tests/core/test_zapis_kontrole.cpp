@@ -94,7 +94,18 @@ TEST_P(UsuwanieWUzyciu, ReportNamesTheUserAndTheRowStays) {
     TWynikZapisuTabeli w = db->ZapiszTabele(p.tabela);
     EXPECT_EQ(w.Raport, (QStringList{Naglowek(p.caption), U(p.komunikat)}));
     EXPECT_EQ(Liczba(QString::fromUtf8(p.ileWPliku)), 1);
-    EXPECT_TRUE(K().ZmienionoINiezapisano(p.tabela));
+    // The refused deletion is undone in memory as well: no row of the list stays marked deleted,
+    // and the table counts as saved unless other changes of it still wait.
+    bool usuniety = false;
+    bool inne = false;
+    K().NaLiscieTabeli(p.tabela, [&](const auto& lista) {
+        for (const auto& r : lista) {
+            if (r->Zmiany() == Usunieto) usuniety = true;
+            else if (r->Zmiany() != BezZmian) inne = true;
+        }
+    });
+    EXPECT_FALSE(usuniety);
+    EXPECT_EQ(K().ZmienionoINiezapisano(p.tabela), inne);
     EXPECT_TRUE(fDialogi.Pusto()) << fDialogi.Opis().toStdString();
 }
 
@@ -282,15 +293,22 @@ TEST_F(KontroleZapisu, EntryPointingAtAnyUnsavedDictionaryRowIsKeptBack) {
     }
 }
 
-TEST_F(KontroleZapisu, CategoryInUseStaysMarkedDeletedInMemory) {
+// A category in use stays in the file and comes back in memory as the file holds it (its edit
+// before the deletion, refused with it, too); the unused one goes; the table is saved.
+TEST_F(KontroleZapisu, CategoryInUseComesBackInMemory) {
+    Rekord(K().KategorieWydatki(), 1)->SetOpis(QStringLiteral("Zmieniona"));
     Rekord(K().KategorieWydatki(), 1)->SetZmiany(Usunieto);
     Rekord(K().KategorieWydatki(), 3)->SetZmiany(Usunieto);  // unused: goes
     K().SetZmienionoINiezapisanoKategorieWydatki(true);
-    db->ZapiszTabele(Kategorie_Wydatki);
+    const TWynikZapisuTabeli w = db->ZapiszTabele(Kategorie_Wydatki);
+    EXPECT_FALSE(w.Raport.isEmpty());
     EXPECT_EQ(Wiersze(QStringLiteral("SELECT Id FROM KategorieWydatkow ORDER BY Id")), (QStringList{"1", "2"}));
     ASSERT_TRUE(Rekord(K().KategorieWydatki(), 1));
-    EXPECT_EQ(Rekord(K().KategorieWydatki(), 1)->Zmiany(), Usunieto);
+    EXPECT_EQ(Rekord(K().KategorieWydatki(), 1)->Zmiany(), BezZmian);
+    EXPECT_EQ(Rekord(K().KategorieWydatki(), 1)->Opis(),
+              Wiersze(QStringLiteral("SELECT Opis FROM KategorieWydatkow WHERE Id = 1")).value(0));
     EXPECT_EQ(Rekord(K().KategorieWydatki(), 3), nullptr);
+    EXPECT_FALSE(K().ZmienionoINiezapisanoKategorieWydatki());
 }
 
 // ---- table-level conditions --------------------------------------------------------------------

@@ -513,7 +513,11 @@ private Q_SLOTS:
         QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("z tabeli \"Wydatki\"")));
         QCOMPARE(Wartosc(fPlik, QStringLiteral("SELECT Opis FROM KategorieWydatkow ORDER BY Id")),
                  QStringLiteral("Jedzenie;Auto;Dom"));
-        QVERIFY(K(okno).ZmienionoINiezapisanoKategorieWydatki());
+        // The refused deletions are undone in memory as well: the rows come back, the table is saved.
+        QVERIFY(!K(okno).ZmienionoINiezapisanoKategorieWydatki());
+        QStringList opisy = Opisy(okno);
+        opisy.sort();
+        QCOMPARE(opisy, (QStringList{"Auto", "Dom", "Jedzenie"}));
         QVERIFY(!Przycisk(okno, QStringLiteral("btn_Kategorie_Wydatki_Zapisz"))->isEnabled());
     }
 
@@ -543,8 +547,9 @@ private Q_SLOTS:
         QCOMPARE(ile, wUzyciu ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(dialogi.IleInformacji(), wUzyciu ? 1 : 0);
         if (wUzyciu) QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("\"Wydatki\"")));
-        // A category kept back keeps its table marked; one deleted leaves it saved.
-        QCOMPARE(K(okno).ZmienionoINiezapisanoKategorieWydatki(), wUzyciu);
+        // A category kept back comes back in memory as the file holds it; either way the table is saved.
+        QVERIFY(!K(okno).ZmienionoINiezapisanoKategorieWydatki());
+        QCOMPARE(Opisy(okno).contains(opis), wUzyciu);
     }
 
     // ---- the save command ---------------------------------------------------------------------------

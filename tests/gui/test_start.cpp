@@ -305,17 +305,21 @@ private Q_SLOTS:
                 QCOMPARE(f.lbl_SciezkaDoDanych->text(), QStringLiteral("Ś&cieżka do folderu z danymi:"));
                 QVERIFY(!f.e_FolderDanych->isHidden() && f.e_FolderDanych->isEnabled());
                 QVERIFY(f.e_PlikDanych->isHidden() && !f.e_PlikDanych->isEnabled());
-                QVERIFY(f.e_FolderDanych->Tekst().isEmpty());
+                // The default place is proposed: "Data" beside the program, whose folder can be
+                // written here.
+                QCOMPARE(f.e_FolderDanych->Tekst(), Sciezka(QStringLiteral("program/Data")));
+                QVERIFY(f.btn_OK->isEnabled());
                 QVERIFY(f.lbl_Informacja->text().startsWith(
                     QStringLiteral("Wskaż folder zapisu danych wprowadzanych do programu, folder bazy danych.\n")));
                 QVERIFY(f.cb_SprawdzajPolozenie->isHidden());
                 QVERIFY(!f.cb_ZabezpieczHaslem->isChecked());
                 QVERIFY(f.cb_TworzKopie->isChecked());
                 QCOMPARE(f.e_FolderKopii->Tekst(), Sciezka(QStringLiteral("kopie")));
-                // OK only for a folder that exists.
+                // OK for any folder named (one that does not exist is created on OK), not for none.
+                f.e_FolderDanych->UstawTekst(QString());
                 QVERIFY(!f.btn_OK->isEnabled());
                 f.e_FolderDanych->UstawTekst(Sciezka(QStringLiteral("nie ma takiego")));
-                QVERIFY(!f.btn_OK->isEnabled());
+                QVERIFY(f.btn_OK->isEnabled());
                 // Doubled separators and forbidden characters are cleaned away as the user types.
                 f.e_FolderDanych->UstawTekst(fKatalog->path() + QStringLiteral("//moje <dane\""));
                 QCOMPARE(f.e_FolderDanych->Tekst(), folder);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -62,6 +63,57 @@ private Q_SLOTS:
         QVERIFY(!s.WybierzPlikDanych());
         QCOMPARE(dialogi.IleBledow(), 1);
         QVERIFY2(dialogi.Ostatni().tekst.contains(PlikRejestru()), qPrintable(dialogi.Ostatni().tekst));
+    }
+
+    // The first run proposes the default folder; a folder that does not exist is created on OK,
+    // and one that cannot be created is said so while the dialog stays open.
+    void folderDanychTworzonyPrzyOK_data() {
+        QTest::addColumn<bool>("programZapisywalny");
+        QTest::addColumn<QString>("proponowany");
+        QTest::newRow("obok programu") << true << "program/Data";
+        QTest::newRow("folder użytkownika") << false << "xdg-data/Kasomir/Data";
+    }
+    void folderDanychTworzonyPrzyOK() {
+        QFETCH(bool, programZapisywalny);
+        QFETCH(QString, proponowany);
+        if (programZapisywalny) QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("program"))));
+        const QString zablokowany = Sciezka(QStringLiteral("zablokowany"));
+        QVERIFY(QDir().mkpath(zablokowany));
+        TDialogiTestowe dialogi;
+        TKontekstStartu k;
+        k.sciezkaProgramu = Sciezka(QStringLiteral("program/kasomir"));
+        k.folderBlokady = Sciezka(QStringLiteral("run"));
+        k.folderDanychUzytkownika = Sciezka(QStringLiteral("xdg-data/Kasomir"));
+        QString wPolu;
+        bool okWlaczony = false;
+        int bledyPrzedOK = -1;
+        k.uruchomDialog = [&](QDialog& d) {
+            auto& f = dynamic_cast<TFormOpcje&>(d);
+            wPolu = f.e_FolderDanych->Tekst();
+            okWlaczony = f.btn_OK->isEnabled();
+            // A folder inside one that cannot be written: refused with the reason, dialog open.
+            TBlokadaZapisu blokada(zablokowany);
+            if (blokada.Zadzialalo()) {
+                f.e_FolderDanych->UstawTekst(zablokowany + QStringLiteral("/dane"));
+                f.accept();
+                bledyPrzedOK = dialogi.IleBledow();
+                if (f.result() == QDialog::Accepted) return int(QDialog::Rejected);
+            }
+            f.e_FolderDanych->UstawTekst(wPolu);
+            f.accept();
+            return f.result();
+        };
+        TSekwencjaStartowa s(k);
+        QVERIFY(s.WybierzPlikDanych());
+        QCOMPARE(wPolu, Sciezka(proponowany));
+        QVERIFY(okWlaczony);
+        QVERIFY(QFileInfo(Sciezka(proponowany)).isDir());
+        QCOMPARE(CzytajTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("PlikDanych"), QString()),
+                 Sciezka(proponowany) + QStringLiteral("/DataFile.dat"));
+        if (bledyPrzedOK != -1) {
+            QCOMPARE(bledyPrzedOK, 1);
+            QVERIFY(dialogi.BylTekst(QStringLiteral("Nie udało się utworzyć folderu z danymi")));
+        }
     }
 };
 

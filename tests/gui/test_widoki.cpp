@@ -487,7 +487,7 @@ private Q_SLOTS:
         QCOMPARE(pytanie.ikona, TIkona::Ostrzezenie);
         QCOMPARE(pytanie.przyciski, TPrzyciski(pTak | pNie));
         QCOMPARE(pytanie.tekst,
-                 QStringLiteral("Tabela \"Wydatki\"została zmodyfikowana i nie zapisana. Zaleca się zapisanie dokonanych "
+                 QStringLiteral("Tabela \"Wydatki\" została zmodyfikowana i nie zapisana. Zaleca się zapisanie dokonanych "
                                 "w niej zmian przed wyświetleniem zawartości tabeli \"Przychody\".\rDla ułatwienia "
                                 "zmodyfikowane w wyświetlanej tabeli wiersze są odpowiednio zaznaczane.\r\rCzy chcesz "
                                 "KONTYNUOWAĆ WYŚWIETLENIE tabeli \"Przychody\" bez zapisania zmian w \"Wydatki\" ???"));
@@ -510,7 +510,7 @@ private Q_SLOTS:
         QVERIFY(dialogi.Pusto());
         dialogi.Odpowiedz(pNie);
         QVERIFY(w.CzyPrzerwacZmianeTabeli(HistoriaZlecenStalychWydatki, PrzychodyIRozchody, true));
-        QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Tabela \"Historia zleceń stałych - wydatki\"została")));
+        QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Tabela \"Historia zleceń stałych - wydatki\" została")));
         QVERIFY(dialogi.Ostatni().tekst.endsWith(
             QStringLiteral("tabeli \"Raport/Analiza danych\" bez zapisania zmian w \"Historia zleceń stałych - wydatki\" ???")));
     }

@@ -741,7 +741,8 @@ private Q_SLOTS:
             QCOMPARE(otwarty, QDir(folder).filePath(QStringLiteral("paragon_2024-03-05_08-15-30_2.pdf")));
             dialogi.Odpowiedz(pTak);
             QVERIFY(Edytuj(g, 2, 1, QStringLiteral("35")));
-            Przycisk(okno, "btn_Oszczednosci_Zapisz")->setEnabled(true);
+            // The money moved marks the savings: their "Zapisz" is enabled by the edit itself.
+            QVERIFY(Przycisk(okno, "btn_Oszczednosci_Zapisz")->isEnabled());
             okno.Wpisy()->ZapiszTabele(Wydatki);
             okno.Wpisy()->ZapiszTabele(Oszczednosci);
             QVERIFY2(okno.DB()->GetTabeleZapisane(), qPrintable(okno.DB()->GetEtykietyNiezapisanychTabel()));

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QCompleter>
@@ -226,7 +227,17 @@ void TFormDodajWpis::KliknietoDodajKategorie() {
     if (!DodajKategorie) return;
     const QString nowa = DodajKategorie(fWydatek ? Kategorie_Wydatki : Kategorie_Przychody);
     if (nowa.isEmpty()) return;
-    if (cb_Kategoria->findText(nowa) < 0) cb_Kategoria->addItem(nowa);
+    // The list stays sorted with the new name in its place, as in the start wizard.
+    QStringList nazwy;
+    for (int i = 0; i < cb_Kategoria->count(); ++i) nazwy << cb_Kategoria->itemText(i);
+    if (!nazwy.contains(nowa)) nazwy << nowa;
+    nazwy.sort(Qt::CaseInsensitive);
+    {
+        const QSignalBlocker blokada(cb_Kategoria);
+        cb_Kategoria->clear();
+        cb_Kategoria->addItems(nazwy);
+        cb_Kategoria->setCurrentIndex(-1);
+    }
     cb_Kategoria->setCurrentIndex(cb_Kategoria->findText(nowa));
 }
 

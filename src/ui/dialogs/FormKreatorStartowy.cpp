@@ -7,6 +7,8 @@
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -505,7 +507,16 @@ void TFormKreatorStartowy::DodajNazwe(TStrona strona) {
     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
     it->setCheckState(Qt::Checked);
     p->lista->addItem(it);
-    if (p->sortowana) p->lista->sortItems();
+    if (p->sortowana) {
+        // The same order as the first fill (letter case aside), not QListWidget's own
+        // case-sensitive one.
+        QList<QListWidgetItem*> elementy;
+        while (p->lista->count() > 0) elementy << p->lista->takeItem(0);
+        std::stable_sort(elementy.begin(), elementy.end(), [](const QListWidgetItem* a, const QListWidgetItem* b) {
+            return a->text().compare(b->text(), Qt::CaseInsensitive) < 0;
+        });
+        for (QListWidgetItem* e : elementy) p->lista->addItem(e);
+    }
     p->lista->setCurrentItem(it);
     if (strona == sKatOszczednosci) fOszczednosci.insert(nazwa, qMakePair(true, false));
     p->edycja->clear();

@@ -507,11 +507,11 @@ void TFormOpcje::UstawTrybPierwszegoUruchomienia() {
     setWindowTitle(QStringLiteral("Opcje"));
 }
 
-void TFormOpcje::UstawTrybFolderu(const QString& folderPoczatkowy) {
+void TFormOpcje::UstawTrybFolderu(const QString& folderPoczatkowy, const QString& proponowany) {
     fTrybFolderu = true;
     lbl_SciezkaDoDanych->setText(QStringLiteral("Ś&cieżka do folderu z danymi:"));
     lbl_SciezkaDoDanych->setBuddy(e_FolderDanych);
-    e_FolderDanych->UstawTekst(QString());
+    e_FolderDanych->UstawTekst(QDir::toNativeSeparators(proponowany));
     e_FolderDanych->UstawFolderPoczatkowy(folderPoczatkowy);
     e_FolderDanych->setVisible(true);
     e_FolderDanych->setEnabled(true);
@@ -672,7 +672,8 @@ void TFormOpcje::ZmianaFolderuDanych() {
         return;
     }
     const QString folder = czysty.trimmed();
-    const bool istnieje = !folder.isEmpty() && QFileInfo(folder).isDir();
+    // A folder that does not exist yet is created on OK (accept), so any named one will do.
+    const bool istnieje = !folder.isEmpty();
     // A folder typed relative to wherever the program was started from would move with it.
     fZwracanaSciezka = folder.isEmpty()
                            ? QString()
@@ -698,6 +699,16 @@ void TFormOpcje::accept() {
         e_Haslo->text() != e_PotwierdzHaslo->text()) {
         PokazBlad(QStringLiteral("Podane hasła nie są takie same !!!"));
         return;
+    }
+    if (fTrybFolderu && !fZwracanaSciezka.isEmpty()) {
+        // The data folder named on the first run is made here; one that cannot be made is said
+        // so, and the dialog stays open for another choice.
+        const QString folder = QFileInfo(fZwracanaSciezka).absolutePath();
+        if (!QFileInfo(folder).isDir() && (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())) {
+            PokazBlad(QStringLiteral("Nie udało się utworzyć folderu z danymi \"") + QDir::toNativeSeparators(folder) +
+                      QStringLiteral("\" !!!\rSprawdź czy masz prawo zapisu w tej lokalizacji lub wskaż inny folder."));
+            return;
+        }
     }
     if (cb_TworzKopie->isChecked()) {
         const QString folder = e_FolderKopii->Tekst().trimmed();

@@ -52,8 +52,10 @@ public:
     void UstawTrybOpcji();
     // First-run mode: only the data-file page, no tabs, the password box cleared.
     void UstawTrybPierwszegoUruchomienia();
-    // First-run folder mode: the user points at the folder the data file will be created in.
-    void UstawTrybFolderu(const QString& folderPoczatkowy);
+    // First-run folder mode: the user points at the folder the data file will be created in;
+    // `proponowany` fills the editor (the default place).  A folder that does not exist yet is
+    // created on OK.
+    void UstawTrybFolderu(const QString& folderPoczatkowy, const QString& proponowany = {});
     // First-run file mode: the editor holds a data file that exists.
     void UstawTrybPliku(const QString& plik);
     bool TrybFolderu() const { return fTrybFolderu; }

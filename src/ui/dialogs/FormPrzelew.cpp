@@ -113,7 +113,8 @@ TFormPrzelew::TFormPrzelew(QWidget* rodzic) : QDialog(rodzic) {
 }
 
 void TFormPrzelew::Wczytaj(const QString& opisZrodla, const QString& stanZrodla, const QString& dataZrodla,
-                           const TTabDwuwymiarowa& cele, const QStringList& komentarze, int maxDlugoscKwoty) {
+                           const TTabDwuwymiarowa& cele, const QStringList& komentarze, int maxDlugoscKwoty,
+                           double maksWartosc) {
     fUstawiam = true;
     lbl_Przelej_Head->setText(QStringLiteral(" Przelej pieniądze z \"") + opisZrodla + QStringLiteral("\" na ... "));
     e_Przelej_StanOszczednosci->setText(FormatujLiczbeZSeparatorem(TekstNaLiczbe(stanZrodla), 2));
@@ -122,6 +123,9 @@ void TFormPrzelew::Wczytaj(const QString& opisZrodla, const QString& stanZrodla,
     cb_Przelej_Komentarz->clear();
     cb_Przelej_Komentarz->addItems(komentarze);
     if (maxDlugoscKwoty > 0) e_Przelej_Ile->setMaxLength(maxDlugoscKwoty);
+    // The amount keeps within the program's largest value, as every amount editor does.
+    if (maksWartosc > 0)
+        e_Przelej_Ile->setValidator(new FormDodaj::TWalidatorKwoty(0, maksWartosc, maxDlugoscKwoty, e_Przelej_Ile));
     e_Przelej_Ile->setText(QStringLiteral("0"));
     lbl_Przelew_IleProcent->setText(QStringLiteral("0,00 %"));
     scrollbar_Przelej_Procentowo->setValue(0);
@@ -162,7 +166,8 @@ void TFormPrzelew::OdswiezPoZmianie() {
     const double kwota = TekstNaLiczbe(a);
     const double stan = TekstNaLiczbe(s);
     lbl_IlePozostalo->setText(QStringLiteral("Na wybranej oszczędności pozostanie: ") + FormatujKwote(stan - kwota));
-    if (stan <= 0.0) {
+    // Only an empty source stops a transfer: a card or loan in debt still pays out.
+    if (stan == 0.0) {
         btn_OK->setEnabled(false);
         zablokuj();
         return;
@@ -210,7 +215,8 @@ TDanePrzelewu TFormPrzelew::Dane() const {
 
 void TFormPrzelew::accept() {
     kliknietoOK = true;
-    if (!WygladaNaLiczbe(e_Przelej_Ile->text()) || TekstNaLiczbe(e_Przelej_Ile->text()) <= 0.0) {
+    // The amount moved is the rounded one: "0,004" moves nothing and is refused like 0.
+    if (!WygladaNaLiczbe(e_Przelej_Ile->text()) || Zaokraglij(TekstNaLiczbe(e_Przelej_Ile->text()), -2) <= 0.0) {
         PokazBlad(QStringLiteral("Podano nieprawidłową kwotę !!!"));
         return;
     }

@@ -33,7 +33,8 @@ public:
     // The source (description, balance text of its row, date text of its row), the targets
     // (id, description, balance) and the comments used before.
     void Wczytaj(const QString& opisZrodla, const QString& stanZrodla, const QString& dataZrodla,
-                 const TTabDwuwymiarowa& cele, const QStringList& komentarze, int maxDlugoscKwoty);
+                 const TTabDwuwymiarowa& cele, const QStringList& komentarze, int maxDlugoscKwoty,
+                 double maksWartosc = 0);
     TDanePrzelewu Dane() const;
     bool KliknietoOK() const { return kliknietoOK; }
     void accept() override;

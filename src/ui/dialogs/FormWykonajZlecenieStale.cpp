@@ -1,4 +1,5 @@
 #include "ui/dialogs/FormWykonajZlecenieStale.h"
+#include "ui/dialogs/FormDodajWspolne.h"
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
@@ -198,6 +199,10 @@ void TFormWykonajZlecenieStale::Wczytaj(TKolekcjeDanych& k, const TZlecenieStale
     fKwotaZlecenia = zlecenie.Kwota();
     if (opcje) {
         if (opcje->MaxNumberLength() > 0) e_Kwota->setMaxLength(opcje->MaxNumberLength());
+        // The amount keeps within the program's largest value, as every amount editor does.
+        if (opcje->MaksymalnaWartoscWProgramie() > 0)
+            e_Kwota->setValidator(new FormDodaj::TWalidatorKwoty(0, opcje->MaksymalnaWartoscWProgramie(),
+                                                                 opcje->MaxNumberLength(), e_Kwota));
     }
     if (zlecenie.KwotaZmienna()) {
         lbl_Kwota->setText(QStringLiteral("Kwota: (zmienna)"));
@@ -214,6 +219,8 @@ void TFormWykonajZlecenieStale::Wczytaj(TKolekcjeDanych& k, const TZlecenieStale
     }
 
     const TOpisWykonania opis = OpiszWykonanie(k.HistoriaZlecenStalych(), zlecenie, pozaKolejnoscia);
+    fMaNajpozniej = opis.MaNajpozniej;
+    fNajpozniej = opis.Najpozniej;
     lbl_OstatnioWykonano->setText(opis.OstatnieWykonanie);
     lbl_DataWykonania->setText(opis.PodpisDaty);
     lbl_DataWykonania->setStyleSheet(opis.Zalegle ? QStringLiteral("color:red;") : QString());
@@ -260,7 +267,8 @@ bool TFormWykonajZlecenieStale::PrzesunWGore() {
 void TFormWykonajZlecenieStale::accept() {
     if (chb_ZmienKwote->isChecked()) {
         const QString t = e_Kwota->text().trimmed();
-        const double kwota = TekstNaLiczbe(t);
+        // The amount executed is the rounded one: "0,004" is a zero amount and is asked about.
+        const double kwota = Zaokraglij(TekstNaLiczbe(t), -2);
         if (!WygladaNaLiczbe(t) || kwota < 0) {
             PokazBlad(QStringLiteral("Podano nieprawidłową kwotę !!!"));
             return;
@@ -269,6 +277,14 @@ void TFormWykonajZlecenieStale::accept() {
             !ZapytajTakNie(QStringLiteral("Czy na pewno chcesz wykonać to zlecenie z kwotą równą zero (0 zł) ???"),
                            QStringLiteral("PYTANIE !!!"), pNie))
             return;
+    }
+    // A date past the next period would leave the order not due for that long.
+    const TDateTime data = TDateTime::Z(dt_Data->date(), QTime(dt_Godzina->time().hour(), dt_Godzina->time().minute()));
+    if (fMaNajpozniej && TDateTime::Porownaj(data, fNajpozniej) > 0) {
+        PokazBlad(QStringLiteral("Podano nieprawidłową datę wykonania zlecenia !!!\rData nie może być późniejsza niż ") +
+                  fNajpozniej.Formatuj(QStringLiteral("yyyy-MM-dd hh:mm")) +
+                  QStringLiteral(" (kolejny termin tego zlecenia)."));
+        return;
     }
     fRodzaj = TDecyzjaZlecenia::Wykonaj;
     QDialog::accept();

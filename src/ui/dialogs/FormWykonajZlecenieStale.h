@@ -64,6 +64,9 @@ private:
     void ZmienKwoteClick();
 
     double fKwotaZlecenia = 0.0;
+    // The latest date OK accepts (see TOpisWykonania).
+    bool fMaNajpozniej = false;
+    TDateTime fNajpozniej;
     TDecyzjaZlecenia::TRodzaj fRodzaj = TDecyzjaZlecenia::Pozniej;
     QTimer* tmr_Wysun;
 };

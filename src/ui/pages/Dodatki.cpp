@@ -131,9 +131,21 @@ void TDodatki::UruchomDodatek(const QString& nazwaPrzycisku, std::function<void(
                   e.Tekst());
     }
 
-    if (zakonczenie) zakonczenie();
-    else if (nazwaPrzycisku.compare(kPlaner, Qt::CaseInsensitive) == 0) ZakonczeniePlanera();
-    else if (nazwaPrzycisku.compare(kOgraniczenia, Qt::CaseInsensitive) == 0) ZakonczenieOgraniczen();
+    // The tail reads back what the add-on wrote; a busy or damaged file must not take the
+    // program down from a button's slot.  What memory holds stays as it is.
+    try {
+        if (zakonczenie) zakonczenie();
+        else if (nazwaPrzycisku.compare(kPlaner, Qt::CaseInsensitive) == 0) ZakonczeniePlanera();
+        else if (nazwaPrzycisku.compare(kOgraniczenia, Qt::CaseInsensitive) == 0) ZakonczenieOgraniczen();
+    } catch (const std::exception& e) {
+        const auto* b = dynamic_cast<const EBladBazy*>(&e);
+        PokazBlad(QStringLiteral("Nie udało się odczytać danych zapisanych przez moduł \"") + tytul +
+                  QStringLiteral("\" !!!\rDane widoczne w programie pozostały bez zmian. Spróbuj ponownie później."
+                                 "\r\rPRZYCZYNA BŁĘDU:\r") +
+                  (b ? b->Tekst() : QString::fromUtf8(e.what())));
+        fOkno.WlaczTimerZlecenStalych(true);
+        PokazPoprzedniaTabele();
+    }
 }
 
 void TDodatki::ZakonczeniePlanera() {

@@ -124,7 +124,8 @@ void TPrzelewy::Przelejpienidzena1Click() {
     dialog.Wczytaj(g.Cells(kKolOpis, w), g.Cells(kKolStan, w), g.Cells(kKolData, w),
                    k->UtworzTabliceOszczednosciZKwotami(false, idZrodla),
                    db->PobierzZawartoscKolumny(HistoriaPrzelewow, QStringLiteral("Komentarz")).value_or(QStringList()),
-                   fOkno.Opcje() ? fOkno.Opcje()->MaxNumberLength() : 0);
+                   fOkno.Opcje() ? fOkno.Opcje()->MaxNumberLength() : 0,
+                   fOkno.Opcje() ? fOkno.Opcje()->MaksymalnaWartoscWProgramie() : 0);
     if (PokazModalnie(dialog) != QDialog::Accepted) {
         fOkno.WlaczTimerZlecenStalych(true);
         return;

@@ -93,7 +93,7 @@ bool TWidoki::CzyPrzerwacZmianeTabeli(TTabele biezaca, TTabele docelowa, bool py
     const QString cel = NazwaTabeliDlaPytania(docelowa);
     const QString pytanie =
         QStringLiteral("Tabela ") + kCudzyslow + obecna + kCudzyslow +
-        QStringLiteral("została zmodyfikowana i nie zapisana. Zaleca się zapisanie dokonanych w niej zmian przed "
+        QStringLiteral(" została zmodyfikowana i nie zapisana. Zaleca się zapisanie dokonanych w niej zmian przed "
                        "wyświetleniem zawartości tabeli ") +
         kCudzyslow + cel + kCudzyslow + QStringLiteral(".") + QStringLiteral("\r") +
         QStringLiteral("Dla ułatwienia zmodyfikowane w wyświetlanej tabeli wiersze są odpowiednio zaznaczane.") +

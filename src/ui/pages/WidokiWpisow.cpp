@@ -785,9 +785,13 @@ void TWidokiWpisow::OdswiezPasekStanu() {
                     FormatujLiczbeZSeparatorem(widoczne, 2) + QLatin1Char('/') + FormatujLiczbeZSeparatorem(lacznie, 2) + waluta;
             break;
         }
-        case Oszczednosci:
-            tekst = QStringLiteral("Łączne oszczędności: ") + FormatujLiczbeZSeparatorem(sumaKolumny(3), 2) + waluta + QLatin1Char(' ');
+        case Oszczednosci: {
+            // The deposits summary row is money too: the total counts it.
+            double s = 0.0;
+            for (int w : g.VisibleDataRows()) s += TekstNaLiczbe(g.Cells(3, w));
+            tekst = QStringLiteral("Łączne oszczędności: ") + FormatujLiczbeZSeparatorem(s, 2) + waluta + QLatin1Char(' ');
             break;
+        }
         case Osoby: tekst = QStringLiteral("Liczba pozycji w tabeli: ") + QString::number(wierszyDanych); break;
         case Kategorie_Wydatki:
         case Kategorie_Przychody:
@@ -814,10 +818,17 @@ void TWidokiWpisow::OdswiezPasekStanu() {
     if (!tekst.isEmpty()) p->UstawTekst(1, QLatin1Char(' ') + tekst + QLatin1Char(' '));
     if (moznaZmienic && (g.Modified() || k->ZmienionoINiezapisano(t)))
         p->UstawTekst(2, QStringLiteral(" Zmodyfikowano [Zapisz zmiany]"));
-    if (t != Pusta)
-        p->UstawTekst(3, wierszyDanych == 0 ? QStringLiteral(" Wiersz: 0/0")
-                                            : QStringLiteral(" Wiersz: ") + QString::number(std::max(0, fOkno.indexZaznaczonegoWiersza)) +
-                                                  QLatin1Char('/') + QString::number(wierszyDanych));
+    if (t != Pusta) {
+        // Of the rows shown: a filter hides the others, and the selected row counts by its place
+        // among the shown ones.
+        const std::vector<int> widoczne = g.VisibleDataRows();
+        const int ileWidocznych = wierszyDanych == 0 ? 0 : int(widoczne.size());
+        const auto it = std::find(widoczne.begin(), widoczne.end(), fOkno.indexZaznaczonegoWiersza);
+        const int nr = it == widoczne.end() ? 0 : int(it - widoczne.begin()) + 1;
+        p->UstawTekst(3, ileWidocznych == 0 ? QStringLiteral(" Wiersz: 0/0")
+                                            : QStringLiteral(" Wiersz: ") + QString::number(nr) + QLatin1Char('/') +
+                                                  QString::number(ileWidocznych));
+    }
     p->UstawTekst(4, TekstZegaraPaskaStanu(Zegar::Teraz()));
     p->DopasujPanele();
     OdswiezNaglowek();

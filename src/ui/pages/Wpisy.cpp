@@ -218,6 +218,13 @@ void TWpisy::UstawZeZmodyfikowano(TTabele tabela, int wiersz) {
         if (TWstazka* w = fOkno.Wstazka())
             if (QAction* a = w->Pozycja(QString::fromUtf8(opis.pozycjaZapisz))) a->setEnabled(true);
     }
+    // The grid, its columns and markers belong to the table it shows; a table changed behind
+    // another one (the savings an expense moved) gets only its flag and its button.
+    if (!DB() || DB()->WyswietlanaTabela() != tabela) {
+        fOkno.OdswiezPasekStanu();
+        UstawDostepnoscPrzyciskow();
+        return;
+    }
     TGrid& g = Grid();
     g.SetModified(true);
     // Sizing measures a sample of the rows; in a large grid the changed row alone is measured and
@@ -241,6 +248,16 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
     TProjektDB* db = DB();
     TKolekcjeDanych* k = Kolekcje();
     if (!db || !k) return false;
+    // New records get the file's ids from the save; the grid then names them by ids no record
+    // carries any more.
+    bool saNowe = false;
+    k->NaLiscieTabeli(tabela, [&saNowe](const auto& lista) {
+        for (const auto& r : lista)
+            if (r->Zmiany() == Dodano) {
+                saNowe = true;
+                break;
+            }
+    });
     QStringList raport;
     try {
         raport = db->ZapiszZawartoscKolekcjiDoBazy(tabela);
@@ -262,6 +279,9 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
         return false;
     }
     k->SetZmienionoINiezapisano(tabela, false);
+    if (tabela == Oszczednosci) k->SetZmienionoINiezapisanoHistoriePrzelewow(false);
+    // Nothing is left to save: the button and the status bar say so at once.
+    if (fOkno.Zapis()) fOkno.Zapis()->UstawPrzyciskZapisu(tabela, false);
     try {
         db->WczytajDaneZTabeliDoKolekcji(tabela);
     } catch (const std::exception& e) {
@@ -271,9 +291,27 @@ bool TWpisy::AutomatycznyZapis(TTabele tabela) {
     }
     if (db->WyswietlanaTabela() == tabela) {
         Grid().ClearRowModified();
+        Grid().SetModified(false);
         fPrzeladowanoWyswietlana = true;
+        if (saNowe) fNoweIdWyswietlanej = true;
     }
+    fOkno.OdswiezPasekStanu();
     return true;
+}
+
+void TWpisy::OznaczPrzesunieciePieniedzy() {
+    TKolekcjeDanych* k = Kolekcje();
+    // The savings table changes with the money, and its "Zapisz" must offer to store it.
+    if (k && k->ZmienionoINiezapisanoOszczednosci()) UstawZeZmodyfikowano(Oszczednosci);
+}
+
+void TWpisy::OdswiezIdPoZapisie(TTabele tabela) {
+    TProjektDB* db = DB();
+    if (!db || db->WyswietlanaTabela() != tabela || !fNoweIdWyswietlanej) return;
+    fNoweIdWyswietlanej = false;
+    // Rows still naming a temporary id would find no record (or, after many additions, another
+    // one): the table is shown again with the ids of the file.
+    PokazPonownie(tabela);
 }
 
 // ---- small helpers -------------------------------------------------------------------------------------
@@ -378,6 +416,8 @@ void TWpisy::PokazPoZapisieNowego(TTabele tabela, int staryId) {
 
 int TWpisy::WierszNaNowyRekord(bool saRekordy) {
     TGrid& g = Grid();
+    // Planned rows below the list are not an empty list's placeholder row: the new one goes above them.
+    if (!saRekordy && fOkno.indexyWierszyTylkoDoOdczytu.contains(1)) saRekordy = true;
     if (!saRekordy) {
         if (g.RowCount() < 2) g.SetRowCount(2);
         for (int k = 1; k < g.ColCount(); ++k) g.SetCells(k, 1, QString());

@@ -92,6 +92,14 @@ private:
     // Automatic save of one table after an edit, an addition or a deletion.  True when the
     // table was written whole and reloaded (its flag cleared).
     bool AutomatycznyZapis(TTabele tabela);
+    // After money moved between savings: the savings table marked as changed, its "Zapisz"
+    // enabled.
+    void OznaczPrzesunieciePieniedzy();
+    // After an automatic save reloaded the displayed table with new records in it: the table is
+    // shown again, so that its rows carry the ids the file gave.
+    void OdswiezIdPoZapisie(TTabele tabela);
+    // A deletion whose row names no record: reported, the table shown again.
+    void BrakRekordu(TTabele tabela, int id);
     // Writes the record of the row back into the grid's cells (the grid shows what is stored).
     void OdswiezWiersz(TTabele tabela, int wiersz);
     // Leaves the grid on the given table page of the ribbon.
@@ -128,4 +136,6 @@ private:
     TFormGlowny& fOkno;
     // Set by an automatic save that reloaded the table the grid shows.
     bool fPrzeladowanoWyswietlana = false;
+    // Set by an automatic save of the displayed table that wrote new records (their ids changed).
+    bool fNoweIdWyswietlanej = false;
 };

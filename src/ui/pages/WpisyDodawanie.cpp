@@ -303,8 +303,9 @@ bool TWpisy::DodajWpis(bool wydatek, const TPlan* plan) {
                                                                           komentarz, toZwiekszenieDlugu, Dodano));
                 UstawZeZmodyfikowano(Oszczednosci, 0);
             }
-        } else if (d.zapiszOdRazu && k.ZmienionoINiezapisanoOszczednosci()) {
-            AutomatycznyZapis(Oszczednosci);
+        } else {
+            OznaczPrzesunieciePieniedzy();
+            if (d.zapiszOdRazu && k.ZmienionoINiezapisanoOszczednosci()) AutomatycznyZapis(Oszczednosci);
         }
     }
 
@@ -508,7 +509,13 @@ void TWpisy::btn_Wydatki_ZalacznikClick() {
     int id = 0;
     if (w < 1 || w >= Grid().RowCount() || !GridFormat::CzytajCalkowita(Grid().Cells(1, w), id)) return;
     const QString folder = fOkno.opcje->FolderZalacznikow();
-    const QString sciezka = QDir(folder).filePath(k->NazwaPlikuZalacznikaDlaTransakcjii(id, Wydatki));
+    const QString sciezka = Zalaczniki::SciezkaWFolderze(folder, k->NazwaPlikuZalacznikaDlaTransakcjii(id, Wydatki));
+    if (!folder.isEmpty() && sciezka.isEmpty()) {
+        // A name from the data file that leads out of the folder opens nothing.
+        PokazBlad(QStringLiteral("Nie można otworzyć załącznika dla tego wydatku. Nazwa pliku załącznika jest "
+                                 "nieprawidłowa - wskazuje poza folder, w którym składowane są załączniki !!!"));
+        return;
+    }
     if (folder.isEmpty() || !QFileInfo(QFileInfo(sciezka).absolutePath()).isDir()) {
         PokazBlad(QStringLiteral("Nie można otworzyć załącznika dla tego wydatku. Sprawdź czy folder, do którego składowane "
                                  "są załączniki istnieje lub czy jest on wskazany w ustawieniach programu !!!"));

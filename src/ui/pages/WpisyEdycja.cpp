@@ -108,12 +108,31 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
 
     fOkno.WlaczTimerZlecenStalych(false);
     fPrzeladowanoWyswietlana = false;
+    fNoweIdWyswietlanej = false;
+    // A row whose record is gone (the grid out of step with the list) is reported and shown
+    // again from the list; the edit is never dropped silently.
+    auto brakRekordu = [&](const QString& tekst) {
+        PokazBlad(tekst + QStringLiteral("\r\rPRZYCZYNA BŁĘDU:\rW danych programu nie ma wpisu o numerze ") +
+                  QString::number(id) + QStringLiteral(". Tabela zostanie wyświetlona ponownie."));
+        PokazPonownie(tabela);
+        fOkno.WlaczTimerZlecenStalych(true);
+    };
     switch (tabela) {
         case Wydatki:
-            if (TWydatek* r = k->PobierzWydatekDlaId(id)) EdycjaWpisu(Wydatki, *r, wiersz);
+            if (TWydatek* r = k->PobierzWydatekDlaId(id)) {
+                EdycjaWpisu(Wydatki, *r, wiersz);
+            } else {
+                brakRekordu(QStringLiteral("Nie udało się zmodyfikować wydatku, upewnij się że podano poprawne dane !!!"));
+                return;
+            }
             break;
         case Przychody:
-            if (TPrzychod* r = k->PobierzPrzychodDlaId(id)) EdycjaWpisu(Przychody, *r, wiersz);
+            if (TPrzychod* r = k->PobierzPrzychodDlaId(id)) {
+                EdycjaWpisu(Przychody, *r, wiersz);
+            } else {
+                brakRekordu(QStringLiteral("Nie udało się zmodyfikować przychodu, upewnij się że podano poprawne dane !!!"));
+                return;
+            }
             break;
         case Oszczednosci: EdycjaOszczednosci(kol, wiersz, id); break;
         case Osoby: EdycjaOsoby(wiersz, id); break;
@@ -133,6 +152,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
         g.ClearRowModified();
         fOkno.OdswiezPasekStanu();
         UstawDostepnoscPrzyciskow();
+        OdswiezIdPoZapisie(tabela);
     }
     if (g.SortColumn() == kol) g.SortByColumn(kol, g.SortAscending());
     fOkno.WlaczTimerZlecenStalych(true);
@@ -145,19 +165,25 @@ void TWpisy::EdycjaWpisu(TTabele tabela, TWpis& r, int wiersz) {
     const bool wydatek = tabela == Wydatki;
     const int id = r.Id();
     try {
+        // Every field is read and checked before any is stored: a row that cannot be read leaves
+        // the record whole and asks no money question.
         const double N = CzytajKwote(g.Cells(2, wiersz));
         const int gKat = CzytajId(k, g.Cells(4, wiersz), Kategorie_Oszczednosci);
-        const double S = r.Ile();
-        const int j = r.IdKategoriaOszczednosci();
         const int kategoria = CzytajId(k, g.Cells(3, wiersz), wydatek ? Kategorie_Wydatki : Kategorie_Przychody);
+        const TDateTime data = CzytajDate(g.Cells(5, wiersz));
+        const int osoba = CzytajId(k, g.Cells(6, wiersz), Osoby);
+        const QString komentarz = UsunZnakiSpecjalne(g.Cells(7, wiersz));
+        // The amount as the grid shows it: a stored amount with more decimals is no change.
+        const double S = Zaokraglij(r.Ile());
+        const int j = r.IdKategoriaOszczednosci();
         if constexpr (std::is_same_v<TWpis, TWydatek>) r.SetIdKategoriaWydatki(kategoria);
         else r.SetIdKategoriaPrzychody(kategoria);
         OznaczZmieniony(r);
         r.SetIle(N);
         r.SetIdKategoriaOszczednosci(gKat);
-        r.SetData(CzytajDate(g.Cells(5, wiersz)));
-        r.SetIdOsoba(CzytajId(k, g.Cells(6, wiersz), Osoby));
-        r.SetKomentarz(UsunZnakiSpecjalne(g.Cells(7, wiersz)));
+        r.SetData(data);
+        r.SetIdOsoba(osoba);
+        r.SetKomentarz(komentarz);
 
         if (j != gKat) {
             const TStanKategorii a = Stan(k, j);
@@ -207,6 +233,7 @@ void TWpisy::EdycjaWpisu(TTabele tabela, TWpis& r, int wiersz) {
                 else k.DodajDoOszczednosciWartosc(roznica, s.idOszczednosci, false);
             }
         }
+        OznaczPrzesunieciePieniedzy();
         const bool autozapis = fOkno.opcje && (wydatek ? fOkno.opcje->AutomatycznieZapisujWydatki()
                                                         : fOkno.opcje->AutomatycznieZapisujPrzychody());
         if (autozapis) {

@@ -79,6 +79,7 @@ void TWpisy::UsunWybranaPozycje() {
         return;
     }
 
+    fNoweIdWyswietlanej = false;
     auto przesunTylkoDoOdczytu = [this, w] {
         for (int& r : fOkno.indexyWierszyTylkoDoOdczytu)
             if (r > w) --r;
@@ -92,13 +93,13 @@ void TWpisy::UsunWybranaPozycje() {
             int idKat = -1;
             if (wydatek) {
                 TWydatek* r = Znajdz(k->Wydatki(), id);
-                if (!r) return;
+                if (!r) return BrakRekordu(tabela, id);
                 r->SetZmiany(Usunieto);
                 ile = r->Ile();
                 idKat = r->IdKategoriaOszczednosci();
             } else {
                 TPrzychod* r = Znajdz(k->Przychody(), id);
-                if (!r) return;
+                if (!r) return BrakRekordu(tabela, id);
                 r->SetZmiany(Usunieto);
                 ile = r->Ile();
                 idKat = r->IdKategoriaOszczednosci();
@@ -123,6 +124,7 @@ void TWpisy::UsunWybranaPozycje() {
                 if (ZapytajTakNie(pytanie)) {
                     if (wydatek) k->DodajDoOszczednosciWartosc(ile, idOszczednosci, false);
                     else k->OdejmijZOszczednosciWartosc(ile, idOszczednosci, false);
+                    OznaczPrzesunieciePieniedzy();
                     if (autozapis && k->ZmienionoINiezapisanoOszczednosci()) AutomatycznyZapis(Oszczednosci);
                 }
             } catch (const EBladKolekcji& e) {
@@ -135,7 +137,8 @@ void TWpisy::UsunWybranaPozycje() {
         }
         case Oszczednosci: {
             TOszczednosc* r = Znajdz(k->Oszczednosci(), id);
-            if (!r || r->IsReadOnly()) return;
+            if (!r) return BrakRekordu(tabela, id);
+            if (r->IsReadOnly()) return;
             r->SetZmiany(Usunieto);
             przesunTylkoDoOdczytu();
             if (fOkno.opcje && fOkno.opcje->AutomatycznieZapisujOszczednosci()) przeladowana = AutomatycznyZapis(Oszczednosci);
@@ -167,8 +170,17 @@ void TWpisy::UsunWybranaPozycje() {
     } else {
         g.ClearRowModified();
         fOkno.OdswiezPasekStanu();
+        OdswiezIdPoZapisie(tabela);
     }
     UstawDostepnoscPrzyciskow();
+}
+
+void TWpisy::BrakRekordu(TTabele tabela, int id) {
+    // The grid is out of step with the list: nothing is deleted, and the table is shown as the
+    // list holds it.
+    PokazBlad(QStringLiteral("Nie udało się usunąć wybranej pozycji !!!\rW danych programu nie ma wpisu o numerze ") +
+              QString::number(id) + QStringLiteral(". Tabela zostanie wyświetlona ponownie."));
+    PokazPonownie(tabela);
 }
 
 void TWpisy::btn_Osoby_UsunClick() {

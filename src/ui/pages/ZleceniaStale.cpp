@@ -158,8 +158,9 @@ void TZleceniaStale::WykonajPrzebieg(const std::vector<TZlecenieStale*>& zleceni
 void TZleceniaStale::WykonajTerazToZlecenieStale() {
     TZlecenieStale* z = WybraneZlecenie();
     if (!z) return;
-    // An unsaved order has no id of its own yet: its history would lose it.
-    if (z->Zmiany() != BezZmian) {
+    // A new order has no id of its own yet (its history would lose it) and a deleted one is
+    // gone; a changed order keeps its id and is executed as it now stands.
+    if (z->Zmiany() == Dodano || z->Zmiany() == Usunieto) {
         PokazBlad(QStringLiteral("Nie można wykonać zlecenia stałego !!!\rZapisz najpierw listę zleceń stałych po czym "
                                  "spróbuj ponownie."));
         return;

@@ -179,8 +179,8 @@ TWynikZapisuTabeli TZapisTabel::Zapisz(TTabele tabela) {
         return wynik;
     }
 
-    // A report leaves the flag set and the button disabled until the next change.
-    UstawPrzyciskZapisu(tabela, false);
+    // The button follows the flag: a report that kept changes back leaves them to be saved again.
+    UstawPrzyciskZapisu(tabela, k.ZmienionoINiezapisano(tabela));
     TGrid& grid = *fOkno.grid_Glowny;
     grid.SetModified(false);
     grid.ClearRowModified();
