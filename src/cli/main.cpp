@@ -6,6 +6,8 @@
 //   kasomir-cli analiza FILE COMMAND [--rok YYYY | --miesiac "wrzesień 2014"] [--kategoria OPIS]
 //                                                     an analysis table as tab-separated text
 //   kasomir-cli analiza --lista                        the analysis commands
+//   kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]
+//                                                     the bank's rate table, or a conversion
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -13,6 +15,7 @@
 #include "analysis/Analiza.h"
 #include "analysis/TabeleAnalizy.h"
 #include "cli/Generator.h"
+#include "cli/PolecenieKursy.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -49,7 +52,8 @@ int Uzycie() {
                        "  kasomir-cli info PLIK\n"
                        "  kasomir-cli generate PLIK --expenses N [--seed S]\n"
                        "  kasomir-cli analiza PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"] [--kategoria OPIS]\n"
-                       "  kasomir-cli analiza --lista"));
+                       "  kasomir-cli analiza --lista\n"
+                       "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]"));
     return kZleUzycie;
 }
 
@@ -199,6 +203,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication aplikacja(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
+    if (!argumenty.isEmpty() && argumenty[0] == QLatin1String("kursy")) return PolecenieKursy(argumenty.mid(1));
     if (argumenty.size() < 2) return Uzycie();
     if (argumenty[0] == QLatin1String("analiza")) {
         argumenty.removeFirst();
