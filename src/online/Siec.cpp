@@ -151,7 +151,9 @@ void TPobieranie::Rozpocznij(const QString& adres, const QString& plik, const TO
     }
 
     QNetworkRequest zadanie(url);
-    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Qt follows the redirect itself and refuses https -> http; every target is checked again in
+    // PoPrzekierowaniu, before the new request leaves (Qt sends it from the event loop).
+    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     zadanie.setMaximumRedirectsAllowed(fOgraniczenia.maxPrzekierowan);
     zadanie.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     zadanie.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
@@ -186,7 +188,6 @@ void TPobieranie::PoPrzekierowaniu(const QUrl& cel) {
                                              QStringLiteral("\", który nie jest adresem https."));
         return;
     }
-    if (fOdpowiedz) Q_EMIT fOdpowiedz->redirectAllowed();
 }
 
 void TPobieranie::PoNaglowkach() {

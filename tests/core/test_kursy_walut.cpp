@@ -109,7 +109,9 @@ TEST(KursyWalut, TheWorkedExamples) {
     EXPECT_TRUE(euro);
     // Thousands get the blank separator: 1 000 000 zł / 3 = 333 333.3333 USD.
     for (const TWierszKursow& w : k.WierszeTabeli(1000000.0)) {
-        if (w.symbol == QLatin1String("USD")) EXPECT_EQ(w.ilosc, QStringLiteral("333 333,3333 USD"));
+        if (w.symbol == QLatin1String("USD")) {
+            EXPECT_EQ(w.ilosc, QStringLiteral("333 333,3333 USD"));
+        }
     }
 
     // 100 USD at 3.0 into forints at 1.2 per 100: 100 x (100/1.2) / (1/3.0) = 25000.
@@ -258,9 +260,9 @@ TEST(KursyWalutPobieranie, AFailedDownloadKeepsThePreviousTableAndSaysSo) {
         Czekaj(k);
         EXPECT_TRUE(k.MaKursy());
         EXPECT_EQ(k.KursyZDnia(), QStringLiteral("Tabela nr 241/A/NBP/2026 z dnia 2026-12-11"));
-        EXPECT_TRUE(k.Komunikat().startsWith(QLatin1String("Nie udało się pobrać aktualnej tabeli kursów (")))
+        EXPECT_TRUE(k.Komunikat().startsWith(QStringLiteral("Nie udało się pobrać aktualnej tabeli kursów (")))
             << k.Komunikat().toStdString();
-        EXPECT_TRUE(k.Komunikat().endsWith(QLatin1String("pokazano poprzednią tabelę."))) << k.Komunikat().toStdString();
+        EXPECT_TRUE(k.Komunikat().endsWith(QStringLiteral("pokazano poprzednią tabelę."))) << k.Komunikat().toStdString();
     }
 
     // A new run of the program with the server gone takes the cached table of the last one.

@@ -28,16 +28,20 @@ public:
             while (QTcpSocket* s = fSerwer.nextPendingConnection()) {
                 fGniazda << s;
                 auto bufor = std::make_shared<QByteArray>();
+                // Requests are answered one after another on one connection, as a real server
+                // keeps it alive; an answer that ends by closing closes it.
                 QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, bufor] {
-                    if (bufor->contains("\r\n\r\n")) return;  // the request was already answered
                     *bufor += s->readAll();
-                    if (!bufor->contains("\r\n\r\n")) return;
-                    const QList<QByteArray> pierwsza = bufor->left(bufor->indexOf("\r\n")).split(' ');
-                    const QString sciezka = pierwsza.size() > 1 ? QString::fromUtf8(pierwsza[1]) : QString();
-                    ++fZapytania[sciezka];
-                    const auto it = fObslugi.constFind(sciezka);
-                    if (it != fObslugi.constEnd()) it.value()(s);
-                    else Odpowiedz(s, 404, "Not Found", "brak");
+                    qsizetype koniec;
+                    while ((koniec = bufor->indexOf("\r\n\r\n")) >= 0) {
+                        const QList<QByteArray> pierwsza = bufor->left(bufor->indexOf("\r\n")).split(' ');
+                        bufor->remove(0, koniec + 4);
+                        const QString sciezka = pierwsza.size() > 1 ? QString::fromUtf8(pierwsza[1]) : QString();
+                        ++fZapytania[sciezka];
+                        const auto it = fObslugi.constFind(sciezka);
+                        if (it != fObslugi.constEnd()) it.value()(s);
+                        else Odpowiedz(s, 404, "Not Found", "brak");
+                    }
                 });
             }
         });
@@ -68,14 +72,13 @@ public:
     }
     int Zapytania(const QString& sciezka) const { return fZapytania.value(sciezka); }
 
-    // Writes a whole answer and closes the connection once it is sent.
+    // Writes a whole answer; the connection stays open for the next request.
     static void Odpowiedz(QTcpSocket* s, int kod, const QByteArray& powod, const QByteArray& tresc,
                           const QList<QByteArray>& naglowki = {}) {
         QByteArray a = "HTTP/1.1 " + QByteArray::number(kod) + ' ' + powod + "\r\n";
         for (const QByteArray& n : naglowki) a += n + "\r\n";
-        a += "Content-Length: " + QByteArray::number(tresc.size()) + "\r\nConnection: close\r\n\r\n";
+        a += "Content-Length: " + QByteArray::number(tresc.size()) + "\r\n\r\n";
         s->write(a + tresc);
-        s->disconnectFromHost();
     }
     // Headers promising `obiecane` bytes, then only `tresc`, then the connection is closed.
     static void OdpowiedzUcieta(QTcpSocket* s, qint64 obiecane, const QByteArray& tresc) {
