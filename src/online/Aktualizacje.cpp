@@ -2,7 +2,7 @@
 
 #include "online/Aktualizacje.h"
 
-#include "app/StaleProgramu.h"
+#include "util/StaleProgramu.h"
 #include "online/Siec.h"
 
 #include <QFile>

@@ -24,12 +24,13 @@ const QString kSeparator = QStringLiteral(" - ");
 // Longest currency name or code kept from a table (the bank's longest is about 40 characters).
 constexpr qsizetype kMaxDlugoscPola = 100;
 
-// A text from outside with control characters dropped and its length bounded.
+// A text from outside with control characters dropped and its length bounded.  Angle brackets
+// go too: the window shows these texts in cells that would read them as mark-up (links).
 QString Oczysc(const QString& tekst) {
     QString wynik;
     wynik.reserve(std::min(tekst.size(), kMaxDlugoscPola));
     for (QChar c : tekst) {
-        if (c.unicode() < 32 || c.unicode() == 127) continue;
+        if (c.unicode() < 32 || c.unicode() == 127 || c == QLatin1Char('<') || c == QLatin1Char('>')) continue;
         wynik += c;
         if (wynik.size() >= kMaxDlugoscPola) break;
     }

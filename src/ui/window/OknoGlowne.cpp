@@ -14,10 +14,12 @@
 #include "ui/grid/Grid.h"
 #include "ui/pages/KreatorStartowy.h"
 #include "ui/dialogs/FormOpcje.h"
+#include "ui/pages/KursyWalutGlowne.h"
 #include "ui/pages/LokatyGlowne.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/PasekStanu.h"
 #include "ui/window/PolozenieOkna.h"
+#include "ui/window/SprawdzanieAktualizacji.h"
 #include "ui/pages/Kategorie.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/WidokiWpisow.h"
@@ -134,6 +136,9 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fDodatki->PodlaczPrzyciski();
     fLokaty = std::make_unique<TLokatyGlowne>(*this);
     fLokaty->PodlaczPrzyciski();
+    fKursyWalut = new TKursyWalutGlowne(*this);
+    fKursyWalut->PodlaczPrzyciski();
+    fSprawdzanieAktualizacji = new TSprawdzanieAktualizacji(*this);
     FormCreate();
 }
 
@@ -333,6 +338,7 @@ void TFormGlowny::showEvent(QShowEvent* e) {
 }
 
 void TFormGlowny::FormShow() {
+    if (fSprawdzanieAktualizacji && fUruchomiony) fSprawdzanieAktualizacji->Rozpocznij();
     WlaczTimerZlecenStalych(false);
     if (opcje && (opcje->InformujOPlanowanychPlatnosciachPoTerminie() || opcje->InformujOLokatachPoTerminie()))
         tmr_SprawdzCzySaZaleglosci->start();

@@ -23,6 +23,8 @@ class QToolButton;
 class QWidget;
 class TGrid;
 class TLokatyGlowne;
+class TKursyWalutGlowne;
+class TSprawdzanieAktualizacji;
 class TOpcje;
 class TPasekStanu;
 class TPolozenieOkna;
@@ -101,6 +103,10 @@ public:
     TDodatki* Dodatki() const { return fDodatki.get(); }
     // Bank deposits: the summary entry's menu item, the reminder, the calculator, the manager.
     TLokatyGlowne* Lokaty() const { return fLokaty.get(); }
+    // The currency rates and the converter of the page "Narzędzia".
+    TKursyWalutGlowne* KursyWalut() const { return fKursyWalut; }
+    // The update check started at the first showing, and the information panel it fills.
+    TSprawdzanieAktualizacji* SprawdzanieAktualizacji() const { return fSprawdzanieAktualizacji; }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -181,6 +187,8 @@ private:
     TPrzelewy* fPrzelewy = nullptr;
     std::unique_ptr<TDodatki> fDodatki;
     std::unique_ptr<TLokatyGlowne> fLokaty;
+    TKursyWalutGlowne* fKursyWalut = nullptr;  // children of the window
+    TSprawdzanieAktualizacji* fSprawdzanieAktualizacji = nullptr;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
