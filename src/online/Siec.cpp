@@ -109,7 +109,7 @@ TPobieranie::TPobieranie(QObject* rodzic) : QObject(rodzic), fSiec(new QNetworkA
     fZegar.setSingleShot(true);
     connect(&fZegar, &QTimer::timeout, this, [this] {
         Przerwij(TBladPobierania::Czas, QStringLiteral("Serwer nie odpowiedział w ciągu %1 s.")
-                                            .arg(QString::number(fOgraniczenia.limitCzasuMs / 1000.0, 'g', 3)));
+                                            .arg(QString::number(fOgraniczenia.limitCzasuMs / 1000.0, 'g', 3).replace(QLatin1Char('.'), QLatin1Char(','))));
     });
 }
 

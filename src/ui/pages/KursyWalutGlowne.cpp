@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -27,6 +28,11 @@ const QString kBladPobierania = QStringLiteral("Błąd podczas pobierania");
 const QString kWskazowka = QStringLiteral("<p align=\"left\">&lt;- kliknij dwukrotnie aby zmienić</p>");
 
 QString Pogrubiony(const QString& tekst) { return QStringLiteral("<b>") + tekst + QStringLiteral("</b>"); }
+
+// Why the newest table is not the one shown, in red.
+QString Ostrzezenie(const QString& komunikat) {
+    return QStringLiteral("<font color=\"clRed\">") + komunikat.toHtmlEscaped() + QStringLiteral("</font>");
+}
 
 }  // namespace
 
@@ -71,7 +77,6 @@ void TKursyWalutGlowne::PrzygotujGrid(int kolumny, int wiersze) {
     fOkno.Widoki()->WyczyscGrid();
     fOkno.ts_Zakladki->setVisible(false);
     fOkno.lbl_Head->setText(kNaglowek);
-    fOkno.lbl_Head2->setText(fKursyWalut ? fKursyWalut->Komunikat() : QString());
     if (TProjektDB* db = fOkno.DB()) db->SetWyswietlanaTabela(Pusta);
     TGrid& g = Grid();
     g.SetColCount(kolumny);
@@ -84,7 +89,6 @@ void TKursyWalutGlowne::PrzygotujGrid(int kolumny, int wiersze) {
 void TKursyWalutGlowne::PokazOczekiwanie() {
     const int kolumny = fWidok == TWidok::Tabela ? 7 : 4;
     PrzygotujGrid(kolumny, 2);
-    fOkno.lbl_Head2->clear();
     TGrid& g = Grid();
     g.BeginUpdate();
     g.SetCells(1, 1, JestPolaczenieZInternetem() ? kTrwaPobieranie : kBrakPolaczenia);
@@ -99,7 +103,7 @@ bool TKursyWalutGlowne::GridCzekaNaKursy() const {
     const TProjektDB* db = fOkno.DB();
     if (fOkno.lbl_Head->text() != kNaglowek || (db && db->WyswietlanaTabela() != Pusta)) return false;
     const TGrid& g = *fOkno.grid_Glowny;
-    if (g.RowCount() != 2) return false;
+    if (g.RowCount() > 3) return false;
     const QString t = g.Cells(1, 1);
     return t == kTrwaPobieranie || t == kBrakPolaczenia || t == kBladPobierania;
 }
@@ -107,14 +111,25 @@ bool TKursyWalutGlowne::GridCzekaNaKursy() const {
 void TKursyWalutGlowne::PoPobraniu() {
     if (!fKursyWalut || fKursyWalut->TrwaPobieranie() || !GridCzekaNaKursy()) return;
     if (!fKursyWalut->MaKursy()) {
-        // Nothing to show: the waiting line gives way to the error, with its reason above.
+        // Nothing to show: the waiting line gives way to the error, with its reason below.
         TGrid& g = Grid();
+        const int kolumny = g.ColCount();
+        g.BeginUpdate();
+        g.SetRowCount(3);
         g.SetCells(1, 1, kBladPobierania);
-        fOkno.lbl_Head2->setText(fKursyWalut->Komunikat());
+        g.SetCells(1, 2, Ostrzezenie(fKursyWalut->Komunikat()));
+        g.MergeCells(1, 2, kolumny - 1, 1);
+        g.EndUpdate();
         return;
     }
     if (fWidok == TWidok::Tabela) PokazTabele();
     else PokazPrzelicznik();
+}
+
+QString TKursyWalutGlowne::WierszDnia() const {
+    QString t = Pogrubiony(fKursyWalut->KursyZDnia());
+    if (!fKursyWalut->Komunikat().isEmpty()) t += QStringLiteral("<br>") + Ostrzezenie(fKursyWalut->Komunikat());
+    return t;
 }
 
 double TKursyWalutGlowne::Oszczednosci() const {
@@ -130,7 +145,7 @@ void TKursyWalutGlowne::PokazTabele() {
     g.SetRow(0, {QString(), QStringLiteral("Kraj"), QStringLiteral("Nazwa waluty"), QStringLiteral("Kod waluty"),
                  QStringLiteral("Symbol"), QStringLiteral("Kurs średni"),
                  QStringLiteral("Ilość jaką możesz nabyć za swoje oszczędności")});
-    g.SetCells(1, 1, Pogrubiony(fKursyWalut->KursyZDnia()));
+    g.SetCells(1, 1, WierszDnia());
     g.MergeCells(1, 1, 6, 1);
     int w = 2;
     for (const TWierszKursow& k : wiersze) {
@@ -143,8 +158,14 @@ void TKursyWalutGlowne::PokazTabele() {
         return {};
     };
     g.EndUpdate();
-    g.AutoSizeColumns();
+    // Each column as wide as its title and rates; the merged line of the day does not count.
     g.SetColWidths(0, 12);
+    for (int k = 1; k < g.ColCount(); ++k) {
+        int szerokosc = g.TextWidth(g.Cells(k, 0), true);
+        for (int w = 2; w < g.RowCount(); ++w) szerokosc = std::max(szerokosc, g.TextWidth(g.Cells(k, w)));
+        g.SetColWidths(k, szerokosc + 16);
+    }
+    g.AutoSizeRow(1);
     fOkno.OdswiezPasekStanu();
 }
 
@@ -155,7 +176,7 @@ void TKursyWalutGlowne::PokazPrzelicznik() {
     g.SetEditing(true);
     g.SetEditOnClick(false);
     g.SetShowSelection(false);
-    g.SetCells(1, 1, Pogrubiony(fKursyWalut->KursyZDnia()));
+    g.SetCells(1, 1, WierszDnia());
     g.SetCells(1, 2, QStringLiteral("<b>Przelicz walutę (waluta bazowa złoty [PLN])</b>"));
     g.SetCells(1, kWierszZ, QStringLiteral("<p align=\"right\">Z</p>"));
     g.SetCells(1, kWierszNa, QStringLiteral("<p align=\"right\">Na</p>"));
@@ -191,8 +212,13 @@ void TKursyWalutGlowne::PokazPrzelicznik() {
     };
     h.PoEdycjiKomorki = [this](int, int) { Przelicz(); };
     Przelicz();
-    g.AutoSizeColumns();
+    // The labels narrow, the values as wide as the longest currency they may be set to.
     g.SetColWidths(0, 12);
+    g.SetColWidths(1, 100);
+    int szerokosc = 120;
+    for (const QString& n : nazwy) szerokosc = std::max(szerokosc, g.TextWidth(n));
+    g.SetColWidths(kKolWartosc, szerokosc + 40);
+    g.AutoSizeRow(1);
     g.SetStretch(TRozciaganie::Ostatnia);
     fOkno.OdswiezPasekStanu();
 }

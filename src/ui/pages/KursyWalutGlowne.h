@@ -45,6 +45,8 @@ private:
     void PokazTabele();
     void PokazPrzelicznik();
     double Oszczednosci() const;
+    // The day of the table, and why it is not the newest when a download failed.
+    QString WierszDnia() const;
     TGrid& Grid() const;
 
     TFormGlowny& fOkno;

@@ -52,12 +52,14 @@ void TSprawdzanieAktualizacji::PoZakonczeniu() {
     const TProgram& p = fAktualizacje->UruchomionyProgram();
     QString opis = p.fTytulAplikacji.toHtmlEscaped() + QStringLiteral(":");
     if (!p.fOcena.isEmpty()) opis += QStringLiteral("&nbsp;&nbsp;") + (QStringLiteral("Ocena: ") + p.fOcena).toHtmlEscaped();
+    // The links on a second line, so that the panel leaves room for the heading.
+    QStringList linki;
     if (JestAdresemWWW(p.fURLDoStronyWWW)) {
-        opis += QStringLiteral("&nbsp;&nbsp;") + Odnosnik(p.fURLDoStronyWWW, QStringLiteral("> Oceń <"));
-        opis += QStringLiteral("&nbsp;&nbsp;") +
-                Odnosnik(p.fURLDoStronyWWW + QStringLiteral("#comment-form"), QStringLiteral("> Dodaj komentarz <"));
+        linki << Odnosnik(p.fURLDoStronyWWW, QStringLiteral("> Oceń <"))
+              << Odnosnik(p.fURLDoStronyWWW + QStringLiteral("#comment-form"), QStringLiteral("> Dodaj komentarz <"));
     }
-    opis += QStringLiteral("&nbsp;&nbsp;") + Odnosnik(Program::StronaKontaktowa, QStringLiteral("> Zgłoś propozycję/błąd <"));
+    linki << Odnosnik(Program::StronaKontaktowa, QStringLiteral("> Zgłoś propozycję/błąd <"));
+    opis += QStringLiteral("<br>") + linki.join(QStringLiteral("&nbsp;&nbsp;"));
     fOkno.lbl_InfoTytul->setTextFormat(Qt::RichText);
     fOkno.lbl_InfoTytul->setOpenExternalLinks(true);
     fOkno.lbl_InfoTytul->setText(opis);
