@@ -389,9 +389,9 @@ void TKursyWalut::PobierzKursyWalut() {
 
 void TKursyWalut::PoPobraniu(bool sukces) {
     const QString plik = PlikPamieci();
-    const QString nowy = plik + QStringLiteral(".nowy");
+    const QString nowy = plik.isEmpty() ? QString() : plik + QStringLiteral(".nowy");
     QString powod;
-    if (sukces) {
+    if (sukces && !nowy.isEmpty()) {
         QFile f(nowy);
         QByteArray dane;
         if (f.open(QIODevice::ReadOnly)) dane = f.read(TOgraniczeniaPobierania().limitRozmiaru + 1);
@@ -413,7 +413,7 @@ void TKursyWalut::PoPobraniu(bool sukces) {
     }
     if (!powod.isEmpty()) {
         fKomunikat = QStringLiteral("Nie udało się pobrać aktualnej tabeli kursów (") + powod + QLatin1Char(')');
-        if (!MaKursy() && QFile::exists(plik)) {
+        if (!MaKursy() && !plik.isEmpty() && QFile::exists(plik)) {
             QFile f(plik);
             if (f.open(QIODevice::ReadOnly)) {
                 auto zakonczenie = std::move(fOnPobieranieZakonczone);
