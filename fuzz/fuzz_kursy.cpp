@@ -12,7 +12,8 @@
 #include "online/Aktualizacje.h"
 #include "tools/KursyWalut.h"
 
-#include <QCoreApplication>
+#include <QCollator>
+#include <QLocale>
 
 #include <cmath>
 #include <cstdint>
@@ -39,6 +40,7 @@ void Kanal(const QByteArray& dane) {
 }
 
 void Kursy(const QByteArray& dane) {
+    static const QCollator kolejnosc{QLocale()};
     TKursyWalut k;
     k.ParsujTabele(dane);
     bool zloty = false;
@@ -47,7 +49,7 @@ void Kursy(const QByteArray& dane) {
         zloty = zloty || w.TekstWyboru() == QStringLiteral("Polska - złoty");
         if (i > 0) {
             const TKursWaluty& p = k.Kursy()[i - 1];
-            KASOMIR_OCZEKUJ(QString::localeAwareCompare(p.Kraj(), w.Kraj()) <= 0, p.Kraj() + QStringLiteral(" / ") + w.Kraj());
+            KASOMIR_OCZEKUJ(kolejnosc.compare(p.Kraj(), w.Kraj()) <= 0, p.Kraj() + QStringLiteral(" / ") + w.Kraj());
         }
         const double kurs = w.GetKursSredni();
         KASOMIR_OCZEKUJ(std::isnan(kurs) || (std::isfinite(kurs) && kurs > 0.0), w.KursSredni());

@@ -5,7 +5,9 @@
 #include "online/Siec.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <QCollator>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,10 +69,17 @@ QString TekstPoZnaczniku(const QString& linia, const QString& znacznik) {
     return ile > 0 ? linia.mid(od, ile) : QString();
 }
 
+// Locale-aware order ("Łotwa" after "Litwa"), with one collator per thread: making one is far
+// dearer than a comparison.
+int Porownaj(const QString& a, const QString& b) {
+    thread_local const QCollator collator{QLocale()};
+    return collator.compare(a, b);
+}
+
 bool MniejszyWedlugKraju(const TKursWaluty& a, const TKursWaluty& b) {
-    if (const int k = QString::localeAwareCompare(a.Kraj(), b.Kraj())) return k < 0;
-    if (const int k = QString::localeAwareCompare(a.KodWaluty(), b.KodWaluty())) return k < 0;
-    return QString::localeAwareCompare(a.NazwaWaluty(), b.NazwaWaluty()) < 0;
+    if (const int k = Porownaj(a.Kraj(), b.Kraj())) return k < 0;
+    if (const int k = Porownaj(a.KodWaluty(), b.KodWaluty())) return k < 0;
+    return Porownaj(a.NazwaWaluty(), b.NazwaWaluty()) < 0;
 }
 
 }  // namespace
@@ -209,8 +218,7 @@ void TKursyWalut::ZbudujNazwyWalut() {
         const auto& mapa = NazwaWalutyKraj();
         for (auto i = mapa.constBegin(); i != mapa.constEnd(); ++i) DodajUnikalny(i.value() + kSeparator + i.key(), fNazwyWalut);
     }
-    std::sort(fNazwyWalut.begin(), fNazwyWalut.end(),
-              [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    std::sort(fNazwyWalut.begin(), fNazwyWalut.end(), [](const QString& a, const QString& b) { return Porownaj(a, b) < 0; });
 }
 
 // ---- the readers --------------------------------------------------------------------------------
