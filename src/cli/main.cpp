@@ -11,6 +11,8 @@
 //                                                     a data table as the program exports it
 //   kasomir-cli kopia FILE [FOLDER]                    the backup copy, with its report
 //   kasomir-cli kompresuj FILE                         compacting, sizes before and after
+//   kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]
+//                                                     the bank's rate table, or a conversion
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -21,6 +23,7 @@
 #include "cli/PolecenieEksport.h"
 #include "cli/PolecenieWykresy.h"
 #include "cli/PoleceniaPlikuDanych.h"
+#include "cli/PolecenieKursy.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -61,7 +64,8 @@ int Uzycie() {
                        "  kasomir-cli eksport PLIK TABELA --format xlsx|docx|html|txt|csv|pdf [--plik WYNIK]\n"
                        "  kasomir-cli analiza --lista\n"
                        "  kasomir-cli kopia PLIK [FOLDER]\n"
-                       "  kasomir-cli kompresuj PLIK"));
+                       "  kasomir-cli kompresuj PLIK\n"
+                       "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]"));
     return kZleUzycie;
 }
 
@@ -218,6 +222,7 @@ int main(int argc, char* argv[]) {
     const auto aplikacja = UtworzAplikacje(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
+    if (!argumenty.isEmpty() && argumenty[0] == QLatin1String("kursy")) return PolecenieKursy(argumenty.mid(1));
     if (argumenty.size() < 2) return Uzycie();
     if (argumenty[0] == QLatin1String("analiza")) {
         argumenty.removeFirst();

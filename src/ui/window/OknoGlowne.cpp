@@ -19,10 +19,12 @@
 #include "ui/grid/Grid.h"
 #include "ui/pages/KreatorStartowy.h"
 #include "ui/dialogs/FormOpcje.h"
+#include "ui/pages/KursyWalutGlowne.h"
 #include "ui/pages/LokatyGlowne.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/PasekStanu.h"
 #include "ui/window/PolozenieOkna.h"
+#include "ui/window/SprawdzanieAktualizacji.h"
 #include "ui/pages/Kategorie.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/WidokiWpisow.h"
@@ -131,6 +133,9 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fKalkulatory->PodlaczPrzyciski();
     fStronaBazyDanych = new TStronaBazyDanych(*this);
     fStronaBazyDanych->PodlaczPrzyciski();
+    fKursyWalut = new TKursyWalutGlowne(*this);
+    fKursyWalut->PodlaczPrzyciski();
+    fSprawdzanieAktualizacji = new TSprawdzanieAktualizacji(*this);
     FormCreate();
 }
 
@@ -330,6 +335,7 @@ void TFormGlowny::showEvent(QShowEvent* e) {
 }
 
 void TFormGlowny::FormShow() {
+    if (fSprawdzanieAktualizacji && fUruchomiony) fSprawdzanieAktualizacji->Rozpocznij();
     WlaczTimerZlecenStalych(false);
     if (opcje && (opcje->InformujOPlanowanychPlatnosciachPoTerminie() || opcje->InformujOLokatachPoTerminie()))
         tmr_SprawdzCzySaZaleglosci->start();

@@ -24,6 +24,8 @@ class QWidget;
 class TGrid;
 class TLokatyGlowne;
 class TStronaBazyDanych;
+class TKursyWalutGlowne;
+class TSprawdzanieAktualizacji;
 class TOpcje;
 class TPasekStanu;
 class TPolozenieOkna;
@@ -112,6 +114,10 @@ public:
     TLokatyGlowne* Lokaty() const { return fLokaty.get(); }
     // The page "Baza danych", "Gdzie są moje dane" and "Kompresuj".
     TStronaBazyDanych* StronaBazyDanych() const { return fStronaBazyDanych; }
+    // The currency rates and the converter of the page "Narzędzia".
+    TKursyWalutGlowne* KursyWalut() const { return fKursyWalut; }
+    // The update check started at the first showing, and the information panel it fills.
+    TSprawdzanieAktualizacji* SprawdzanieAktualizacji() const { return fSprawdzanieAktualizacji; }
     bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
     // The save command of every "Zapisz" (ZapisTabel.h).
     TZapisTabel* Zapis() const { return fZapis.get(); }
@@ -198,6 +204,8 @@ private:
     std::unique_ptr<TDodatki> fDodatki;
     std::unique_ptr<TLokatyGlowne> fLokaty;
     TStronaBazyDanych* fStronaBazyDanych = nullptr;  // a child of the window
+    TKursyWalutGlowne* fKursyWalut = nullptr;  // children of the window
+    TSprawdzanieAktualizacji* fSprawdzanieAktualizacji = nullptr;
     TPolozenieOkna* fPolozenie = nullptr;
     bool fUruchomiony = false;
     bool fPokazano = false;
