@@ -6,6 +6,7 @@
 //   kasomir-cli analiza FILE COMMAND [--rok YYYY | --miesiac "wrzesień 2014"] [--kategoria OPIS]
 //                                                     an analysis table as tab-separated text
 //   kasomir-cli analiza --lista                        the analysis commands
+//   kasomir-cli import-csv FILE STATEMENT.csv [...]     a bank statement (PolecenieImportCsv.cpp)
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -13,6 +14,7 @@
 #include "analysis/Analiza.h"
 #include "analysis/TabeleAnalizy.h"
 #include "cli/Generator.h"
+#include "cli/PolecenieImportCsv.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -49,7 +51,8 @@ int Uzycie() {
                        "  kasomir-cli info PLIK\n"
                        "  kasomir-cli generate PLIK --expenses N [--seed S]\n"
                        "  kasomir-cli analiza PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"] [--kategoria OPIS]\n"
-                       "  kasomir-cli analiza --lista"));
+                       "  kasomir-cli analiza --lista\n"
+                       "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [opcje mapowania]"));
     return kZleUzycie;
 }
 
@@ -216,6 +219,7 @@ int main(int argc, char* argv[]) {
         if (polecenie == QLatin1String("init") && argumenty.size() == 1) return Init(argumenty[0]);
         if (polecenie == QLatin1String("info") && argumenty.size() == 1) return Info(argumenty[0]);
         if (polecenie == QLatin1String("generate")) return Generate(argumenty);
+        if (polecenie == QLatin1String("import-csv")) return PolecenieImportCsv(argumenty);
         return Uzycie();
     } catch (const EBladBazy& e) {
         Wypisz(stderr, e.Tekst());
