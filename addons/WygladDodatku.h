@@ -3,7 +3,7 @@
 // save of a table through the program's saving layer with its report and error boxes.
 
 #include "db/ProjektDB.h"
-#include "ui/ZapisTabel.h"
+#include "ui/window/ZapisTabel.h"
 #include "util/Dialogi.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 // the program's own settings (in a temporary folder, never the user's) name.
 
 #include "db/ProjektDB.h"
-#include "ui/OknoGlowne.h"
+#include "ui/window/OknoGlowne.h"
 #include "util/Dialogi.h"
 #include "util/Rejestr.h"
 

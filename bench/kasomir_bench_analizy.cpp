@@ -9,9 +9,9 @@
 #include "analysis/TabeleAnalizy.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
-#include "ui/Analizy.h"
-#include "ui/Grid.h"
-#include "ui/OknoGlowne.h"
+#include "ui/pages/Analizy.h"
+#include "ui/grid/Grid.h"
+#include "ui/window/OknoGlowne.h"
 #include "WspolneBench.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
-#include "ui/Grid.h"
-#include "ui/OknoGlowne.h"
-#include "ui/Widoki.h"
+#include "ui/grid/Grid.h"
+#include "ui/window/OknoGlowne.h"
+#include "ui/pages/Widoki.h"
 
 #include "WspolneBench.h"
 

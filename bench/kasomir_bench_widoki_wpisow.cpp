@@ -6,7 +6,7 @@
 //   kasomir-bench-widoki-wpisow FILE [--repeat N] [--target MS] [--target-status MS]
 
 #include "WspolneBench.h"
-#include "ui/WidokiWpisow.h"
+#include "ui/pages/WidokiWpisow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,11 +8,11 @@
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
-#include "ui/FormDodajWpis.h"
-#include "ui/Grid.h"
-#include "ui/Modalne.h"
-#include "ui/OknoGlowne.h"
-#include "ui/Wpisy.h"
+#include "ui/dialogs/FormDodajWpis.h"
+#include "ui/grid/Grid.h"
+#include "ui/window/Modalne.h"
+#include "ui/window/OknoGlowne.h"
+#include "ui/pages/Wpisy.h"
 
 #include "WspolneBench.h"
 

@@ -4,7 +4,7 @@
 
 #include "ProceduryDodatku.h"
 #include "db/ProjektDB.h"
-#include "ui/Modalne.h"
+#include "ui/window/Modalne.h"
 
 namespace {
 void PokazOknoDodatku(TProjektDB& baza, QWidget* rodzic) {

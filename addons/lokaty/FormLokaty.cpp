@@ -5,7 +5,7 @@
 #include "scheduled/KsiegowanieLokat.h"
 #include "scheduled/Lokaty.h"
 #include "FormLokatyDialogi.h"
-#include "ui/Modalne.h"
+#include "ui/window/Modalne.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 

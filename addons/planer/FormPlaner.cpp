@@ -6,7 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/ProjektDB.h"
 #include "scheduled/Plany.h"
-#include "ui/Modalne.h"
+#include "ui/window/Modalne.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 

@@ -3,7 +3,7 @@
 #include "FormPlaner.h"
 
 #include "ProceduryDodatku.h"
-#include "ui/Modalne.h"
+#include "ui/window/Modalne.h"
 
 namespace {
 void PokazOknoDodatku(TProjektDB& baza, QWidget* rodzic) {

@@ -1,3 +1,3 @@
 #pragma once
 // The main window of the program.
-#include "ui/OknoGlowne.h"
+#include "ui/window/OknoGlowne.h"

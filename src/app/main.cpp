@@ -2,7 +2,7 @@
 
 #include "app/Program.h"
 #include "app/Start.h"
-#include "ui/DialogiQt.h"
+#include "ui/window/DialogiQt.h"
 
 #include <QApplication>
 

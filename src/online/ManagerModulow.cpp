@@ -2,7 +2,7 @@
 
 #include "online/ManagerModulow.h"
 
-#include "app/StaleProgramu.h"
+#include "util/StaleProgramu.h"
 #include "online/InterfejsDodatku.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"

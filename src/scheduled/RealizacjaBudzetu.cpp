@@ -3,7 +3,7 @@
 #include "scheduled/RealizacjaBudzetu.h"
 
 #include "analysis/Analiza.h"
-#include "app/StaleProgramu.h"
+#include "util/StaleProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
 

@@ -2,10 +2,10 @@
 // footer, groups, mark-up, search and the reset of hooks and state.
 
 #include "GridTestowy.h"
-#include "ui/GridFiltr.h"
-#include "ui/GridFormat.h"
-#include "ui/GridModel.h"
-#include "ui/GridZnaczniki.h"
+#include "ui/grid/GridFiltr.h"
+#include "ui/grid/GridFormat.h"
+#include "ui/grid/GridModel.h"
+#include "ui/grid/GridZnaczniki.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QAbstractItemModelTester>

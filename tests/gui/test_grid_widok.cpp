@@ -2,11 +2,11 @@
 // filter lists, spans, column widths, selection, the find dialog and an offscreen picture.
 
 #include "GridTestowy.h"
-#include "ui/Grid.h"
-#include "ui/GridFormat.h"
-#include "ui/GridNaglowek.h"
-#include "ui/GridStopka.h"
-#include "ui/GridSzukaj.h"
+#include "ui/grid/Grid.h"
+#include "ui/grid/GridFormat.h"
+#include "ui/grid/GridNaglowek.h"
+#include "ui/grid/GridStopka.h"
+#include "ui/grid/GridSzukaj.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // auto-save handlers, the closing checks and the modules list.
 
 #include "util/Opcje.h"
-#include "ui/EdytorSciezki.h"
-#include "ui/FormOpcje.h"
+#include "ui/dialogs/EdytorSciezki.h"
+#include "ui/dialogs/FormOpcje.h"
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"

@@ -3,10 +3,10 @@
 
 #include "app/Program.h"
 #include "app/Start.h"
-#include "ui/OknoGlowne.h"
-#include "ui/EdytorSciezki.h"
-#include "ui/FormAutoryzacja.h"
-#include "ui/FormOpcje.h"
+#include "ui/window/OknoGlowne.h"
+#include "ui/dialogs/EdytorSciezki.h"
+#include "ui/dialogs/FormAutoryzacja.h"
+#include "ui/dialogs/FormOpcje.h"
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"

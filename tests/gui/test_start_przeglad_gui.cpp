@@ -2,8 +2,8 @@
 // must not be silently replaced by another one.
 
 #include "app/Start.h"
-#include "ui/EdytorSciezki.h"
-#include "ui/FormOpcje.h"
+#include "ui/dialogs/EdytorSciezki.h"
+#include "ui/dialogs/FormOpcje.h"
 #include "util/Rejestr.h"
 
 #include "BlokadaZapisu.h"

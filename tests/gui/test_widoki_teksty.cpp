@@ -1,7 +1,7 @@
 // The fast cell texts of the grid views write exactly what the program's common formatters write:
 // amounts, dates, ids and plain numbers, including the values where rounding could part them.
 
-#include "ui/WidokiTeksty.h"
+#include "collections/WidokiTeksty.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QRandomGenerator>

@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for tests of the main grid: filling it with records and reading the ids shown.
 
-#include "ui/GridModel.h"
+#include "ui/grid/GridModel.h"
 
 #include <QStringList>
 

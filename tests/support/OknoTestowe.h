@@ -6,8 +6,8 @@
 
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
-#include "ui/OknoGlowne.h"
-#include "ui/Wstazka.h"
+#include "ui/window/OknoGlowne.h"
+#include "ui/ribbon/Wstazka.h"
 #include "util/DataICzas.h"
 #include "util/Rejestr.h"
 
