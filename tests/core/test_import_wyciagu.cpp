@@ -9,6 +9,7 @@
 #include "io/UkladyWyciagow.h"
 #include "io/WartosciWyciagu.h"
 
+#include "BazaTestowa.h"
 #include "GospodarstwoWyciagow.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // figures the core test works out by hand), an import lands in the file with the savings moved by
 // its sum, and importing the same statement again adds nothing.
 
+#include "BazaTestowa.h"
 #include "GospodarstwoWyciagow.h"
 
 #include <gtest/gtest.h>

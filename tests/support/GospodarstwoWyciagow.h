@@ -16,11 +16,17 @@
 //   Rossmann szampon       -> Kosmetyki
 //   apteka                 -> Zdrowie
 
-#include "BazaTestowa.h"
+#include <QString>
+#include <QStringList>
 
 namespace bazatestowa {
 
-inline void UtworzGospodarstwoWyciagow(TSurowaBaza& b) {
+// The statements that make the household in a data file with the program's schema.
+inline QStringList PoleceniaGospodarstwaWyciagow() {
+    struct {
+        QStringList l;
+        void Wykonaj(const QString& s) { l << s; }
+    } b;
     for (const char* k : {"Artykuły spożywcze", "Czynsz", "Paliwo", "Rachunki", "Chemia", "Kosmetyki", "Zdrowie",
                           "Książki", "Inne wydatki"})
         b.Wykonaj(QStringLiteral("INSERT INTO KategorieWydatkow (Opis, Usuniety, Waga) VALUES ('%1', 0, 10);")
@@ -64,6 +70,13 @@ inline void UtworzGospodarstwoWyciagow(TSurowaBaza& b) {
                       "4000.0, (SELECT Id FROM KategorieOszczednosci WHERE Opis='Konto'), '2013-0%1-10 09:00', 1, "
                       "'wynagrodzenie', 0);")
                       .arg(i));
+    return b.l;
+}
+
+// Runs them through anything that executes SQL (the tests' raw connection).
+template <class TBaza>
+void UtworzGospodarstwoWyciagow(TBaza& baza) {
+    for (const QString& s : PoleceniaGospodarstwaWyciagow()) baza.Wykonaj(s);
 }
 
 }  // namespace bazatestowa

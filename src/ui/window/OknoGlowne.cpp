@@ -25,6 +25,7 @@
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/ZapisTabel.h"
 #include "ui/pages/ZleceniaStale.h"
+#include "ui/pages/ImportWyciaguOkno.h"
 #include "ui/pages/PrzelewyOkna.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -128,6 +129,7 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fAnalizy->PodlaczPrzyciski();
     fZlecenia = new TZleceniaStale(*this);
     fZlecenia->PodlaczPrzyciski();
+    (new TImportWyciaguOkno(*this))->PodlaczPrzyciski();
     fPrzelewy = new TPrzelewy(*this);
     fPrzelewy->PodlaczPrzyciski();
     fDodatki = std::make_unique<TDodatki>(*this);
