@@ -5,6 +5,7 @@
 // Each repetition works on a fresh copy of the data file.
 //
 //   kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS]
+// With KASOMIR_BENCH_SZCZEGOLY set, the steps of the preview are timed on the error stream.
 
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
@@ -118,7 +119,12 @@ int main(int argc, char* argv[]) {
 
         auto t0 = Zegarek::now();
         TImportWyciagu imp(*db->Kolekcje());
-        imp.UstawTabele(TCSVreader::ReadFile(plikWyciagu));
+        const bool szczegoly = qEnvironmentVariableIsSet("KASOMIR_BENCH_SZCZEGOLY");
+        if (szczegoly) std::fprintf(stderr, "lists %.1f ms\n", Ms(t0));
+        auto tabela = TCSVreader::ReadFile(plikWyciagu);
+        if (szczegoly) std::fprintf(stderr, "read %.1f ms\n", Ms(t0));
+        imp.UstawTabele(std::move(tabela));
+        if (szczegoly) std::fprintf(stderr, "layout %.1f ms\n", Ms(t0));
         imp.Ustawienia().Oszczednosc = imp.Slowniki().Oszczednosci.value(0);
         imp.Ustawienia().Osoba = imp.Slowniki().Osoby.value(0);
         imp.Ustawienia().KategoriaWydatkow = imp.Slowniki().KategorieWydatkow.value(0);
@@ -126,6 +132,11 @@ int main(int argc, char* argv[]) {
         imp.Ustawienia().AktualizujOszczednosci = true;
         imp.ZbudujPodglad();
         podglad.push_back(Ms(t0));
+        if (szczegoly) {
+            const auto t1 = Zegarek::now();
+            imp.ZbudujPodglad();
+            std::fprintf(stderr, "preview again (index built) %.1f ms\n", Ms(t1));
+        }
 
         t0 = Zegarek::now();
         const QStringList bledy = imp.Waliduj();

@@ -71,17 +71,29 @@ QStringList TPodpowiedziKategorii::Slowa(const QString& komentarz) {
 }
 
 TPodpowiedziKategorii::TPodpowiedziKategorii(const TKolekcjeDanych& kolekcje) : fKolekcje(kolekcje) {
-    auto dodaj = [](TIndeks& ind, const QString& komentarz, int idKategorii) {
-        if (komentarz.isEmpty()) return;
-        for (const QString& s : Slowa(komentarz)) {
-            ++ind.Licznik[s][idKategorii];
-            ++ind.Razem[s];
+    // A household writes the same few hundred comments over and over: they are counted first and
+    // each distinct one is split into words once (120,000 entries split one by one cost most of a
+    // preview).
+    auto dodaj = [](TIndeks& ind, const QHash<QString, QHash<int, int>>& komentarze) {
+        for (auto k = komentarze.constBegin(); k != komentarze.constEnd(); ++k) {
+            for (const QString& s : Slowa(k.key())) {
+                QHash<int, int>& licznik = ind.Licznik[s];
+                int& razem = ind.Razem[s];
+                for (auto c = k->constBegin(); c != k->constEnd(); ++c) {
+                    licznik[c.key()] += c.value();
+                    razem += c.value();
+                }
+            }
         }
     };
+    QHash<QString, QHash<int, int>> komentarze;
     for (const auto& w : kolekcje.Wydatki())
-        if (w->Zmiany() != Usunieto) dodaj(fWydatki, w->Komentarz(), w->IdKategoriaWydatki());
+        if (w->Zmiany() != Usunieto && !w->Komentarz().isEmpty()) ++komentarze[w->Komentarz()][w->IdKategoriaWydatki()];
+    dodaj(fWydatki, komentarze);
+    komentarze.clear();
     for (const auto& p : kolekcje.Przychody())
-        if (p->Zmiany() != Usunieto) dodaj(fPrzychody, p->Komentarz(), p->IdKategoriaPrzychody());
+        if (p->Zmiany() != Usunieto && !p->Komentarz().isEmpty()) ++komentarze[p->Komentarz()][p->IdKategoriaPrzychody()];
+    dodaj(fPrzychody, komentarze);
 
     const QString zapis = CzytajTekst(HKEY_CURRENT_USER, KluczPoprawek(), kWartoscPoprawek, QString());
     for (const QString& linia : zapis.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
@@ -122,17 +134,25 @@ QString TPodpowiedziKategorii::Najlepsza(const TIndeks& indeks, const QStringLis
 }
 
 QString TPodpowiedziKategorii::Zaproponuj(const QString& komentarz, bool wydatek) const {
+    // A statement names the same merchants again and again: each comment is worked out once.
+    const QString pamiec = (wydatek ? QLatin1Char('W') : QLatin1Char('P')) + komentarz;
+    auto it = fOdpowiedzi.constFind(pamiec);
+    if (it != fOdpowiedzi.constEnd()) return *it;
+    QString wynik;
     const QString klucz = KluczPoprawki(komentarz, wydatek);
-    if (klucz.isEmpty()) return QString();
-    const QString poprawka = fPoprawki.value(klucz);
-    if (!poprawka.isEmpty()) return poprawka;
-    return Najlepsza(wydatek ? fWydatki : fPrzychody, Slowa(komentarz), wydatek);
+    if (!klucz.isEmpty()) {
+        wynik = fPoprawki.value(klucz);
+        if (wynik.isEmpty()) wynik = Najlepsza(wydatek ? fWydatki : fPrzychody, Slowa(komentarz), wydatek);
+    }
+    fOdpowiedzi.insert(pamiec, wynik);
+    return wynik;
 }
 
 void TPodpowiedziKategorii::ZapamietajPoprawke(const QString& komentarz, bool wydatek, const QString& kategoria) {
     const QString klucz = KluczPoprawki(komentarz, wydatek);
     if (klucz.isEmpty() || kategoria.isEmpty() || fPoprawki.value(klucz) == kategoria) return;
     fPoprawki.insert(klucz, kategoria);
+    fOdpowiedzi.clear();
     fZmienionoPoprawki = true;
 }
 
@@ -152,43 +172,54 @@ bool TPodpowiedziKategorii::ZapiszPoprawki() const {
 // ---- operations already in the file ----------------------------------------------------------
 
 void OznaczDuplikaty(QList<TWierszImportu>& wiersze, const TKolekcjeDanych& k, int dniPodejrzenia) {
-    // Entries of the file by kind, amount, savings and comment; each with its day and whether a
-    // row of the statement has already claimed it.
+    // Entries of the file grouped by kind, amount and savings (one number); each with its day, its
+    // comment as compared and whether a row of the statement has already claimed it.  Only the
+    // groups some row of the statement falls into are built: in a large file most entries are
+    // passed over after one look-up, and their comments are never cleaned.
     struct TWpis {
         long long dzien;
+        QString komentarz;
         bool zajety = false;
     };
-    QHash<QString, std::vector<TWpis>> wpisy;
-    auto klucz = [](bool wydatek, long long grosze, int idKatOszczednosci, const QString& komentarz) {
-        return (wydatek ? QStringLiteral("W|") : QStringLiteral("P|")) + QString::number(grosze) +
-               QLatin1Char('|') + QString::number(idKatOszczednosci) + QLatin1Char('|') + KluczKomentarza(komentarz);
+    auto grupa = [](bool wydatek, long long grosze, int idKatOszczednosci) {
+        return (static_cast<quint64>(static_cast<quint32>(idKatOszczednosci)) << 32) ^
+               (static_cast<quint64>(grosze) << 1) ^ (wydatek ? 1u : 0u);
     };
-    for (const auto& w : k.Wydatki())
-        if (w->Zmiany() != Usunieto)
-            wpisy[klucz(true, Grosze(w->Ile()), w->IdKategoriaOszczednosci(), w->Komentarz())].push_back({Dzien(w->Data())});
-    for (const auto& p : k.Przychody())
-        if (p->Zmiany() != Usunieto)
-            wpisy[klucz(false, Grosze(p->Ile()), p->IdKategoriaOszczednosci(), p->Komentarz())].push_back({Dzien(p->Data())});
-    if (wpisy.isEmpty()) return;
-
-    std::vector<QString> klucze(static_cast<size_t>(wiersze.size()));
+    QHash<quint64, std::vector<TWpis>> wpisy;
+    std::vector<quint64> grupyWierszy(static_cast<size_t>(wiersze.size()), 0);
+    std::vector<bool> porownywany(static_cast<size_t>(wiersze.size()), false);
+    QHash<QString, int> idOszczednosci;
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
         const TWierszImportu& w = wiersze[i];
         if (!w.MaKwote || w.Kwota == 0.0 || !w.MaDate) continue;
-        const int idKat = k.PobierzIDKategoriiPoOpisie(w.Oszczednosc, Kategorie_Oszczednosci);
-        klucze[static_cast<size_t>(i)] = klucz(w.Kwota <= 0.0, Grosze(w.Kwota), idKat, w.Komentarz);
+        auto id = idOszczednosci.constFind(w.Oszczednosc);
+        if (id == idOszczednosci.constEnd())
+            id = idOszczednosci.insert(w.Oszczednosc, k.PobierzIDKategoriiPoOpisie(w.Oszczednosc, Kategorie_Oszczednosci));
+        grupyWierszy[static_cast<size_t>(i)] = grupa(w.Kwota <= 0.0, Grosze(w.Kwota), *id);
+        porownywany[static_cast<size_t>(i)] = true;
+        wpisy.insert(grupyWierszy[static_cast<size_t>(i)], {});
     }
+    if (wpisy.isEmpty()) return;
+    auto dodaj = [&](bool wydatek, double ile, int idKat, TDateTime data, const QString& komentarz) {
+        auto it = wpisy.find(grupa(wydatek, Grosze(ile), idKat));
+        if (it != wpisy.end()) it->push_back({Dzien(data), KluczKomentarza(komentarz)});
+    };
+    for (const auto& w : k.Wydatki())
+        if (w->Zmiany() != Usunieto) dodaj(true, w->Ile(), w->IdKategoriaOszczednosci(), w->Data(), w->Komentarz());
+    for (const auto& p : k.Przychody())
+        if (p->Zmiany() != Usunieto) dodaj(false, p->Ile(), p->IdKategoriaOszczednosci(), p->Data(), p->Komentarz());
+
+    std::vector<QString> komentarze(static_cast<size_t>(wiersze.size()));
+    for (qsizetype i = 0; i < wiersze.size(); ++i)
+        if (porownywany[static_cast<size_t>(i)]) komentarze[static_cast<size_t>(i)] = KluczKomentarza(wiersze[i].Komentarz);
     // Exact twins first, over the whole statement, so that a suspicion never takes the entry an
     // exact twin further down needs.
     std::vector<bool> dopasowany(static_cast<size_t>(wiersze.size()), false);
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
-        const QString& kl = klucze[static_cast<size_t>(i)];
-        if (kl.isEmpty()) continue;
-        auto it = wpisy.find(kl);
-        if (it == wpisy.end()) continue;
+        if (!porownywany[static_cast<size_t>(i)]) continue;
         const long long dzien = Dzien(wiersze[i].Data);
-        for (TWpis& e : *it) {
-            if (e.zajety || e.dzien != dzien) continue;
+        for (TWpis& e : wpisy[grupyWierszy[static_cast<size_t>(i)]]) {
+            if (e.zajety || e.dzien != dzien || e.komentarz != komentarze[static_cast<size_t>(i)]) continue;
             e.zajety = true;
             dopasowany[static_cast<size_t>(i)] = true;
             wiersze[i].Uwagi |= uDuplikat;
@@ -197,14 +228,12 @@ void OznaczDuplikaty(QList<TWierszImportu>& wiersze, const TKolekcjeDanych& k, i
         }
     }
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
-        const QString& kl = klucze[static_cast<size_t>(i)];
-        if (kl.isEmpty() || dopasowany[static_cast<size_t>(i)]) continue;
-        auto it = wpisy.find(kl);
-        if (it == wpisy.end()) continue;
+        if (!porownywany[static_cast<size_t>(i)] || dopasowany[static_cast<size_t>(i)]) continue;
         const long long dzien = Dzien(wiersze[i].Data);
         TWpis* najblizszy = nullptr;
-        for (TWpis& e : *it) {
-            if (e.zajety || std::llabs(e.dzien - dzien) > dniPodejrzenia) continue;
+        for (TWpis& e : wpisy[grupyWierszy[static_cast<size_t>(i)]]) {
+            if (e.zajety || std::llabs(e.dzien - dzien) > dniPodejrzenia || e.komentarz != komentarze[static_cast<size_t>(i)])
+                continue;
             if (!najblizszy || std::llabs(e.dzien - dzien) < std::llabs(najblizszy->dzien - dzien)) najblizszy = &e;
         }
         if (!najblizszy) continue;

@@ -45,6 +45,8 @@ private:
     // merchant key -> category, as kept in the settings store
     QHash<QString, QString> fPoprawki;
     bool fZmienionoPoprawki = false;
+    // Answers given, by kind and comment.
+    mutable QHash<QString, QString> fOdpowiedzi;
 };
 
 // Marks the rows whose operation the data file already holds ("już w bazie"): the same kind,

@@ -3,7 +3,6 @@
 #include "util/FunkcjeWspolne.h"
 
 #include <QDate>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -57,10 +56,18 @@ bool CzytajKwoteWyciagu(const QString& tekst, double& kwota) {
         dziesietny = QLatin1Char(',');
     }
     // Thousands separators stand between groups of three digits: "12,3,4" is no amount.
-    const QString calosc = dziesietny.isNull() ? s : s.left(s.lastIndexOf(dziesietny));
-    const QStringList grupy = calosc.split(QRegularExpression(QStringLiteral("[.,]")));
-    for (qsizetype g = 1; g < grupy.size(); ++g)
-        if (grupy[g].size() != 3 || grupy[0].isEmpty() || grupy[0].size() > 3) return false;
+    const qsizetype koniecCalosci = dziesietny.isNull() ? s.size() : s.lastIndexOf(dziesietny);
+    qsizetype poczatekGrupy = 0;
+    bool pierwsza = true;
+    for (qsizetype i = 0; i <= koniecCalosci; ++i) {
+        if (i < koniecCalosci && s.at(i) != QLatin1Char('.') && s.at(i) != QLatin1Char(',')) continue;
+        const qsizetype dlugosc = i - poczatekGrupy;
+        const bool ostatnia = i == koniecCalosci;
+        if (pierwsza && !ostatnia && (dlugosc < 1 || dlugosc > 3)) return false;
+        if (!pierwsza && dlugosc != 3) return false;
+        pierwsza = false;
+        poczatekGrupy = i + 1;
+    }
     QString liczba;
     liczba.reserve(s.size());
     int cyfry = 0;
