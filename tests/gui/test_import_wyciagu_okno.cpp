@@ -4,6 +4,7 @@
 // With KASOMIR_ZRZUTY set to a folder, a picture of each statement's window is saved there.
 
 #include "collections/KolekcjeDanych.h"
+#include "io/CzytnikCSV.h"
 #include "ui/dialogs/FormImporterPlikowCSV.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/OknoGlowne.h"
@@ -123,6 +124,36 @@ private Q_SLOTS:
             QTest::qWait(100);
             QDir().mkpath(zrzuty);
             QVERIFY(okno.grab().save(zrzuty + QLatin1Char('/') + QString(plik).replace(QStringLiteral(".csv"), QStringLiteral(".png"))));
+        }
+    }
+
+    void PonownyImportPokazujeCoJuzJestWBazie() {
+        TDialogiTestowe dialogi;
+        {
+            TImportWyciagu imp(*fDb->Kolekcje());
+            imp.UstawTabele(TCSVreader::ReadFile(Wyciag("mbank_lista_operacji.csv")));
+            imp.Ustawienia().Oszczednosc = QStringLiteral("Konto");
+            imp.Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+            imp.Ustawienia().KategoriaPrzychodow = QStringLiteral("Zwrot");
+            imp.ZbudujPodglad();
+            QCOMPARE(imp.Waliduj(), QStringList());
+            QCOMPARE(imp.Importuj(QString()).Dodano, 7);
+            QCOMPARE(imp.ZapiszImport(*fDb), QStringList());
+        }
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.resize(1280, 800);
+        okno.OtworzPlik(Wyciag("mbank_lista_operacji.csv"));
+        const QTableWidget& g = *okno.grid_Import_Podglad;
+        QCOMPARE(Wybrane(g), 0);
+        QVERIFY(!okno.btn_OK->isEnabled());
+        for (int nr : {10, 12, 13, 18})
+            QCOMPARE(g.item(WierszPliku(g, nr), TFormImporterPlikowCSV::kUwagi)->text(), QStringLiteral("już w bazie"));
+        const QString zrzuty = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        if (!zrzuty.isEmpty()) {
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            QTest::qWait(100);
+            QVERIFY(okno.grab().save(zrzuty + QStringLiteral("/mbank_ponownie.png")));
         }
     }
 

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -348,7 +349,8 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     TTablicaCSV tabela;
     if (czytnik.BladOdczytu().isEmpty()) {
         tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
-    } else if (!sciezka.trimmed().isEmpty()) {
+    } else if (QFileInfo(sciezka).isFile()) {
+        // A name still being typed is no error; a file that is there and does not read is.
         PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
     }
     fImport->UstawTabele(std::move(tabela));
