@@ -145,7 +145,9 @@ int main(int argc, char* argv[]) {
             return 1;
         }
         zaimportowano = imp.Importuj(QString()).Dodano;
+        if (szczegoly) std::fprintf(stderr, "validated and added %.1f ms\n", Ms(t0));
         const QStringList raport = imp.ZapiszImport(*db);
+        if (szczegoly) std::fprintf(stderr, "saved and reloaded %.1f ms\n", Ms(t0));
         import.push_back(Ms(t0));
         if (!raport.isEmpty()) {
             std::fprintf(stderr, "save report: %s\n", qUtf8Printable(raport.join(QLatin1Char(' '))));

@@ -83,11 +83,12 @@ bool CzytajKwoteWyciagu(const QString& tekst, double& kwota) {
             return false;
         }
     }
-    // More digits than a double holds exactly in grosze is not an amount of a household.
     if (cyfry == 0 || cyfry > 15) return false;
     bool ok = false;
     const double w = liczba.toDouble(&ok);
-    if (!ok || !std::isfinite(w)) return false;
+    // A trillion is no household's amount: such a cell is an account or card number, and beyond
+    // it the grosze would no longer be exact.
+    if (!ok || !std::isfinite(w) || std::fabs(w) >= 1e12) return false;
     kwota = Zaokraglij(ujemna ? -w : w);
     if (kwota == 0.0) kwota = 0.0;  // no "-0,00"
     return true;

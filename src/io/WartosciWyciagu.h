@@ -10,8 +10,9 @@
 // "- 5,00".  Blanks and no-break spaces are thousands separators; when both "." and "," stand in
 // the text the later one is the decimal mark; one kind alone is the decimal mark when it stands
 // once and a thousands separator when it repeats.  Letters before or after the number (a
-// currency) are ignored.  False for a blank cell and for anything else that is not one number;
-// `kwota` is then 0.  The amount comes back rounded to two decimals.
+// currency) are ignored.  False for a blank cell, for an amount of a trillion or more (an account
+// number) and for anything else that is not one number; `kwota` is then 0.  The amount comes back
+// rounded to two decimals.
 bool CzytajKwoteWyciagu(const QString& tekst, double& kwota);
 
 // The 48 date formats the import offers: order year-month-day, day-month-year, month-day-year;

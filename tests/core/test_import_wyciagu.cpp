@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TKwota{"12,50-", true, -12.5}, TKwota{"0,00", true, 0.0}, TKwota{"-0,00", true, 0.0},
                       TKwota{"2,125", true, 2.12}, TKwota{"", false, 0.0}, TKwota{"   ", false, 0.0},
                       TKwota{"PLN", false, 0.0}, TKwota{"12,3,4", false, 0.0}, TKwota{"1,2.3,4", false, 0.0},
-                      TKwota{"12a5", false, 0.0}, TKwota{"--5", false, 0.0}, TKwota{"1234567890123456", false, 0.0}));
+                      TKwota{"12a5", false, 0.0}, TKwota{"--5", false, 0.0}, TKwota{"1234567890123456", false, 0.0},
+                      TKwota{"PL61 1160 2202 0000 0", false, 0.0}, TKwota{"999 999 999 999,99", true, 999999999999.99}));
 
 struct TData {
     const char* tekst;
