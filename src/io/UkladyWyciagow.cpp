@@ -239,8 +239,10 @@ std::optional<TRozpoznanyUklad> ZapamietaneMapowanie(const TTablicaCSV& tabela) 
 }
 
 TRozpoznanyUklad MapowanieDlaTabeli(const TTablicaCSV& tabela) {
-    if (auto r = RozpoznajUklad(tabela)) return *r;
+    // The user's own mapping of a header wins over the bank's layout: it is kept only when the
+    // user changed what the layout proposed.
     if (auto r = ZapamietaneMapowanie(tabela)) return *r;
+    if (auto r = RozpoznajUklad(tabela)) return *r;
     return TRozpoznanyUklad{};
 }
 

@@ -76,8 +76,8 @@ bool ZapamietajMapowanie(const TTablicaCSV& tabela, const TMapowanieWyciagu& map
 // row wherever it stands now.
 std::optional<TRozpoznanyUklad> ZapamietaneMapowanie(const TTablicaCSV& tabela);
 
-// The mapping a table gets when opened: a bank layout, else a remembered one, else an empty one
-// starting at row 1.
+// The mapping a table gets when opened: one the user made for its header, else a bank layout,
+// else an empty one starting at row 1.
 TRozpoznanyUklad MapowanieDlaTabeli(const TTablicaCSV& tabela);
 
 // Column names of the file view: "A (1)", "B (2)", …, "Z (26)", "AA (27)" (bijective base 26).

@@ -468,6 +468,24 @@ TEST_F(ImportWyciaguTest, RecznieMapowanyUkladIPoprawkaKategoriiZapamietane) {
     EXPECT_DOUBLE_EQ(imp.Wiersze()[0].Kwota, -20.0);
 }
 
+TEST_F(ImportWyciaguTest, ZmianaUkladuBankuZapamietana) {
+    {
+        // Only the counterparty, not the title, as the comment of ING rows.
+        auto imp = Nowy("ing_lista_transakcji.csv");
+        imp->Mapowanie().KolumnyOpisu = {2};
+        imp->Ustawienia().KategoriaWydatkow = QStringLiteral("Inne wydatki");
+        imp->Ustawienia().KategoriaPrzychodow = QStringLiteral("Zwrot");
+        imp->ZbudujPodglad();
+        ASSERT_EQ(imp->Waliduj(), QStringList());
+        imp->Importuj(QString());
+    }
+    auto imp = Nowy("ing_lista_transakcji.csv");
+    EXPECT_EQ(imp->Mapowanie().KolumnyOpisu, QList<int>{2});
+    EXPECT_EQ(imp->Mapowanie().OdWiersza, 10);
+    EXPECT_EQ(imp->Mapowanie().KolumnaKwoty, 8);
+    EXPECT_EQ(Wiersz(*imp, 11)->Komentarz, QStringLiteral("KAUFLAND KRAKÓW"));
+}
+
 TEST_F(ImportWyciaguTest, NieudanaKopiaZalacznikaPrzerywaIMowiIleDodano) {
     auto imp = Nowy("millennium_historia_transakcji.csv");
     QFile z(fFolder.filePath(QStringLiteral("faktura.pdf")));
