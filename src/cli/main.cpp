@@ -13,6 +13,7 @@
 //   kasomir-cli kompresuj FILE                         compacting, sizes before and after
 //   kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]
 //                                                     the bank's rate table, or a conversion
+//   kasomir-cli import-csv FILE STATEMENT.csv [...]     a bank statement (PolecenieImportCsv.cpp)
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -24,6 +25,7 @@
 #include "cli/PolecenieWykresy.h"
 #include "cli/PoleceniaPlikuDanych.h"
 #include "cli/PolecenieKursy.h"
+#include "cli/PolecenieImportCsv.h"
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
@@ -65,7 +67,8 @@ int Uzycie() {
                        "  kasomir-cli analiza --lista\n"
                        "  kasomir-cli kopia PLIK [FOLDER]\n"
                        "  kasomir-cli kompresuj PLIK\n"
-                       "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]"));
+                       "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]\n"
+                       "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [opcje mapowania]"));
     return kZleUzycie;
 }
 
@@ -244,6 +247,7 @@ int main(int argc, char* argv[]) {
         if (const int kod = PolecenieWykresow(polecenie, argumenty); kod >= 0) return kod;
         if (polecenie == QLatin1String("kopia")) return PolecenieKopia(argumenty);
         if (polecenie == QLatin1String("kompresuj")) return PolecenieKompresuj(argumenty);
+        if (polecenie == QLatin1String("import-csv")) return PolecenieImportCsv(argumenty);
         return Uzycie();
     } catch (const EBladBazy& e) {
         Wypisz(stderr, e.Tekst());

@@ -44,6 +44,12 @@ public:
         auto it = fElementy.insert(fElementy.begin() + indeks, std::move(r));
         return it->get();
     }
+    // Puts the records, in their order, before the one at the index: one move of the list
+    // instead of one per record (an import adds thousands at the top).
+    void InsertRange(int indeks, std::vector<Wskaznik> rekordy) {
+        fElementy.insert(fElementy.begin() + indeks, std::make_move_iterator(rekordy.begin()),
+                         std::make_move_iterator(rekordy.end()));
+    }
     // Removes and frees the record at the index.
     void Delete(int indeks) { fElementy.erase(fElementy.begin() + indeks); }
     // Removes and frees the given record; false when it is not in the list.

@@ -32,6 +32,7 @@
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/ZapisTabel.h"
 #include "ui/pages/ZleceniaStale.h"
+#include "ui/pages/ImportWyciaguOkno.h"
 #include "ui/pages/PrzelewyOkna.h"
 #include "ui/pages/StronaBazyDanych.h"
 #include "util/Dialogi.h"
@@ -119,6 +120,7 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fAnalizy->PodlaczPrzyciski();
     fZlecenia = new TZleceniaStale(*this);
     fZlecenia->PodlaczPrzyciski();
+    (new TImportWyciaguOkno(*this))->PodlaczPrzyciski();
     fPrzelewy = new TPrzelewy(*this);
     fPrzelewy->PodlaczPrzyciski();
     fDodatki = std::make_unique<TDodatki>(*this);

@@ -1,0 +1,251 @@
+// kasomir-cli import-csv DATA_FILE STATEMENT.csv [options]: a bank statement into the data file.
+//
+// The layout is recognised by its header (or remembered from an earlier hand mapping); options
+// set the mapping by hand.  With --podglad the preview is printed and nothing changes: a header
+// line, then one tab-separated line per row of the file from the start row on.  Without it the
+// checked rows are added in one transaction together with the savings they move.
+
+#include "cli/PolecenieImportCsv.h"
+
+#include "collections/KolekcjeDanych.h"
+#include "db/PlikiDB.h"
+#include "db/ProjektDB.h"
+#include "io/CzytnikCSV.h"
+#include "io/ImportWyciagu.h"
+#include "io/UkladyWyciagow.h"
+#include "io/WartosciWyciagu.h"
+#include "util/FunkcjeWspolne.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kBlad = 1;
+constexpr int kZleUzycie = 2;
+
+void Wypisz(std::FILE* strumien, const QString& tekst) {
+    QString t = tekst;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    std::fputs(t.toUtf8().constData(), strumien);
+    std::fputc('\n', strumien);
+}
+
+const char* kUzycie =
+    "Użycie:\n"
+    "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [--od-wiersza N]\n"
+    "      [--kwota KOL | --obciazenia KOL --uznania KOL] [--data KOL --format FORMAT] [--opis KOL[,KOL…]]\n"
+    "      [--oszczednosc NAZWA] [--osoba NAZWA] [--kategoria-wydatkow NAZWA] [--kategoria-przychodow NAZWA]\n"
+    "      [--aktualizuj-oszczednosci]\n"
+    "  KOL: numer kolumny od 1 albo jej litery (A, B, …, AA).";
+
+int Uzycie(const QString& powod = QString()) {
+    if (!powod.isEmpty()) Wypisz(stderr, powod);
+    Wypisz(stderr, QString::fromUtf8(kUzycie));
+    return kZleUzycie;
+}
+
+struct TOpcjeImportu {
+    QString plik;
+    QString wyciag;
+    bool podglad = false;
+    std::optional<int> odWiersza;
+    std::optional<int> kwota, obciazenia, uznania, data;
+    std::optional<QString> format;
+    std::optional<QList<int>> opis;
+    QString oszczednosc, osoba, kategoriaWydatkow, kategoriaPrzychodow;
+    bool aktualizuj = false;
+};
+
+// Reads the options; an empty text when they are fine, else why not.
+QString CzytajOpcje(const QStringList& a, TOpcjeImportu& o) {
+    if (a.size() < 2) return QStringLiteral("Podaj plik danych i plik wyciągu.");
+    o.plik = a[0];
+    o.wyciag = a[1];
+    for (int i = 2; i < a.size(); ++i) {
+        const QString& n = a[i];
+        if (n == QLatin1String("--podglad")) {
+            o.podglad = true;
+            continue;
+        }
+        if (n == QLatin1String("--aktualizuj-oszczednosci")) {
+            o.aktualizuj = true;
+            continue;
+        }
+        if (i + 1 >= a.size()) return QStringLiteral("Opcja ") + n + QStringLiteral(" wymaga wartości.");
+        const QString w = a[++i];
+        auto kolumna = [&](std::optional<int>& cel) {
+            const int k = KolumnaZTekstu(w);
+            if (k < 0) return QStringLiteral("\"") + w + QStringLiteral("\" nie jest kolumną (") + n + QLatin1Char(')');
+            cel = k;
+            return QString();
+        };
+        QString blad;
+        if (n == QLatin1String("--od-wiersza")) {
+            bool ok = false;
+            const int v = w.toInt(&ok);
+            if (!ok || v < 1) return QStringLiteral("--od-wiersza wymaga numeru wiersza od 1.");
+            o.odWiersza = v;
+        } else if (n == QLatin1String("--kwota")) {
+            blad = kolumna(o.kwota);
+        } else if (n == QLatin1String("--obciazenia")) {
+            blad = kolumna(o.obciazenia);
+        } else if (n == QLatin1String("--uznania")) {
+            blad = kolumna(o.uznania);
+        } else if (n == QLatin1String("--data")) {
+            blad = kolumna(o.data);
+        } else if (n == QLatin1String("--format")) {
+            if (!FormatyDatWyciagu().contains(w))
+                return QStringLiteral("Nieznany format daty \"") + w + QStringLiteral("\"; do wyboru: ") +
+                       FormatyDatWyciagu().join(QStringLiteral(", "));
+            o.format = w;
+        } else if (n == QLatin1String("--opis")) {
+            QList<int> l;
+            for (const QString& c : w.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const int k = KolumnaZTekstu(c);
+                if (k < 0) return QStringLiteral("\"") + c + QStringLiteral("\" nie jest kolumną (--opis)");
+                l << k;
+            }
+            o.opis = l;
+        } else if (n == QLatin1String("--oszczednosc")) {
+            o.oszczednosc = w;
+        } else if (n == QLatin1String("--osoba")) {
+            o.osoba = w;
+        } else if (n == QLatin1String("--kategoria-wydatkow")) {
+            o.kategoriaWydatkow = w;
+        } else if (n == QLatin1String("--kategoria-przychodow")) {
+            o.kategoriaPrzychodow = w;
+        } else {
+            return QStringLiteral("Nieznana opcja ") + n + QLatin1Char('.');
+        }
+        if (!blad.isEmpty()) return blad;
+    }
+    if (o.kwota && (o.obciazenia || o.uznania))
+        return QStringLiteral("Podaj --kwota albo --obciazenia i --uznania, nie oba sposoby naraz.");
+    if (o.obciazenia.has_value() != o.uznania.has_value())
+        return QStringLiteral("--obciazenia i --uznania podaje się razem.");
+    return QString();
+}
+
+// The value of a list the user named (letter case ignored), or a message listing the choices.
+bool Wybierz(const QString& podana, const QStringList& lista, const QString& co, QString& wynik, QString& blad) {
+    if (podana.isEmpty()) return true;
+    for (const QString& t : lista)
+        if (t.compare(podana, Qt::CaseInsensitive) == 0) {
+            wynik = t;
+            return true;
+        }
+    blad = QStringLiteral("Nie ma ") + co + QStringLiteral(" \"") + podana + QStringLiteral("\"; do wyboru: ") +
+           lista.join(QStringLiteral(", "));
+    return false;
+}
+
+QString Kwota(const TWierszImportu& w) { return w.MaKwote ? QString::number(w.Kwota, 'f', 2) : QString(); }
+
+// Tabs and line breaks of a text would break the line of the preview.
+QString Pole(QString t) {
+    t.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+}  // namespace
+
+int PolecenieImportCsv(const QStringList& argumenty) {
+    TOpcjeImportu o;
+    if (const QString blad = CzytajOpcje(argumenty, o); !blad.isEmpty()) return Uzycie(blad);
+    if (!QFileInfo::exists(o.plik)) {
+        Wypisz(stderr, QStringLiteral("Plik \"") + o.plik + QStringLiteral("\" nie istnieje."));
+        return kBlad;
+    }
+    TCSVreader czytnik;
+    const QChar separator = czytnik.GetDefaultSeparator(o.wyciag);
+    if (!czytnik.BladOdczytu().isEmpty()) {
+        Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
+        return kBlad;
+    }
+    TTablicaCSV tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
+
+    auto db = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(o.plik).absoluteFilePath()));
+    TImportWyciagu imp(*db->Kolekcje());
+    const TSlownikiImportu& s = imp.Slowniki();
+    if (const QString blad = s.BladStartu(); !blad.isEmpty()) {
+        Wypisz(stderr, blad);
+        return kBlad;
+    }
+    imp.UstawTabele(std::move(tabela));
+
+    TUstawieniaImportu& u = imp.Ustawienia();
+    u.Oszczednosc = s.Oszczednosci.value(0);
+    u.Osoba = s.Osoby.value(0);
+    u.AktualizujOszczednosci = o.aktualizuj;
+    QString blad;
+    if (!Wybierz(o.oszczednosc, s.Oszczednosci, QStringLiteral("oszczędności"), u.Oszczednosc, blad) ||
+        !Wybierz(o.osoba, s.Osoby, QStringLiteral("osoby"), u.Osoba, blad) ||
+        !Wybierz(o.kategoriaWydatkow, s.KategorieWydatkow, QStringLiteral("kategorii wydatków"), u.KategoriaWydatkow, blad) ||
+        !Wybierz(o.kategoriaPrzychodow, s.KategoriePrzychodow, QStringLiteral("kategorii przychodów"),
+                 u.KategoriaPrzychodow, blad))
+        return Uzycie(blad);
+
+    // Options set the mapping by hand over what the layout gave.
+    TMapowanieWyciagu& m = imp.Mapowanie();
+    if (o.odWiersza) m.OdWiersza = *o.odWiersza;
+    if (o.kwota) {
+        m.KolumnaKwoty = *o.kwota;
+        m.KolumnaObciazen = m.KolumnaUznan = -1;
+    }
+    if (o.obciazenia) {
+        m.KolumnaObciazen = *o.obciazenia;
+        m.KolumnaUznan = *o.uznania;
+        m.KolumnaKwoty = -1;
+    }
+    if (o.data) m.KolumnaDaty = *o.data;
+    if (o.format) m.FormatDaty = *o.format;
+    if (o.opis) m.KolumnyOpisu = *o.opis;
+    Wypisz(stderr, QStringLiteral("Układ: ") + (m.Uklad.isEmpty() ? QStringLiteral("(ręczny)") : m.Uklad) +
+                       QStringLiteral(", od wiersza ") + QString::number(m.OdWiersza) + QStringLiteral(", format daty ") +
+                       m.FormatDaty);
+
+    imp.ZbudujPodglad();
+    if (o.podglad) {
+        Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi"));
+        for (const TWierszImportu& w : imp.Wiersze())
+            Wypisz(stdout, QString::number(w.Wiersz) + QLatin1Char('\t') + (w.Wybor ? QLatin1Char('1') : QLatin1Char('0')) +
+                               QLatin1Char('\t') + (w.MaDate ? w.Data.Formatuj(QStringLiteral("yyyy-MM-dd")) : QString()) +
+                               QLatin1Char('\t') + Kwota(w) + QLatin1Char('\t') + Pole(w.Kategoria) + QLatin1Char('\t') +
+                               Pole(w.Komentarz) + QLatin1Char('\t') + w.OpisUwag());
+        return kOk;
+    }
+
+    const QStringList bledy = imp.Waliduj();
+    if (!bledy.isEmpty()) {
+        int wBazie = 0;
+        for (const TWierszImportu& w : imp.Wiersze()) wBazie += (w.Uwagi & (uDuplikat | uPodejrzenie)) ? 1 : 0;
+        Wypisz(stderr, QStringLiteral("Nie można zaimportować danych do programu. Powód:\r") + bledy.join(QLatin1Char('\r')));
+        if (wBazie > 0)
+            Wypisz(stderr, QStringLiteral("Pozycji już obecnych w bazie (lub bardzo podobnych): %1.").arg(wBazie));
+        return kBlad;
+    }
+    const TWynikImportu wynik = imp.Importuj(QString());
+    const QStringList raport = imp.ZapiszImport(*db);
+    if (!raport.isEmpty()) {
+        Wypisz(stderr, QStringLiteral("Zapis danych NIE do końca zakończony - przeczytaj uważnie poniższe komunikaty:\r") +
+                           raport.join(QLatin1Char('\r')));
+        return kBlad;
+    }
+    if (!wynik.Blad.isEmpty()) {
+        Wypisz(stderr, wynik.Blad);
+        return kBlad;
+    }
+    Wypisz(stdout, QStringLiteral("Zaimportowano %1 pozycji (%2 wydatków, %3 przychodów) do pliku %4")
+                       .arg(wynik.Dodano)
+                       .arg(wynik.Wydatki)
+                       .arg(wynik.Przychody)
+                       .arg(o.plik));
+    return kOk;
+}

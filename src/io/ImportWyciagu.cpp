@@ -1,0 +1,414 @@
+#include "io/ImportWyciagu.h"
+
+#include "collections/KolekcjeDanych.h"
+#include "db/ProjektDB.h"
+#include "io/DopasowaniaWyciagu.h"
+#include "io/WartosciWyciagu.h"
+#include "util/FunkcjeWspolne.h"
+#include "util/Zalaczniki.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A comment is at most this long in the preview and in the data file.
+constexpr int kMaksymalnaDlugoscKomentarza = 256;
+
+// A cell that still carries the quotes of a sloppy writer loses them.
+QString BezCudzyslowow(QString s) {
+    s = s.trimmed();
+    if (s.startsWith(QLatin1Char('"'))) {
+        s.remove(0, 1);
+        if (s.endsWith(QLatin1Char('"'))) s.chop(1);
+    }
+    return s.trimmed();
+}
+
+// The list's own spelling of a text, compared without regard to letter case; "" when absent.
+QString ZListy(const QStringList& lista, const QString& tekst) {
+    for (const QString& t : lista)
+        if (t.compare(tekst, Qt::CaseInsensitive) == 0) return t;
+    return QString();
+}
+
+template <class T>
+int NajwiekszeId(const TLista<T>& lista) {
+    int n = 0;
+    for (const auto& r : lista) n = std::max(n, r->Id());
+    return n;
+}
+
+// The words of an account name or number that may identify it: the last four digits of a
+// number, and the name in lower case.
+bool RachunekPasuje(const QString& rachunek, const QString& opisOszczednosci, const QString& komentarz) {
+    const QString r = rachunek.toLower();
+    const QString o = opisOszczednosci.toLower().trimmed();
+    if (o.size() >= 3 && r.contains(o)) return true;
+    QString cyfry;
+    for (QChar c : rachunek)
+        if (c.isDigit()) cyfry += c;
+    if (cyfry.size() >= 4) {
+        const QString koncowka = cyfry.right(4);
+        QString cyfryOpisu;
+        for (QChar c : opisOszczednosci + QLatin1Char(' ') + komentarz)
+            cyfryOpisu += c.isDigit() ? c : QLatin1Char(' ');
+        for (const QString& liczba : cyfryOpisu.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            if (liczba.endsWith(koncowka)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- lists ---------------------------------------------------------------------------------------
+
+TSlownikiImportu TSlownikiImportu::Z(TKolekcjeDanych& k) {
+    TSlownikiImportu s;
+    s.KategorieWydatkow = k.PobierzOpisyKategorii(Kategorie_Wydatki, true, false);
+    s.KategoriePrzychodow = k.PobierzOpisyKategorii(Kategorie_Przychody, true, false);
+    s.Osoby = k.PobierzOpisyKategorii(TTabele::Osoby, true, false);
+    for (const TWierszOszczednosci& w : k.UtworzTabliceOszczednosciZKwotami(true)) DodajUnikalny(w[1], s.Oszczednosci);
+    return s;
+}
+
+QString TSlownikiImportu::BladStartu() const {
+    const QString poczatek = QStringLiteral("Nie można importować danych !!!\r");
+    if (KategorieWydatkow.isEmpty()) return poczatek + QStringLiteral("Utwórz najpierw kategorie wydatków.");
+    if (KategoriePrzychodow.isEmpty()) return poczatek + QStringLiteral("Utwórz najpierw kategorie przychodów.");
+    if (Osoby.isEmpty())
+        return poczatek + QStringLiteral("Zdefiniuj najpierw osobę(y) dokonującą wydatków/przychodów.");
+    if (Oszczednosci.isEmpty())
+        return poczatek + QStringLiteral("Utwórz najpierw oszczędności mające możliwość zapłaty.");
+    return QString();
+}
+
+QString TWierszImportu::OpisUwag() const {
+    QStringList u;
+    if (Uwagi & uBrakKwoty) u << QStringLiteral("brak kwoty");
+    if (Uwagi & uZlaKwota) u << QStringLiteral("nieczytelna kwota");
+    if (Uwagi & uKwotaZero) u << QStringLiteral("kwota 0");
+    if (Uwagi & uBrakDaty) u << QStringLiteral("brak daty");
+    if (Uwagi & uZlaData) u << QStringLiteral("nieczytelna data");
+    if (Uwagi & uDuplikat) u << QStringLiteral("już w bazie");
+    if (Uwagi & uPodejrzenie)
+        u << QStringLiteral("podobna operacja w bazie z dnia ") + DataPodobnej.Formatuj(QStringLiteral("yyyy-MM-dd"));
+    if (Uwagi & uPominietyRachunek) u << QStringLiteral("pominięty rachunek");
+    return u.join(QStringLiteral(", "));
+}
+
+// ---- the import ----------------------------------------------------------------------------------
+
+TImportWyciagu::TImportWyciagu(TKolekcjeDanych& kolekcje)
+    : fKolekcje(kolekcje), fSlowniki(TSlownikiImportu::Z(kolekcje)) {}
+
+TImportWyciagu::~TImportWyciagu() = default;
+
+void TImportWyciagu::UstawTabele(TTablicaCSV tabela) {
+    fTabela = std::move(tabela);
+    const TRozpoznanyUklad r = MapowanieDlaTabeli(fTabela);
+    fMapowanie = r.Mapowanie;
+    fMapowanieUkladu = r.Mapowanie;
+    fWierszNaglowka = r.WierszNaglowka;
+    fWiersze.clear();
+}
+
+void TImportWyciagu::UsunWiersze(int od, int ile) {
+    if (od < 0 || ile <= 0 || od >= fTabela.size()) return;
+    ile = std::min<int>(ile, static_cast<int>(fTabela.size()) - od);
+    fTabela.remove(od, ile);
+}
+
+QString TImportWyciagu::Komorka(int wiersz, int kolumna) const {
+    if (kolumna < 0 || wiersz < 0 || wiersz >= fTabela.size() || kolumna >= fTabela[wiersz].size()) return QString();
+    return fTabela[wiersz][kolumna];
+}
+
+QStringList TImportWyciagu::Rachunki() const {
+    QStringList r;
+    if (fMapowanie.KolumnaRachunku < 0) return r;
+    for (int w = std::max(0, fMapowanie.OdWiersza - 1); w < fTabela.size(); ++w) {
+        const QString k = BezCudzyslowow(Komorka(w, fMapowanie.KolumnaRachunku));
+        if (!k.isEmpty() && !r.contains(k)) r << k;
+    }
+    return r;
+}
+
+QString TImportWyciagu::OszczednoscRachunku(const QString& rachunek) const {
+    auto wybor = fUstawienia.OszczednosciRachunkow.constFind(rachunek);
+    if (wybor != fUstawienia.OszczednosciRachunkow.constEnd()) return *wybor;
+    for (const QString& o : fSlowniki.Oszczednosci) {
+        const int id = fKolekcje.PobierzIDOszczednosciPoOpisie(o);
+        const TOszczednosc* s = fKolekcje.PobierzOszczednoscDlaId(id);
+        if (RachunekPasuje(rachunek, o, s ? s->Komentarz() : QString())) return o;
+    }
+    return fUstawienia.Oszczednosc;
+}
+
+void TImportWyciagu::ZbudujPodglad() {
+    fWiersze.clear();
+    if (!fPodpowiedzi) fPodpowiedzi = std::make_unique<TPodpowiedziKategorii>(fKolekcje);
+    const TMapowanieWyciagu& m = fMapowanie;
+    const bool wieleRachunkow = Rachunki().size() > 1;
+    QHash<QString, QString> oszczednosciRachunkow;
+
+    for (int r = std::max(0, m.OdWiersza - 1); r < fTabela.size(); ++r) {
+        TWierszImportu w;
+        w.Wiersz = r + 1;
+
+        // The amount: one signed column, or debits and credits (a debit is money out whichever
+        // sign the bank writes it with).
+        if (m.DwieKolumnyKwot()) {
+            const QString obc = BezCudzyslowow(Komorka(r, m.KolumnaObciazen));
+            const QString uzn = BezCudzyslowow(Komorka(r, m.KolumnaUznan));
+            double o = 0.0, u = 0.0;
+            if (obc.isEmpty() && uzn.isEmpty()) {
+                w.Uwagi |= uBrakKwoty;
+            } else if ((!obc.isEmpty() && !CzytajKwoteWyciagu(obc, o)) || (!uzn.isEmpty() && !CzytajKwoteWyciagu(uzn, u))) {
+                w.Uwagi |= uZlaKwota;
+            } else {
+                w.MaKwote = true;
+                w.Kwota = Zaokraglij(std::fabs(u) - std::fabs(o));
+            }
+        } else if (m.KolumnaKwoty >= 0) {
+            const QString k = BezCudzyslowow(Komorka(r, m.KolumnaKwoty));
+            if (k.isEmpty())
+                w.Uwagi |= uBrakKwoty;
+            else if (CzytajKwoteWyciagu(k, w.Kwota))
+                w.MaKwote = true;
+            else
+                w.Uwagi |= uZlaKwota;
+        } else {
+            w.Uwagi |= uBrakKwoty;
+        }
+        if (w.MaKwote && w.Kwota == 0.0) w.Uwagi |= uKwotaZero;
+
+        // The date: a cell that does not read is marked, never replaced by today.
+        w.TekstDaty = BezCudzyslowow(Komorka(r, m.KolumnaDaty));
+        if (w.TekstDaty.isEmpty())
+            w.Uwagi |= uBrakDaty;
+        else if (CzytajDateWyciagu(w.TekstDaty, m.FormatDaty, w.Data))
+            w.MaDate = true;
+        else
+            w.Uwagi |= uZlaData;
+
+        QStringList czesci;
+        for (int k : m.KolumnyOpisu) {
+            const QString c = BezCudzyslowow(Komorka(r, k)).simplified();
+            if (!c.isEmpty()) czesci << c;
+        }
+        w.Komentarz = UsunZnakiSpecjalne(czesci.join(QLatin1Char(' '))).simplified().left(kMaksymalnaDlugoscKomentarza);
+
+        w.Rachunek = BezCudzyslowow(Komorka(r, m.KolumnaRachunku));
+        if (wieleRachunkow) {
+            auto it = oszczednosciRachunkow.constFind(w.Rachunek);
+            if (it == oszczednosciRachunkow.constEnd())
+                it = oszczednosciRachunkow.insert(w.Rachunek, OszczednoscRachunku(w.Rachunek));
+            w.Oszczednosc = *it;
+            if (w.Oszczednosc.isEmpty()) w.Uwagi |= uPominietyRachunek;
+        } else {
+            w.Oszczednosc = fUstawienia.Oszczednosc;
+        }
+        w.Osoba = fUstawienia.Osoba;
+
+        // The category: the file's cell when a column is mapped, else what the household's
+        // past (or a correction remembered from an earlier import) proposes, else the default.
+        const bool wydatek = w.Kwota <= 0.0;
+        const QStringList& lista = wydatek ? fSlowniki.KategorieWydatkow : fSlowniki.KategoriePrzychodow;
+        const QString zPliku = BezCudzyslowow(Komorka(r, m.KolumnaKategorii));
+        if (!zPliku.isEmpty()) {
+            const QString wLiscie = ZListy(lista, zPliku);
+            w.Kategoria = wLiscie.isEmpty() ? zPliku : wLiscie;
+        } else if (w.MaKwote && w.Kwota != 0.0) {
+            w.Kategoria = ZListy(lista, fPodpowiedzi->Zaproponuj(w.Komentarz, wydatek));
+            if (w.Kategoria.isEmpty())
+                w.Kategoria = ZListy(lista, wydatek ? fUstawienia.KategoriaWydatkow : fUstawienia.KategoriaPrzychodow);
+        }
+        w.KategoriaProponowana = w.Kategoria;
+        w.Wybor = w.Uwagi == 0;
+        fWiersze.append(std::move(w));
+    }
+    OznaczDuplikaty(fWiersze, fKolekcje);
+}
+
+void TImportWyciagu::ZmienKategorie(int indeks, const QString& nowa, bool wszystkie) {
+    if (indeks < 0 || indeks >= fWiersze.size()) return;
+    const QString stara = fWiersze[indeks].Kategoria;
+    fWiersze[indeks].Kategoria = nowa;
+    if (!wszystkie || stara.isEmpty()) return;
+    for (TWierszImportu& w : fWiersze)
+        if (w.Kategoria.compare(stara, Qt::CaseInsensitive) == 0) w.Kategoria = nowa;
+}
+
+QString TImportWyciagu::TekstZlejKategorii(const QString& kategoria, int wiersz) {
+    return QStringLiteral("Wybrana kategoria \"") + kategoria + QStringLiteral("\" (wiersz ") + QString::number(wiersz) +
+           QStringLiteral(") nie jest poprawna. W programie nie ma zdefiniowanej takiej kategorii ani dla oszczędności "
+                          "ani dla wydatków.");
+}
+
+QStringList TImportWyciagu::Waliduj() {
+    for (TWierszImportu& w : fWiersze)
+        if (!w.MaKwote || w.Kwota == 0.0) w.Wybor = false;
+    QList<const TWierszImportu*> wybrane;
+    for (const TWierszImportu& w : fWiersze)
+        if (w.Wybor) wybrane << &w;
+    if (wybrane.isEmpty()) return {QStringLiteral("Sprawdź czy wybrano co najmniej jedną pozycję do importu.")};
+
+    QStringList b;
+    const auto nr = [](const TWierszImportu* w) { return QString::number(w->Wiersz); };
+    for (const TWierszImportu* w : wybrane)
+        if (w->Kategoria.trimmed().isEmpty()) b << QStringLiteral("Nie wybrano kategorii w wierszu ") + nr(w) + QLatin1Char('.');
+    // An income needs an income category and an expense an expense category: the other kind's
+    // name would be looked up in the wrong table.
+    for (const TWierszImportu* w : wybrane) {
+        if (w->Kategoria.trimmed().isEmpty()) continue;
+        const QStringList& lista = w->Kwota > 0.0 ? fSlowniki.KategoriePrzychodow : fSlowniki.KategorieWydatkow;
+        if (!lista.contains(w->Kategoria)) b << TekstZlejKategorii(w->Kategoria, w->Wiersz);
+    }
+    for (const TWierszImportu* w : wybrane) {
+        if (w->Oszczednosc.trimmed().isEmpty())
+            b << QStringLiteral("Nie wybrano oszczędności w wierszu ") + nr(w) + QLatin1Char('.');
+        else if (!fSlowniki.Oszczednosci.contains(w->Oszczednosc))
+            b << QStringLiteral("Wybrana oszczędność \"") + w->Oszczednosc + QStringLiteral("\" (wiersz ") + nr(w) +
+                     QStringLiteral(") nie jest poprawna. W programie nie ma zdefiniowanej takiej oszczędności.");
+    }
+    for (const TWierszImportu* w : wybrane)
+        if (!w->MaDate) b << QStringLiteral("Nie ustawiono daty w wierszu ") + nr(w) + QLatin1Char('.');
+    for (const TWierszImportu* w : wybrane) {
+        if (w->Osoba.trimmed().isEmpty())
+            b << QStringLiteral("Nie wybrano osoby w wierszu ") + nr(w) + QLatin1Char('.');
+        else if (!fSlowniki.Osoby.contains(w->Osoba))
+            b << QStringLiteral("Wybrana osoba \"") + w->Osoba + QStringLiteral("\" (wiersz ") + nr(w) +
+                     QStringLiteral(") nie jest poprawna. W programie nie ma zdefiniowanej takiej osoby.");
+    }
+    for (const TWierszImportu* w : wybrane)
+        if (!w->Zalacznik.isEmpty() && !QFileInfo(w->Zalacznik).isFile())
+            b << QStringLiteral("Wskazany w wierszu ") + nr(w) + QStringLiteral(" załącznik nie istnieje.");
+    return b;
+}
+
+TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
+    TWynikImportu wynik;
+    TKolekcjeDanych& k = fKolekcje;
+    // New records take temporary ids above every id of their list until the file gives them
+    // theirs; counted once, as a statement adds thousands.
+    int idWydatku = NajwiekszeId(k.Wydatki()) + 1000;
+    int idPrzychodu = NajwiekszeId(k.Przychody()) + 1000;
+    int liczba = 0;
+    for (const TWierszImportu& w : fWiersze) liczba += w.Wybor ? 1 : 0;
+    std::vector<std::unique_ptr<TWydatek>> noweWydatki;
+    std::vector<std::unique_ptr<TPrzychod>> nowePrzychody;
+
+    for (const TWierszImportu& w : fWiersze) {
+        if (!w.Wybor) continue;
+        const double kwota = Zaokraglij(w.Kwota);
+        const bool przychod = kwota > 0.0;
+        const int idKatOszczednosci = k.PobierzIDKategoriiPoOpisie(w.Oszczednosc, Kategorie_Oszczednosci);
+        const int idOsoby = k.PobierzIDKategoriiPoOpisie(w.Osoba, Osoby);
+        const int idKategorii = k.PobierzIDKategoriiPoOpisie(w.Kategoria, przychod ? Kategorie_Przychody : Kategorie_Wydatki);
+        const QString komentarz = UsunZnakiSpecjalne(w.Komentarz);
+
+        QString zalacznik;
+        if (!przychod && !w.Zalacznik.isEmpty()) {
+            QString blad;
+            if (folderZalacznikow.isEmpty() || !QFileInfo(folderZalacznikow).isDir())
+                blad = QStringLiteral("W opcjach programu nie wskazano folderu, w którym składowane są załączniki.");
+            else
+                zalacznik = Zalaczniki::Kopiuj(w.Zalacznik, folderZalacznikow, Zegar::Teraz(), blad);
+            if (zalacznik.isEmpty()) {
+                wynik.Blad = QStringLiteral(
+                                 "Nie można dodać nowej płatności !!!\rUpewnij się, że wskazany załącznik jest poprawny, "
+                                 "że plik istnieje i że dostęp do pliku jest dozwolony.\rSprawdź też czy w opcjach "
+                                 "wskazany jest folder do którego składowane są załączniki i czy masz uprawnienia do "
+                                 "zapisu w tym folderze.\r\r") +
+                             blad + QStringLiteral("\r\rImport przerwano w wierszu ") + QString::number(w.Wiersz) +
+                             QStringLiteral(": dodano %1 z %2 wybranych pozycji.").arg(wynik.Dodano).arg(liczba);
+                break;
+            }
+        }
+
+        // The money first, as everywhere: a row counts as imported only once its savings moved.
+        const int idOszczednosci = k.PobierzIDOszczednosciPoIdKategoriiOszczednosci(idKatOszczednosci);
+        const double ile = std::fabs(kwota);
+        if (fUstawienia.AktualizujOszczednosci) {
+            bool przesunieto = false;
+            QString przyczyna;
+            try {
+                przesunieto = przychod ? k.DodajDoOszczednosciWartosc(ile, idOszczednosci, false)
+                                       : k.OdejmijZOszczednosciWartosc(ile, idOszczednosci, false);
+            } catch (const EBladKolekcji& e) {
+                przyczyna = e.Tekst();
+            }
+            if (!przesunieto) {
+                wynik.Blad = QStringLiteral("Nie udało się zmienić stanu oszczędności \"") + w.Oszczednosc +
+                             QStringLiteral("\" (wiersz ") + QString::number(w.Wiersz) + QStringLiteral(").") +
+                             (przyczyna.isEmpty() ? QString() : QStringLiteral("\r") + przyczyna) +
+                             QStringLiteral("\r\rImport przerwano: dodano %1 z %2 wybranych pozycji.")
+                                 .arg(wynik.Dodano)
+                                 .arg(liczba);
+                break;
+            }
+            fDodane.insert(k.PobierzOszczednoscDlaId(idOszczednosci));
+        }
+        if (przychod) {
+            nowePrzychody.push_back(std::make_unique<TPrzychod>(++idPrzychodu, idKategorii, ile, idKatOszczednosci,
+                                                                w.Data, idOsoby, komentarz, Dodano, false));
+            fDodane.insert(nowePrzychody.back().get());
+            ++wynik.Przychody;
+        } else {
+            noweWydatki.push_back(std::make_unique<TWydatek>(++idWydatku, idKategorii, ile, idKatOszczednosci, w.Data,
+                                                             idOsoby, komentarz, Dodano, zalacznik, false));
+            fDodane.insert(noweWydatki.back().get());
+            ++wynik.Wydatki;
+        }
+        ++wynik.Dodano;
+        if (fPodpowiedzi && w.Kategoria != w.KategoriaProponowana)
+            fPodpowiedzi->ZapamietajPoprawke(w.Komentarz, !przychod, w.Kategoria);
+    }
+
+    // Each new entry goes to the top of its list, the statement's last row first.
+    std::reverse(noweWydatki.begin(), noweWydatki.end());
+    std::reverse(nowePrzychody.begin(), nowePrzychody.end());
+    if (!noweWydatki.empty()) {
+        k.Wydatki().InsertRange(0, std::move(noweWydatki));
+        k.SetZmienionoINiezapisanoWydatki(true);
+    }
+    if (!nowePrzychody.empty()) {
+        k.Przychody().InsertRange(0, std::move(nowePrzychody));
+        k.SetZmienionoINiezapisanoPrzychody(true);
+    }
+
+    // What the user taught the import is kept for the next file.
+    if (fPodpowiedzi) fPodpowiedzi->ZapiszPoprawki();
+    if (fMapowanie.Uklad.isEmpty() || !(fMapowanie == fMapowanieUkladu)) {
+        TMapowanieWyciagu m = fMapowanie;
+        m.Uklad.clear();
+        ZapamietajMapowanie(fTabela, m);
+    }
+    return wynik;
+}
+
+QStringList TImportWyciagu::ZapiszImport(TProjektDB& db) {
+    TKolekcjeDanych& k = fKolekcje;
+    std::vector<TTabele> tabele;
+    if (k.ZmienionoINiezapisanoOszczednosci()) tabele.push_back(Oszczednosci);
+    if (k.ZmienionoINiezapisanoWydatki()) tabele.push_back(Wydatki);
+    if (k.ZmienionoINiezapisanoPrzychody()) tabele.push_back(Przychody);
+    if (tabele.empty()) return {};
+    // Every entry of the statement and the savings they moved are written together or not at all.
+    const TWynikZapisuRazem zapis = db.ZapiszKolekcjeRazem(tabele, fDodane);
+    QStringList raport;
+    for (const auto& [tabela, linie] : zapis.Raporty) {
+        if (linie.isEmpty()) {
+            k.SetZmienionoINiezapisano(tabela, false);
+            if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);
+        }
+        raport << linie;
+    }
+    if (zapis.Wstrzymano) return raport;
+    fDodane.clear();
+    db.WczytajDaneZTabelDoKolekcji(Pusta);
+    return raport;
+}

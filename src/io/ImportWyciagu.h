@@ -1,0 +1,185 @@
+#pragma once
+// The bank-statement import: from the table the CSV reader gives to a preview the user checks
+// and corrects, to new expenses and incomes with the savings moved by them.
+//
+//   TImportWyciagu imp(*db->Kolekcje());
+//   if (!imp.Slowniki().BladStartu().isEmpty()) …                 // nothing to import into
+//   imp.UstawTabele(TCSVreader::ReadFile(plik));                   // layout recognised
+//   imp.Ustawienia().Oszczednosc = …; imp.Ustawienia().Osoba = …;
+//   imp.ZbudujPodglad();                                           // imp.Wiersze()
+//   QStringList bledy = imp.Waliduj();                             // empty: may import
+//   TWynikImportu w = imp.Importuj(folderZalacznikow);            // into the collections
+//   imp.ZapiszImport(*db);                                         // one transaction
+//
+// A row of the preview is unchecked when it cannot or should not be imported: no amount (an
+// operation still pending), an amount of 0, an amount or a date that does not read, an operation
+// already in the data file, an account the user chose to skip.  Its remarks say why.
+
+#include "io/CzytnikCSV.h"
+#include "io/UkladyWyciagow.h"
+#include "util/DataICzas.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <unordered_set>
+
+class TKolekcjeDanych;
+class TProjektDB;
+
+// The lists the import offers and checks against: descriptions of the visible categories and
+// persons and of the savings that can pay.
+struct TSlownikiImportu {
+    QStringList KategorieWydatkow;
+    QStringList KategoriePrzychodow;
+    QStringList Osoby;
+    QStringList Oszczednosci;
+
+    static TSlownikiImportu Z(TKolekcjeDanych& kolekcje);
+    // The message that stops the import before its window opens; empty when all lists are there.
+    QString BladStartu() const;
+};
+
+// The fixed values of the mapping and the import's options.
+struct TUstawieniaImportu {
+    QString Oszczednosc;
+    QString Osoba;
+    // The category of an operation for which neither the file nor the household's past proposes
+    // one ("" leaves it empty for the user to choose).
+    QString KategoriaWydatkow;
+    QString KategoriaPrzychodow;
+    // Statements of several accounts: account (as the file names it) -> savings description;
+    // "" leaves that account's rows unchecked.  Accounts not named here get the savings whose
+    // name the account mentions, else Oszczednosc.
+    QMap<QString, QString> OszczednosciRachunkow;
+    bool AktualizujOszczednosci = false;
+};
+
+// Why a row is unchecked or what the user should look at.
+enum TUwagaImportu : unsigned {
+    uBrakKwoty = 1u << 0,
+    uZlaKwota = 1u << 1,
+    uKwotaZero = 1u << 2,
+    uBrakDaty = 1u << 3,
+    uZlaData = 1u << 4,
+    uDuplikat = 1u << 5,      // the same operation is in the data file
+    uPodejrzenie = 1u << 6,   // a like operation a few days apart is in the data file
+    uPominietyRachunek = 1u << 7,
+};
+
+struct TWierszImportu {
+    int Wiersz = 0;  // the row of the file, 1-based as the file view numbers it
+    bool Wybor = true;
+    bool MaKwote = false;
+    double Kwota = 0.0;
+    QString Kategoria;
+    // The category as first proposed (from the file, the memory or the past), to tell a
+    // correction the next import should know about.
+    QString KategoriaProponowana;
+    QString Oszczednosc;
+    bool MaDate = false;
+    TDateTime Data;
+    QString TekstDaty;  // the cell as the file holds it
+    QString Osoba;
+    QString Komentarz;
+    QString Zalacznik;
+    QString Rachunek;
+    unsigned Uwagi = 0;
+    // For a suspicion: the date of the like operation already in the file.
+    TDateTime DataPodobnej;
+
+    // The remarks as a short text ("brak kwoty", "już w bazie", …).
+    QString OpisUwag() const;
+};
+
+// The outcome of an import.
+struct TWynikImportu {
+    int Dodano = 0;
+    int Wydatki = 0;
+    int Przychody = 0;
+    // Filled when the import stopped midway (an attachment that could not be copied): the rows
+    // before it stay added.
+    QString Blad;
+};
+
+// Proposes categories from the household's own past.
+class TPodpowiedziKategorii;
+
+class TImportWyciagu {
+public:
+    explicit TImportWyciagu(TKolekcjeDanych& kolekcje);
+    ~TImportWyciagu();
+    TImportWyciagu(const TImportWyciagu&) = delete;
+    TImportWyciagu& operator=(const TImportWyciagu&) = delete;
+
+    const TSlownikiImportu& Slowniki() const { return fSlowniki; }
+
+    // A new file: the table, and the mapping of its layout (a bank's, a remembered one or none).
+    void UstawTabele(TTablicaCSV tabela);
+    const TTablicaCSV& Tabela() const { return fTabela; }
+    // The row of the header the mapping was recognised by (0-based), -1 when none.
+    int WierszNaglowka() const { return fWierszNaglowka; }
+    int LiczbaKolumn() const { return fTabela.isEmpty() ? 0 : static_cast<int>(fTabela.first().size()); }
+    // Removes rows of the file view (its menu); the preview must be built again.
+    void UsunWiersze(int od, int ile);
+
+    TMapowanieWyciagu& Mapowanie() { return fMapowanie; }
+    const TMapowanieWyciagu& Mapowanie() const { return fMapowanie; }
+    TUstawieniaImportu& Ustawienia() { return fUstawienia; }
+    const TUstawieniaImportu& Ustawienia() const { return fUstawienia; }
+
+    // Accounts named by the rows to import, in order of appearance (empty without the column).
+    QStringList Rachunki() const;
+    // The savings an account's rows go to: the user's choice, else the savings the account's
+    // name mentions, else the chosen savings.
+    QString OszczednoscRachunku(const QString& rachunek) const;
+
+    // One preview row for every file row from the start row on.
+    void ZbudujPodglad();
+    QList<TWierszImportu>& Wiersze() { return fWiersze; }
+    const QList<TWierszImportu>& Wiersze() const { return fWiersze; }
+
+    // A category cell changed by the user; with `wszystkie`, every row whose category equals the
+    // old text (ignoring letter case) takes the new one too.
+    void ZmienKategorie(int indeks, const QString& nowa, bool wszystkie);
+
+    // Unchecks the rows with amount 0, then checks the checked rows; the messages, each ending
+    // with "\r", in the order of the checks.  Empty: the rows may be imported.
+    QStringList Waliduj();
+
+    // Adds the checked rows to the collections (incomes and expenses at the top of their lists)
+    // and, when asked, moves the savings.  Attachments are copied into `folderZalacznikow`.
+    // Remembers hand mappings and category corrections for the next file.
+    TWynikImportu Importuj(const QString& folderZalacznikow);
+    // Saves the savings, expenses and incomes in one transaction; the save report's lines
+    // (empty when all was written).  When a check keeps back one of the imported records nothing
+    // is written and the report says why.  Raises EBladBazy when nothing could be written.
+    QStringList ZapiszImport(TProjektDB& db);
+
+    // The message validation gives for an invalid category (also used by the window).
+    static QString TekstZlejKategorii(const QString& kategoria, int wiersz);
+
+private:
+    void PolaczZBaza();
+    QString Komorka(int wiersz, int kolumna) const;
+
+    TKolekcjeDanych& fKolekcje;
+    TSlownikiImportu fSlowniki;
+    TTablicaCSV fTabela;
+    int fWierszNaglowka = -1;
+    TMapowanieWyciagu fMapowanie;
+    TMapowanieWyciagu fMapowanieUkladu;  // as recognised, to tell a hand-made change
+    TUstawieniaImportu fUstawienia;
+    QList<TWierszImportu> fWiersze;
+    std::unique_ptr<TPodpowiedziKategorii> fPodpowiedzi;
+    // The records the last import added or moved, to be written together.
+    std::unordered_set<const void*> fDodane;
+};
+
+// Comments compared after cleaning: the text a comment becomes in the data file, in lower case
+// with single blanks.
+QString KluczKomentarza(const QString& komentarz);

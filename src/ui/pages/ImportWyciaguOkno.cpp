@@ -1,0 +1,75 @@
+#include "ui/pages/ImportWyciaguOkno.h"
+
+#include "collections/KolekcjeDanych.h"
+#include "db/PlikiDB.h"
+#include "db/ProjektDB.h"
+#include "ui/dialogs/FormImporterPlikowCSV.h"
+#include "ui/pages/Wpisy.h"
+#include "ui/ribbon/Wstazka.h"
+#include "ui/window/Modalne.h"
+#include "ui/window/OknoGlowne.h"
+#include "ui/window/ZapisTabel.h"
+#include "util/Dialogi.h"
+#include "util/Opcje.h"
+
+#include <QAction>
+
+TImportWyciaguOkno::TImportWyciaguOkno(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+
+void TImportWyciaguOkno::PodlaczPrzyciski() {
+    TWstazka* w = fOkno.Wstazka();
+    if (!w) return;
+    if (QAction* a = w->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, &TImportWyciaguOkno::ImportujdanezplikuCSV1Click);
+    }
+}
+
+void TImportWyciaguOkno::ImportujdanezplikuCSV1Click() {
+    TProjektDB* db = fOkno.DB();
+    TKolekcjeDanych* k = db ? db->Kolekcje() : nullptr;
+    if (!k) return;
+    TOpcje* opcje = fOkno.Opcje();
+    fOkno.WlaczTimerZlecenStalych(false);
+    TFormImporterPlikowCSV okno(*k, &fOkno);
+    if (const QString blad = okno.Import().Slowniki().BladStartu(); !blad.isEmpty()) {
+        PokazBlad(blad);
+        fOkno.WlaczTimerZlecenStalych(true);
+        return;
+    }
+    if (opcje) okno.UstawMaksymalnaDlugoscKwot(opcje->MaxNumberLength());
+    if (PokazModalnie(okno) != QDialog::Accepted) {
+        fOkno.WlaczTimerZlecenStalych(true);
+        return;
+    }
+
+    const TWynikImportu wynik = okno.Import().Importuj(opcje ? opcje->FolderZalacznikow() : QString());
+    if (!wynik.Blad.isEmpty()) PokazBlad(wynik.Blad);
+    if (wynik.Dodano > 0) {
+        // The entries and the savings they moved are saved together or not at all: saved alone,
+        // the savings would hold money whose entries a crash could lose.
+        const bool zapisz = opcje && (opcje->AutomatycznieZapisujWydatki() || opcje->AutomatycznieZapisujPrzychody() ||
+                                      opcje->AutomatycznieZapisujOszczednosci());
+        if (zapisz) {
+            try {
+                const QStringList raport = okno.Import().ZapiszImport(*db);
+                if (!raport.isEmpty())
+                    Dialogi().Pokaz(TKomunikat{
+                        QStringLiteral("Raport z przebiegu zapisu ") +
+                            (db->PlikiDB() ? db->PlikiDB()->PobierzCaptionTabeli(Wydatki) : QString()) +
+                            QStringLiteral(" do bazy:\r") + raport.join(QLatin1Char('\r')) +
+                            QStringLiteral("\rZapis danych NIE do końca zakończony - przeczytaj uważnie powyższe komunikaty."),
+                        Tytuly::Informacja, TIkona::Ostrzezenie, pOk, pOk});
+            } catch (const EBladBazy& e) {
+                PokazBlad(QStringLiteral("Nie udało się zapisać zaimportowanych danych do bazy !!!\rZmiany pozostają w "
+                                         "programie jako niezapisane.\r\rPRZYCZYNA BŁĘDU:\r") +
+                          e.Tekst());
+            }
+        }
+        for (TTabele t : {Wydatki, Przychody, Oszczednosci})
+            if (k->ZmienionoINiezapisano(t) && fOkno.Wpisy()) fOkno.Wpisy()->UstawZeZmodyfikowano(t);
+        if (db->WyswietlanaTabela() != Pusta) fOkno.PokazTabele(db->WyswietlanaTabela());
+        if (fOkno.Zapis()) fOkno.Zapis()->OdswiezPrzyciskiZapisu();
+    }
+    fOkno.WlaczTimerZlecenStalych(true);
+}

@@ -1,0 +1,139 @@
+// kasomir-cli import-csv: the preview of each sample statement matches its golden file (whose
+// figures the core test works out by hand), an import lands in the file with the savings moved by
+// its sum, and importing the same statement again adds nothing.
+
+#include "BazaTestowa.h"
+#include "GospodarstwoWyciagow.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <string>
+
+using namespace bazatestowa;
+
+namespace {
+
+QString Dane(const QString& nazwa) {
+    return qEnvironmentVariable("KASOMIR_TEST_DATA") + QStringLiteral("/wyciagi/") + nazwa;
+}
+
+struct TWynik {
+    int kod = -1;
+    QString wyjscie;
+    QString bledy;
+};
+
+class ImportCsvCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fProgram = qEnvironmentVariable("KASOMIR_CLI");
+        if (fProgram.isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run the tests through CTest)";
+        fPlik = fFolder.filePath(QStringLiteral("dom.dat"));
+        ASSERT_EQ(Uruchom({QStringLiteral("init"), fPlik}).kod, 0);
+        TSurowaBaza b(fPlik);
+        UtworzGospodarstwoWyciagow(b);
+    }
+
+    TWynik Uruchom(const QStringList& argumenty) {
+        QProcess p;
+        // Remembered mappings and corrections stay in this test's own settings store.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), fFolder.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(fProgram, argumenty);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    TWynik Import(const QString& wyciag, QStringList opcje = {}) {
+        opcje.prepend(Dane(wyciag));
+        opcje.prepend(fPlik);
+        opcje.prepend(QStringLiteral("import-csv"));
+        return Uruchom(opcje);
+    }
+    QString Info() { return Uruchom({QStringLiteral("info"), fPlik}).wyjscie; }
+
+    QTemporaryDir fFolder;
+    QString fProgram;
+    QString fPlik;
+};
+
+class PodgladCli : public ImportCsvCli, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PodgladCli, ZgodnyZPlikiemWzorcowym) {
+    const QString nazwa = QString::fromUtf8(GetParam());
+    const TWynik w = Import(nazwa + QStringLiteral(".csv"), {QStringLiteral("--podglad")});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    QFile wzor(Dane(nazwa + QStringLiteral(".podglad.tsv")));
+    ASSERT_TRUE(wzor.open(QIODevice::ReadOnly)) << wzor.fileName().toStdString();
+    EXPECT_EQ(w.wyjscie, QString::fromUtf8(wzor.readAll()));
+    // The preview changes nothing.
+    TSurowaBaza b(fPlik);
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Probki, PodgladCli,
+                         ::testing::Values("mbank_lista_operacji", "pko_historia_rachunku", "ing_lista_transakcji",
+                                           "millennium_historia_transakcji"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             return std::string(i.param).substr(0, std::string(i.param).find('_'));
+                         });
+
+TEST_F(ImportCsvCli, ImportRazIDrugiRaz) {
+    const QString przed = Info();
+    EXPECT_TRUE(przed.contains(QStringLiteral(": 15\n")));
+    const QStringList opcje = {QStringLiteral("--kategoria-wydatkow"), QStringLiteral("Inne wydatki"),
+                               QStringLiteral("--kategoria-przychodow"), QStringLiteral("zwrot"),
+                               QStringLiteral("--aktualizuj-oszczednosci")};
+    TWynik w = Import(QStringLiteral("ing_lista_transakcji.csv"), opcje);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_EQ(w.wyjscie.trimmed(),
+              QStringLiteral("Zaimportowano 6 pozycji (4 wydatków, 2 przychodów) do pliku ") + fPlik);
+    {
+        TSurowaBaza b(fPlik);
+        EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 19);
+        EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Przychody")), 4);
+        // 5000 + 4244.14, the sum of the six checked rows.
+        EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci WHERE Komentarz LIKE 'eKonto%'")),
+                  QStringLiteral("9244.14"));
+    }
+    EXPECT_NE(Info(), przed);
+
+    // Again: every row is already there, nothing is added and the user is told why.
+    w = Import(QStringLiteral("ing_lista_transakcji.csv"), opcje);
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Sprawdź czy wybrano co najmniej jedną pozycję do importu.")));
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("już obecnych w bazie (lub bardzo podobnych): 6")));
+    TSurowaBaza b(fPlik);
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 19);
+    EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci WHERE Komentarz LIKE 'eKonto%'")),
+              QStringLiteral("9244.14"));
+}
+
+TEST_F(ImportCsvCli, RecznieMapowanieIBledy) {
+    // The PKO file mapped by hand: the amount from column D, the date from A, only the title cells.
+    TWynik w = Import(QStringLiteral("pko_historia_rachunku.csv"),
+                      {QStringLiteral("--podglad"), QStringLiteral("--kwota"), QStringLiteral("D"), QStringLiteral("--data"),
+                       QStringLiteral("1"), QStringLiteral("--format"), QStringLiteral("yyyy-MM-dd"),
+                       QStringLiteral("--opis"), QStringLiteral("I"), QStringLiteral("--od-wiersza"), QStringLiteral("8")});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_EQ(w.wyjscie, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi\n"
+                                        "8\t1\t2024-04-10\t-300.00\t\tTytuł: zwrot za obiady\t\n"));
+    // A validation failure names the rows and changes nothing.
+    w = Import(QStringLiteral("pko_historia_rachunku.csv"));
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Nie wybrano kategorii w wierszu 5.")));
+    EXPECT_EQ(Import(QStringLiteral("pko_historia_rachunku.csv"), {QStringLiteral("--kwota"), QStringLiteral("0")}).kod, 2);
+    EXPECT_EQ(Import(QStringLiteral("pko_historia_rachunku.csv"), {QStringLiteral("--osoba"), QStringLiteral("Nikt")}).kod, 2);
+    EXPECT_EQ(Import(QStringLiteral("pko_historia_rachunku.csv"), {QStringLiteral("--format"), QStringLiteral("yyyy")}).kod, 2);
+    EXPECT_EQ(Import(QStringLiteral("nie_ma.csv")).kod, 1);
+    TSurowaBaza b(fPlik);
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
+}
+
+}  // namespace

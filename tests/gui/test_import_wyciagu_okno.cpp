@@ -1,0 +1,238 @@
+// The window of the bank-statement import: each sample statement shown with its layout applied
+// (Polish letters, amounts, dates, pending rows unchecked), the category question, validation that
+// keeps the window open, and the whole command from the main window with the automatic saves on.
+// With KASOMIR_ZRZUTY set to a folder, a picture of each statement's window is saved there.
+
+#include "collections/KolekcjeDanych.h"
+#include "io/CzytnikCSV.h"
+#include "ui/dialogs/FormImporterPlikowCSV.h"
+#include "ui/window/Modalne.h"
+#include "ui/window/OknoGlowne.h"
+#include "util/Opcje.h"
+
+#include "DialogiTestowe.h"
+#include "GospodarstwoWyciagow.h"
+#include "OknoTestowe.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QString Wyciag(const char* nazwa) {
+    return qEnvironmentVariable("KASOMIR_TEST_DATA") + QStringLiteral("/wyciagi/") + QString::fromUtf8(nazwa);
+}
+
+int Wybrane(const QTableWidget& g) {
+    int n = 0;
+    for (int r = 0; r < g.rowCount(); ++r) n += g.item(r, TFormImporterPlikowCSV::kWybor)->checkState() == Qt::Checked;
+    return n;
+}
+
+int WierszPliku(const QTableWidget& g, int nr) {
+    for (int r = 0; r < g.rowCount(); ++r)
+        if (g.item(r, TFormImporterPlikowCSV::kNr)->text() == QString::number(nr)) return r;
+    return -1;
+}
+
+}  // namespace
+
+class TestImportWyciaguOkno : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> fKatalog;
+    QString fPlik;
+    std::unique_ptr<TProjektDB> fDb;
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 6, 30), QTime(12, 0))));
+        OknoTestowe::PrzygotujPlik(fPlik, bazatestowa::PoleceniaGospodarstwaWyciagow());
+        fDb = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+    }
+    void cleanup() {
+        fDb.reset();
+        OknoTestowe::Zakoncz(fKatalog);
+    }
+
+    void KazdyUkladWPodgladzie_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("uklad");
+        QTest::addColumn<int>("wierszy");
+        QTest::addColumn<int>("wybranych");
+        QTest::addColumn<int>("wiersz");  // a row of the file to look at
+        QTest::addColumn<QString>("kwota");
+        QTest::addColumn<QString>("kiedy");
+        QTest::addColumn<QString>("komentarz");
+        QTest::addColumn<int>("oczekujacy");  // a pending row (no amount), 0 when none
+        QTest::newRow("mbank") << "mbank_lista_operacji.csv" << "Układ: mBank - Lista operacji" << 10 << 7 << 14
+                               << "-1250,00" << "2024-03-05 00:00"
+                               << "PRZELEW WYCHODZĄCY Spółdzielnia Lipowa CZYNSZ MARZEC" << 16;
+        QTest::newRow("pko") << "pko_historia_rachunku.csv" << "Układ: PKO BP - Historia rachunku" << 7 << 6 << 3
+                             << "-56,78" << "2024-04-03 00:00"
+                             << "Tytuł: 000498849 74230784093 Lokalizacja: Adres: LIDL GRÓJECKA Miasto: WARSZAWA Kraj: POLSKA"
+                             << 0;
+        QTest::newRow("ing") << "ing_lista_transakcji.csv" << "Układ: ING - Lista transakcji" << 8 << 6 << 15 << "150,00"
+                             << "2024-05-10 00:00" << "ZOFIA ŻÓŁTOWSKA zwrot za prezent dla mamy" << 14;
+        QTest::newRow("millennium") << "millennium_historia_transakcji.csv" << "Układ: Millennium - Historia transakcji"
+                                    << 7 << 6 << 2 << "3900,00" << "2024-06-03 00:00"
+                                    << "Grażyna Nowak-Śliwińska Wynagrodzenie, czerwiec" << 8;
+    }
+    void KazdyUkladWPodgladzie() {
+        QFETCH(QString, plik);
+        QFETCH(QString, uklad);
+        QFETCH(int, wierszy);
+        QFETCH(int, wybranych);
+        QFETCH(int, wiersz);
+        QFETCH(QString, kwota);
+        QFETCH(QString, kiedy);
+        QFETCH(QString, komentarz);
+        QFETCH(int, oczekujacy);
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.resize(1280, 800);
+        okno.OtworzPlik(Wyciag(plik.toUtf8().constData()));
+        QCOMPARE(okno.lbl_Uklad->text(), uklad);
+        const QTableWidget& g = *okno.grid_Import_Podglad;
+        QCOMPARE(g.rowCount(), wierszy);
+        QCOMPARE(Wybrane(g), wybranych);
+        const int r = WierszPliku(g, wiersz);
+        QVERIFY(r >= 0);
+        QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKwota)->text(), kwota);
+        QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKiedy)->text(), kiedy);
+        QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKomentarz)->text(), komentarz);
+        QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKto)->text(), QStringLiteral("Zofia Wiśniewska"));
+        if (oczekujacy) {
+            const int p = WierszPliku(g, oczekujacy);
+            QCOMPARE(g.item(p, TFormImporterPlikowCSV::kWybor)->checkState(), Qt::Unchecked);
+            QVERIFY(g.item(p, TFormImporterPlikowCSV::kUwagi)->text().contains(QStringLiteral("brak kwoty")));
+        }
+        QVERIFY(okno.btn_OK->isEnabled());
+        QCOMPARE(dialogi.Ile(), 0);
+        const QString zrzuty = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        if (!zrzuty.isEmpty()) {
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            okno.grid_Import_Podglad->resizeColumnsToContents();
+            QTest::qWait(100);
+            QDir().mkpath(zrzuty);
+            QVERIFY(okno.grab().save(zrzuty + QLatin1Char('/') + QString(plik).replace(QStringLiteral(".csv"), QStringLiteral(".png"))));
+        }
+    }
+
+    void PonownyImportPokazujeCoJuzJestWBazie() {
+        TDialogiTestowe dialogi;
+        {
+            TImportWyciagu imp(*fDb->Kolekcje());
+            imp.UstawTabele(TCSVreader::ReadFile(Wyciag("mbank_lista_operacji.csv")));
+            imp.Ustawienia().Oszczednosc = QStringLiteral("Konto");
+            imp.Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+            imp.Ustawienia().KategoriaPrzychodow = QStringLiteral("Zwrot");
+            imp.ZbudujPodglad();
+            QCOMPARE(imp.Waliduj(), QStringList());
+            QCOMPARE(imp.Importuj(QString()).Dodano, 7);
+            QCOMPARE(imp.ZapiszImport(*fDb), QStringList());
+        }
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.resize(1280, 800);
+        okno.OtworzPlik(Wyciag("mbank_lista_operacji.csv"));
+        const QTableWidget& g = *okno.grid_Import_Podglad;
+        QCOMPARE(Wybrane(g), 0);
+        QVERIFY(!okno.btn_OK->isEnabled());
+        for (int nr : {10, 12, 13, 18})
+            QCOMPARE(g.item(WierszPliku(g, nr), TFormImporterPlikowCSV::kUwagi)->text(), QStringLiteral("już w bazie"));
+        const QString zrzuty = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        if (!zrzuty.isEmpty()) {
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            QTest::qWait(100);
+            QVERIFY(okno.grab().save(zrzuty + QStringLiteral("/mbank_ponownie.png")));
+        }
+    }
+
+    void ZmianaKategoriiPytaOWszystkie() {
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.OtworzPlik(Wyciag("mbank_lista_operacji.csv"));
+        QTableWidget& g = *okno.grid_Import_Podglad;
+        const int r = WierszPliku(g, 12);  // Żabka, proposed as groceries like rows 11 and 13
+        dialogi.Odpowiedz(pTak);
+        g.item(r, TFormImporterPlikowCSV::kKategoria)->setText(QStringLiteral("Inne wydatki"));
+        QCOMPARE(dialogi.Ile(), 1);
+        QVERIFY(dialogi.Ostatni().tekst.startsWith(
+            QStringLiteral("Kategoria \"Artykuły spożywcze\" uległa zmianie na \"Inne wydatki\".\rCzy chcesz zmienić")));
+        for (int nr : {11, 12, 13})
+            QCOMPARE(g.item(WierszPliku(g, nr), TFormImporterPlikowCSV::kKategoria)->text(), QStringLiteral("Inne wydatki"));
+        QCOMPARE(g.item(WierszPliku(g, 14), TFormImporterPlikowCSV::kKategoria)->text(), QStringLiteral("Czynsz"));
+        // Unchecking every row disables the import button.
+        okno.pmenu_PodgladImportu->actions().at(1)->trigger();
+        QVERIFY(!okno.btn_OK->isEnabled());
+        okno.pmenu_PodgladImportu->actions().at(3)->trigger();  // incomes only
+        QCOMPARE(Wybrane(g), 3);  // 6250, 32.50 and the closing balance line
+    }
+
+    void WalidacjaZostawiaOknoOtwarte() {
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.OtworzPlik(Wyciag("mbank_lista_operacji.csv"));
+        QTableWidget& g = *okno.grid_Import_Podglad;
+        g.item(WierszPliku(g, 17), TFormImporterPlikowCSV::kWybor)->setCheckState(Qt::Checked);
+        okno.show();
+        QTest::mouseClick(okno.btn_OK, Qt::LeftButton);
+        QCOMPARE(dialogi.Ile(), 1);
+        QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Blad);
+        QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Nie można zaimportować danych do programu. Powód:\r")));
+        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Nie ustawiono daty w wierszu 17.\r")));
+        QVERIFY(okno.isVisible());
+        QCOMPARE(okno.result(), int(QDialog::Rejected));
+    }
+
+    void ImportZOknaGlownegoZapisujeWJednejTransakcji() {
+        fDb.reset();
+        TDialogiTestowe dialogi;
+        UstawPokazywanieModalne([](QDialog& d) {
+            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+            if (!f) return int(QDialog::Rejected);
+            f->OtworzPlik(Wyciag("millennium_historia_transakcji.csv"));
+            f->cb_ImportCSV_AutoAktualizujOszczednosci->setChecked(true);
+            // Rows without a proposal get a category by hand.
+            for (int r = 0; r < f->grid_Import_Podglad->rowCount(); ++r) {
+                QTableWidgetItem* k = f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKategoria);
+                const bool przychod = !f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKwota)->text().startsWith(QLatin1Char('-'));
+                if (k->text().isEmpty()) k->setText(przychod ? QStringLiteral("Zwrot") : QStringLiteral("Inne wydatki"));
+            }
+            f->accept();
+            return f->result();
+        });
+        {
+            TFormGlowny okno;
+            QVERIFY(okno.DB());
+            okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
+            QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
+            QVERIFY(a && a->isEnabled());
+            a->trigger();
+            QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
+            TKolekcjeDanych& k = *okno.DB()->Kolekcje();
+            QVERIFY(!k.ZmienionoINiezapisanoWydatki());
+            QVERIFY(!k.ZmienionoINiezapisanoOszczednosci());
+        }
+        UstawPokazywanieModalne({});
+        TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
+        TKolekcjeDanych& k = *db.Kolekcje();
+        QCOMPARE(k.Wydatki().Count(), 15 + 4);
+        QCOMPARE(k.Przychody().Count(), 2 + 2);
+        // 5000 + 3298.17, the sum of the six rows.
+        const int konto = k.PobierzIDOszczednosciPoOpisie(QStringLiteral("Konto"));
+        QCOMPARE(QString::number(k.PobierzStanOszczednosciDlaID(konto), 'f', 2), QStringLiteral("8298.17"));
+    }
+};
+
+QTEST_MAIN(TestImportWyciaguOkno)
+#include "test_import_wyciagu_okno.moc"
