@@ -157,14 +157,14 @@ void TImportDanych::Wczytaj(const TTablicaCSV& tabela, bool naglowek) {
     fWiersze.clear();
     const auto& kolumny = KolumnyImportu(fTabela);
     if (kolumny.empty()) throw EBladImportu(QStringLiteral("Do tej tabeli nie można importować danych !!!"));
-    std::vector<TWierszImportu> wiersze;
+    std::vector<TWierszImportuDanych> wiersze;
     wiersze.reserve(std::size_t(tabela.size()));
     int numer = 0;
     for (qsizetype i = naglowek ? 1 : 0; i < tabela.size(); ++i) {
         const QStringList& z = tabela[i];
         ++numer;
         if (std::all_of(z.begin(), z.end(), [](const QString& p) { return p.trimmed().isEmpty(); })) continue;
-        TWierszImportu w;
+        TWierszImportuDanych w;
         w.numer = numer;
         for (std::size_t k = 0; k < kolumny.size(); ++k) {
             const QString pole = int(k) < z.size() ? z[int(k)].trimmed() : QString();
@@ -196,7 +196,7 @@ void TImportDanych::Wczytaj(const TTablicaCSV& tabela, bool naglowek) {
     for (auto& w : fWiersze) Sprawdz(w);
 }
 
-void TImportDanych::Rozwiaz(TWierszImportu& w) {
+void TImportDanych::Rozwiaz(TWierszImportuDanych& w) {
     const QStringList& p = w.pola;
     switch (fTabela) {
         case Wydatki:
@@ -210,7 +210,7 @@ void TImportDanych::Rozwiaz(TWierszImportu& w) {
     }
 }
 
-void TImportDanych::Sprawdz(TWierszImportu& w) {
+void TImportDanych::Sprawdz(TWierszImportuDanych& w) {
     const QStringList& p = w.pola;
     QStringList& powody = w.powody;
     powody.clear();
@@ -295,7 +295,7 @@ void TImportDanych::Sprawdz(TWierszImportu& w) {
 }
 
 bool TImportDanych::WszystkieImportowalne() const {
-    return std::all_of(fWiersze.begin(), fWiersze.end(), [](const TWierszImportu& w) { return w.Importowalny(); });
+    return std::all_of(fWiersze.begin(), fWiersze.end(), [](const TWierszImportuDanych& w) { return w.Importowalny(); });
 }
 
 QString TImportDanych::KomunikatNieimportowalnych() const {
@@ -348,7 +348,7 @@ QStringList TImportDanych::TytulyPodgladu() const {
 }
 
 QStringList TImportDanych::TekstyPodgladu(int i) const {
-    const TWierszImportu& w = fWiersze[std::size_t(i)];
+    const TWierszImportuDanych& w = fWiersze[std::size_t(i)];
     QStringList t = w.pola;
     auto Kwota = [&](int k) {
         double v = 0;
@@ -433,7 +433,7 @@ int TImportDanych::Importuj(const std::vector<bool>& wybrane) {
     int id = NoweIdBaza();
     int ile = 0;
     for (std::size_t i = 0; i < fWiersze.size(); ++i) {
-        const TWierszImportu& w = fWiersze[i];
+        const TWierszImportuDanych& w = fWiersze[i];
         if (i >= wybrane.size() || !wybrane[i] || !w.Importowalny()) continue;
         ++id;
         const QStringList& p = w.pola;

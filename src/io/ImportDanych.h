@@ -7,7 +7,7 @@
 //
 //   TImportDanych imp(kolekcje, Wydatki);
 //   imp.WczytajPlik("/home/ja/wydatki.csv", true);
-//   for (const TWierszImportu& w : imp.Wiersze()) …;
+//   for (const TWierszImportuDanych& w : imp.Wiersze()) …;
 //   int ile = imp.Importuj(wybrane);
 
 #include "io/CzytnikCSV.h"
@@ -43,7 +43,7 @@ const std::vector<TKolumnaImportu>& KolumnyImportu(TTabele tabela);
 // The layout written as a definition: "KWOTA:&;NACO;CZYMZAPLACONO;KIEDY:@;KTO;KOMENTARZ".
 QString DefinicjaKolumnImportu(TTabele tabela);
 
-struct TWierszImportu {
+struct TWierszImportuDanych {
     int numer = 0;            // the row's number among the rows read (1 = the first after a header)
     QStringList pola;         // the texts read, one per column of the layout
     double kwota = 0.0;
@@ -72,7 +72,7 @@ public:
     // The same for rows already read.
     void Wczytaj(const TTablicaCSV& tabela, bool naglowek);
 
-    const std::vector<TWierszImportu>& Wiersze() const { return fWiersze; }
+    const std::vector<TWierszImportuDanych>& Wiersze() const { return fWiersze; }
     bool WszystkieImportowalne() const;
     // The warning shown when some rows cannot be imported (depends on the table).
     QString KomunikatNieimportowalnych() const;
@@ -90,11 +90,11 @@ public:
     int Importuj(const std::vector<bool>& wybrane);
 
 private:
-    void Rozwiaz(TWierszImportu& w);
-    void Sprawdz(TWierszImportu& w);
+    void Rozwiaz(TWierszImportuDanych& w);
+    void Sprawdz(TWierszImportuDanych& w);
     int NoweIdBaza() const;
 
     TKolekcjeDanych& fK;
     TTabele fTabela;
-    std::vector<TWierszImportu> fWiersze;
+    std::vector<TWierszImportuDanych> fWiersze;
 };

@@ -89,7 +89,7 @@ protected:
     }
 
     // Imports a CSV text into the table; the rows read.
-    std::vector<TWierszImportu> Wczytaj(TTabele t, const QString& tekst, bool naglowek = false) {
+    std::vector<TWierszImportuDanych> Wczytaj(TTabele t, const QString& tekst, bool naglowek = false) {
         TImportDanych imp(K(), t);
         imp.WczytajPlik(ZapiszPlik(tekst.toUtf8()), naglowek);
         return imp.Wiersze();

@@ -140,7 +140,7 @@ void TFormImport::OdswiezPodglad() {
     grid_Import_Podglad->setHorizontalHeaderLabels(tytuly);
     grid_Import_Podglad->setRowCount(int(wiersze.size()));
     for (int i = 0; i < int(wiersze.size()); ++i) {
-        const TWierszImportu& w = wiersze[std::size_t(i)];
+        const TWierszImportuDanych& w = wiersze[std::size_t(i)];
         auto* numer = new QTableWidgetItem(QString::number(w.numer));
         numer->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid_Import_Podglad->setItem(i, 0, numer);
