@@ -5,6 +5,7 @@
 // the program's own settings (in a temporary folder, never the user's) name.
 
 #include "db/ProjektDB.h"
+#include "ui/pages/Widoki.h"
 #include "ui/window/OknoGlowne.h"
 #include "util/Dialogi.h"
 #include "util/Rejestr.h"
@@ -97,6 +98,8 @@ inline int PrzygotujPlik(int argc, char* argv[], const char* program, const QTem
 
 // Whether the window opened the data file (the reason printed when it did not).
 inline bool Otwarte(TFormGlowny& okno) {
+    // KASOMIR_BENCH_TEKSTY=1 measures the views that write every cell as text (for comparison).
+    if (okno.Widoki() && qEnvironmentVariableIntValue("KASOMIR_BENCH_TEKSTY") == 1) okno.Widoki()->UstawLeniwe(false);
     if (okno.Uruchomiony() && okno.DB() && okno.DB()->Kolekcje()) return true;
     std::fprintf(stderr, "the data file did not open\n");
     return false;

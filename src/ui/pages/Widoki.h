@@ -76,6 +76,11 @@ public:
     // The fill of the expense or income grid restricted to a choice of entries (no guard).
     void WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor);
 
+    // The expense and income views hand the grid their entries and let it format the cells it
+    // shows (the default); false writes every cell as text (the tests compare the two).
+    void UstawLeniwe(bool leniwe) { fLeniwe = leniwe; }
+    bool Leniwe() const { return fLeniwe; }
+
     // ---- ribbon buttons ------------------------------------------------------------------------
     // Enables the table buttons and view items of the ribbon and connects them.
     void PodlaczPrzyciski();
@@ -178,4 +183,5 @@ private:
         std::vector<double> daty;
     } fSortowanie;
     QHash<QString, QMenu*> fMenu;
+    bool fLeniwe = true;
 };
