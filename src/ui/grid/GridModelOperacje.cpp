@@ -250,6 +250,8 @@ void TGridModel::PrzeliczFiltry() {
         const TWarunekFiltru* warunek;
         QSet<QString> wartosci;
         bool zWartosciami;
+        // The answer per key of the source's rows (see IZrodloWierszy::Klucz).
+        QHash<long long, bool> wedlugKlucza;
     };
     std::vector<TFiltr> filtry;
     for (int c = 0; c < fIleKolumn; ++c) {
@@ -268,10 +270,20 @@ void TGridModel::PrzeliczFiltry() {
             continue;
         }
         bool ok = true;
-        for (const TFiltr& f : filtry) {
-            const QString t = GridZnaczniki::BezZnacznikow(Tekst(w, f.kol));
-            if (f.warunek && !f.warunek->Spelnia(t)) ok = false;
-            else if (f.zWartosciami && !f.wartosci.contains(t)) ok = false;
+        for (TFiltr& f : filtry) {
+            auto spelnia = [&] {
+                const QString t = GridZnaczniki::BezZnacznikow(Tekst(w, f.kol));
+                return !(f.warunek && !f.warunek->Spelnia(t)) && !(f.zWartosciami && !f.wartosci.contains(t));
+            };
+            long long klucz = 0;
+            const int z = w.rekord >= 0 && fZrodlo ? fKolumnyZrodla[size_t(f.kol)] : -1;
+            if (z >= 0 && fZrodlo->Klucz(z, w.rekord, klucz)) {
+                auto it = f.wedlugKlucza.find(klucz);
+                if (it == f.wedlugKlucza.end()) it = f.wedlugKlucza.insert(klucz, spelnia());
+                ok = *it;
+            } else {
+                ok = spelnia();
+            }
             if (!ok) break;
         }
         w.odfiltrowany = !ok;

@@ -92,6 +92,13 @@ public:
         (void)kolZrodla, (void)rekord, (void)procent, (void)kolor;
         return false;
     }
+    // A number standing for the cell's text, when the column has one: records with equal keys
+    // have equal texts in the column (the id behind a description).  A filter then tests each
+    // distinct text once, not every row.
+    virtual bool Klucz(int kolZrodla, int rekord, long long& klucz) const {
+        (void)kolZrodla, (void)rekord, (void)klucz;
+        return false;
+    }
 };
 
 // Options of a text search.

@@ -179,7 +179,8 @@ private:
     struct TPamiecSortowania {
         bool wazna = false;
         int kol = -1;
-        std::vector<QCollatorSortKey> klucze;
+        std::vector<QCollatorSortKey> klucze;  // one per distinct text
+        std::vector<int> numery;               // per row: its text's key
         std::vector<double> daty;
     } fSortowanie;
     QHash<QString, QMenu*> fMenu;

@@ -98,10 +98,9 @@ int KluczEtykiety(const QString& etykieta) {
     }
 }
 
-int KluczDaty(const TDateTime& d) {
-    kolekcje::TMiesiacDaty md;
-    return md.Ustaw(d) ? md.Klucz() : -2;
-}
+// `md` remembers the last day converted: entries come in date order, so a run of one day costs
+// one conversion.
+int KluczDaty(kolekcje::TMiesiacDaty& md, const TDateTime& d) { return md.Ustaw(d) ? md.Klucz() : -2; }
 
 }  // namespace
 
@@ -444,8 +443,9 @@ void TWidokiWpisow::WypelnijZakladke(TTabele tabela, const QString& tekst) {
     wybor.zachowajZakladki = true;
     if (tryb == TTryb::Miesiace || tryb == TTryb::MiesiaceGrupy) {
         const int klucz = KluczEtykiety(tekst);
-        wybor.Wpis = [klucz](int, int, const TDateTime& d) { return KluczDaty(d) == klucz; };
-        wybor.Plan = [klucz](const TPlan& p) { return KluczDaty(p.Data()) == klucz; };
+        auto md = std::make_shared<kolekcje::TMiesiacDaty>();
+        wybor.Wpis = [klucz, md](int, int, const TDateTime& d) { return KluczDaty(*md, d) == klucz; };
+        wybor.Plan = [klucz, md](const TPlan& p) { return KluczDaty(*md, p.Data()) == klucz; };
     } else if (tryb == TTryb::Kategorie) {
         const QSet<int> idy = IdyOOpisie(*k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody, tekst);
         wybor.Wpis = [idy](int idKategorii, int, const TDateTime&) { return idy.contains(idKategorii); };
@@ -543,9 +543,10 @@ void TWidokiWpisow::ZbudujFiltryNaglowkow(bool zWidocznychWierszy) {
     } else {
         QSet<int> kategorie, oszczednosci, osoby;
         int ostatni = -3;
+        kolekcje::TMiesiacDaty md;
         for (const auto& r : k->Wydatki()) {
             if (r->Zmiany() == Usunieto) continue;
-            const int klucz = KluczDaty(r->Data());
+            const int klucz = KluczDaty(md, r->Data());
             if (klucz != ostatni) {
                 ostatni = klucz;
                 if (klucz >= 0) DodajRozne(listy[2], byly[2], EtykietaMiesiaca(r->Data()));

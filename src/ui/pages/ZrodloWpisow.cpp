@@ -52,3 +52,14 @@ bool TZrodloWpisow::Pasek(int kolZrodla, int rekord, double& procent, QColor& ko
     kolor = QColor::fromRgb(p.KolorRgb);
     return true;
 }
+
+bool TZrodloWpisow::Klucz(int kolZrodla, int rekord, long long& klucz) const {
+    if (rekord < 0 || rekord >= Ile()) return false;
+    const TRekord& r = fRekordy[size_t(rekord)];
+    switch (kolZrodla) {
+        case kKategoria: klucz = r.idKategorii; return true;
+        case kOszczednosci: klucz = r.idOszczednosci; return true;
+        case kOsoba: klucz = r.idOsoby; return true;
+        default: return false;
+    }
+}

@@ -46,6 +46,8 @@ public:
 
     QString Tekst(int kolZrodla, int rekord) const override;
     bool Pasek(int kolZrodla, int rekord, double& procent, QColor& kolor) const override;
+    // The ids behind the descriptions of category, savings and person.
+    bool Klucz(int kolZrodla, int rekord, long long& klucz) const override;
 
 private:
     const TWykorzystanieBudzetu* Budzet(int rekord) const;
