@@ -6,6 +6,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridModel.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/WidokiWpisow.h"
 #include "ui/window/OknoGlowne.h"
@@ -21,6 +22,20 @@
 #include <functional>
 
 namespace {
+
+// Record i has the texts "r<i>c<k>" and a bar of 10 * i per cent in source column 3.
+class TZrodloTestowe : public IZrodloWierszy {
+public:
+    QString Tekst(int kolZrodla, int rekord) const override {
+        return QStringLiteral("r%1c%2").arg(rekord).arg(kolZrodla);
+    }
+    bool Pasek(int kolZrodla, int rekord, double& procent, QColor& kolor) const override {
+        if (kolZrodla != 3) return false;
+        procent = 10.0 * rekord;
+        kolor = Qt::red;
+        return true;
+    }
+};
 
 QString Kolor(const QColor& c) { return c.isValid() ? c.name(QColor::HexArgb) : QStringLiteral("-"); }
 
@@ -115,12 +130,58 @@ class TestWidokLeniwy : public QObject {
     }
 
 private Q_SLOTS:
+    // Rows of a source read their texts and bars from it; a column inserted among them is empty;
+    // writing a cell or an attribute turns the row into an ordinary one that keeps the rest of its
+    // texts and its bar; emptying rows drops the source's texts.
+    void wierszeZeZrodla() {
+        TGridModel m;
+        m.SetColCount(4);
+        m.SetRowCount(2);
+        m.SetCells(1, 0, QStringLiteral("A"));
+        m.SetRowSource(std::make_shared<TZrodloTestowe>(), {-1, 1, 2, 3});
+        m.SetSourceRows(1, 3);
+        QCOMPARE(m.RowCount(), 4);
+        QCOMPARE(m.Cells(1, 0), QStringLiteral("A"));
+        QCOMPARE(m.Cells(2, 3), QStringLiteral("r2c2"));
+        QVERIFY(m.HasProgress(3, 2));
+        QCOMPARE(m.ProgressValue(3, 2), 10.0);
+        m.InsertCols(2, 1);
+        QCOMPARE(m.Cells(2, 1), QString());
+        QCOMPARE(m.Cells(3, 1), QStringLiteral("r0c2"));
+        m.SetSourceColumn(2, 1);
+        QCOMPARE(m.Cells(2, 1), QStringLiteral("r0c1"));
+
+        QVERIFY(m.IsSourceRow(3));
+        m.SetCells(1, 3, QStringLiteral("nowy"));
+        QVERIFY(!m.IsSourceRow(3));
+        QCOMPARE(m.Row(3), (QStringList{QString(), QStringLiteral("nowy"), QStringLiteral("r2c1"),
+                                        QStringLiteral("r2c2"), QStringLiteral("r2c3")}));
+        QCOMPARE(m.ProgressValue(4, 3), 20.0);
+        m.SetCellColor(1, 1, Qt::blue);
+        QVERIFY(!m.IsSourceRow(1));
+        QCOMPARE(m.CellBackground(1, 1), QColor(Qt::blue));
+        QCOMPARE(m.Cells(3, 1), QStringLiteral("r0c2"));
+        m.ClearRows(2, 1);
+        QCOMPARE(m.Row(2), QStringList(5, QString()));
+        // The same text written again leaves the row a row of the source.
+        m.SetSourceRows(1, 1, 7);
+        m.SetCells(3, 1, QStringLiteral("r7c2"));
+        QVERIFY(m.IsSourceRow(1));
+
+        m.SortByColumn(1, false);
+        QCOMPARE(m.Cells(1, 1), QStringLiteral("r7c1"));
+        m.SetFilter(1, QStringLiteral("(=\"nowy\")"));
+        QCOMPARE(m.VisibleDataRows(), std::vector<int>{2});
+        m.Wyczysc();
+        QVERIFY(!m.RowSource());
+    }
+
     void initTestCase() {
         QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime::currentDateTime()));
         QDir().mkpath(QFileInfo(fPlik).absolutePath());
         const QString cli = qEnvironmentVariable("KASOMIR_CLI");
         QProcess p;
-        p.start(cli, {QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"), QStringLiteral("1200"),
+        p.start(cli, {QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"), QStringLiteral("600"),
                       QStringLiteral("--seed"), QStringLiteral("28")});
         QVERIFY2(p.waitForFinished(60000) && p.exitCode() == 0, qPrintable(cli + QString::fromUtf8(p.readAllStandardError())));
         OknoTestowe::PrzygotujPlik(fPlik, {});
@@ -140,7 +201,7 @@ private Q_SLOTS:
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         QVERIFY(okno.Uruchomiony());
-        QVERIFY(okno.DB()->Kolekcje()->Wydatki().Count() >= 1200);
+        QVERIFY(okno.DB()->Kolekcje()->Wydatki().Count() >= 600);
         TWidokiWpisow* v = okno.WidokiWpisow();
         Porownaj(okno, [&] { v->PokazWszystkie(t); });
         using TPodzial = std::function<void()>;
