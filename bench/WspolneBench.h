@@ -18,11 +18,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace WspolneBench {
 
-using Zegarek = std::chrono::steady_clock;
+// The benchmarks' clock: wall time, or with KASOMIR_BENCH_CPU=1 the CPU time of the process
+// (on a machine shared by many builds, wall time also measures the wait for a core).
+struct Zegarek {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Zegarek, duration>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        static const bool cpu = qEnvironmentVariableIntValue("KASOMIR_BENCH_CPU") == 1;
+        if (cpu) {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return time_point(duration(rep(t.tv_sec) * 1000000000 + t.tv_nsec));
+        }
+        return time_point(std::chrono::duration_cast<duration>(std::chrono::steady_clock::now().time_since_epoch()));
+    }
+};
 
 inline double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
