@@ -1,10 +1,14 @@
 #include "collections/KolekcjeDanych.h"
 
 #include "collections/KolekcjePomocnicze.h"
+#include "collections/OpisyTabel.h"
 
 #include <algorithm>
 
 namespace {
+
+// The three category tables (the dictionaries other than persons).
+bool TabelaKategorii(TTabele t) { return OpisTabeli(t).slownik && t != TTabele::Osoby; }
 
 template <class T>
 bool MaZywy(const TLista<T>& lista) {
@@ -69,83 +73,26 @@ void TKolekcjeDanych::Clear() {
 }
 
 TTabela* TKolekcjeDanych::TabelaDla(TTabele tabela) {
-    switch (tabela) {
-        case TTabele::Wydatki: return &fTabele[0];
-        case TTabele::Przychody: return &fTabele[1];
-        case TTabele::Oszczednosci: return &fTabele[2];
-        case TTabele::Kategorie_Wydatki: return &fTabele[3];
-        case TTabele::Kategorie_Przychody: return &fTabele[4];
-        case TTabele::Kategorie_Oszczednosci: return &fTabele[5];
-        case TTabele::Osoby: return &fTabele[6];
-        case TTabele::HistoriaPrzelewow: return &fTabele[7];
-        case TTabele::StanyOszczednosci: return &fTabele[8];
-        case TTabele::ZleceniaStaleWydatki: return &fTabele[9];
-        case TTabele::ZleceniaStalePrzychody: return &fTabele[10];
-        case TTabele::HistoriaZlecenStalychWydatki: return &fTabele[11];
-        case TTabele::HistoriaZlecenStalychPrzychody: return &fTabele[12];
-        case TTabele::Plany: return &fTabele[13];
-        case TTabele::Ograniczenia: return &fTabele[14];
-        case TTabele::Lokaty: return &fTabele[15];
-        case TTabele::HarmonogramyLokatBankowych: return &fTabele[16];
-        case TTabele::GrupyKategorii: return &fTabele[17];
-        case TTabele::Pusta:
-        case TTabele::PrzychodyIRozchody: return nullptr;
-    }
-    return nullptr;
+    const int i = OpisTabeli(tabela).kolumny;
+    return i >= 0 ? &fTabele[std::size_t(i)] : nullptr;
 }
 
 bool TKolekcjeDanych::ZmienionoINiezapisano(TTabele tabela) const {
-    switch (tabela) {
-        case TTabele::Wydatki: return fZmienionoINiezapisanoWydatki;
-        case TTabele::Przychody: return fZmienionoINiezapisanoPrzychody;
-        case TTabele::Oszczednosci: return fZmienionoINiezapisanoOszczednosci;
-        case TTabele::Osoby: return fZmienionoINiezapisanoOsoby;
-        case TTabele::Kategorie_Wydatki: return fZmienionoINiezapisanoKategorieWydatki;
-        case TTabele::Kategorie_Przychody: return fZmienionoINiezapisanoKategoriePrzychody;
-        case TTabele::Kategorie_Oszczednosci: return fZmienionoINiezapisanoKategorieOszczednosci;
-        case TTabele::HistoriaPrzelewow: return fZmienionoINiezapisanoHistoriePrzelewow;
-        case TTabele::ZleceniaStaleWydatki: return fZmienionoINiezapisanoZleceniaStaleWydatki;
-        case TTabele::ZleceniaStalePrzychody: return fZmienionoINiezapisanoZleceniaStalePrzychody;
-        case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: return fZmienionoINiezapisanoHistorieZlecenStalych;
-        case TTabele::StanyOszczednosci: return fZmienionoINiezapisanoStanyOszczednosci;
-        case TTabele::Plany: return fZmienionoINiezapisanoPlany;
-        case TTabele::Ograniczenia: return fZmienionoINiezapisanoOgraniczenia;
-        case TTabele::Lokaty:
-        case TTabele::HarmonogramyLokatBankowych: return fZmienionoINiezapisanoLokaty;
-        case TTabele::Pusta:
-        case TTabele::PrzychodyIRozchody:
-        case TTabele::GrupyKategorii: return false;
-    }
-    return false;
+    const auto flaga = OpisTabeli(tabela).flaga;
+    return flaga ? this->*flaga : false;
 }
 
 void TKolekcjeDanych::SetZmienionoINiezapisano(TTabele tabela, bool w) {
-    switch (tabela) {
-        case TTabele::Wydatki: fZmienionoINiezapisanoWydatki = w; break;
-        case TTabele::Przychody: fZmienionoINiezapisanoPrzychody = w; break;
-        case TTabele::Oszczednosci: fZmienionoINiezapisanoOszczednosci = w; break;
-        case TTabele::Osoby: fZmienionoINiezapisanoOsoby = w; break;
-        case TTabele::Kategorie_Wydatki: fZmienionoINiezapisanoKategorieWydatki = w; break;
-        case TTabele::Kategorie_Przychody: fZmienionoINiezapisanoKategoriePrzychody = w; break;
-        case TTabele::Kategorie_Oszczednosci: fZmienionoINiezapisanoKategorieOszczednosci = w; break;
-        case TTabele::HistoriaPrzelewow: fZmienionoINiezapisanoHistoriePrzelewow = w; break;
-        case TTabele::ZleceniaStaleWydatki: fZmienionoINiezapisanoZleceniaStaleWydatki = w; break;
-        case TTabele::ZleceniaStalePrzychody: fZmienionoINiezapisanoZleceniaStalePrzychody = w; break;
-        case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: fZmienionoINiezapisanoHistorieZlecenStalych = w; break;
-        case TTabele::StanyOszczednosci: fZmienionoINiezapisanoStanyOszczednosci = w; break;
-        case TTabele::Plany: fZmienionoINiezapisanoPlany = w; break;
-        case TTabele::Ograniczenia: fZmienionoINiezapisanoOgraniczenia = w; break;
-        case TTabele::Lokaty:
-        case TTabele::HarmonogramyLokatBankowych: fZmienionoINiezapisanoLokaty = w; break;
-        case TTabele::Pusta:
-        case TTabele::PrzychodyIRozchody:
-        case TTabele::GrupyKategorii: break;
-    }
+    if (const auto flaga = OpisTabeli(tabela).flaga) this->*flaga = w;
 }
 
 // ---- content tests ---------------------------------------------------------------------------
+
+bool TKolekcjeDanych::KolekcjaZawieraWpisy(TTabele tabela) const {
+    bool jest = false;
+    NaLiscieTabeli(tabela, [&jest](const auto& lista) { jest = MaZywy(lista); });
+    return jest;
+}
 
 bool TKolekcjeDanych::KolekcjaZawieraWydatki() const { return MaZywy(fWydatki); }
 bool TKolekcjeDanych::KolekcjaZawieraPrzychody() const { return MaZywy(fPrzychody); }
@@ -490,28 +437,18 @@ int TKolekcjeDanych::PobierzDomyslneIDKategorii(TTabele kategoria) {
 }
 
 void TKolekcjeDanych::ZmienStatusWszystkimKategoriomNaUsuniety(TTabele kategorie) {
-    auto oznacz = [](auto& lista) {
+    if (!TabelaKategorii(kategorie)) return;
+    NaLiscieTabeli(kategorie, [](auto& lista) {
         for (auto& k : lista) k->SetZmiany(Usunieto);
-    };
-    switch (kategorie) {
-        case TTabele::Kategorie_Wydatki: oznacz(fKategorieWydatki); break;
-        case TTabele::Kategorie_Przychody: oznacz(fKategoriePrzychody); break;
-        case TTabele::Kategorie_Oszczednosci: oznacz(fKategorieOszczednosci); break;
-        default: break;
-    }
+    });
 }
 
 void TKolekcjeDanych::PozostawTylkoJednaDostepnaKategorieWKolekcji(TTabele kolekcja) {
     ZmienStatusWszystkimKategoriomNaUsuniety(kolekcja);
-    auto zostaw = [](auto& lista) {
+    if (!TabelaKategorii(kolekcja)) return;
+    NaLiscieTabeli(kolekcja, [](auto& lista) {
         if (!lista.Pusta()) lista[0]->SetZmiany(Zmieniono);
-    };
-    switch (kolekcja) {
-        case TTabele::Kategorie_Wydatki: zostaw(fKategorieWydatki); break;
-        case TTabele::Kategorie_Przychody: zostaw(fKategoriePrzychody); break;
-        case TTabele::Kategorie_Oszczednosci: zostaw(fKategorieOszczednosci); break;
-        default: break;
-    }
+    });
 }
 
 // ---- deposits and offers ---------------------------------------------------------------------------

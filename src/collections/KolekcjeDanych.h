@@ -89,6 +89,20 @@ public:
     const TLista<TLokata>& Lokaty() const { return fLokaty; }
     const TLista<THarmonogramLokatyBankowej>& HarmonogramyLokatBankowych() const { return fHarmonogramyLokatBankowych; }
 
+    // Calls `f` with the list that holds the rows of `tabela` and returns true; returns false
+    // without calling it for a table that has no list of its own (Pusta, PrzychodyIRozchody,
+    // GrupyKategorii).  Both standing-order histories live in one list.  This is the one place
+    // that maps a table to its record type: a feature that does the same to every table writes
+    // a generic lambda instead of another switch.
+    template <class F>
+    bool NaLiscieTabeli(TTabele tabela, F&& f) {
+        return NaLiscie(*this, tabela, f);
+    }
+    template <class F>
+    bool NaLiscieTabeli(TTabele tabela, F&& f) const {
+        return NaLiscie(*this, tabela, f);
+    }
+
     // Deposit profits waiting to be entered as incomes: savings category id -> amount.
     QMap<int, double>& ZyskiZLokatDoDodaniaJakoPrzychod() { return fZyskiZLokatDoDodaniaJakoPrzychod; }
     const QMap<int, double>& ZyskiZLokatDoDodaniaJakoPrzychod() const { return fZyskiZLokatDoDodaniaJakoPrzychod; }
@@ -140,6 +154,8 @@ public:
     void SetZmienionoINiezapisano(TTabele tabela, bool wartosc);
 
     // ---- content tests ("live" = not marked Usunieto) ----------------------------------------
+    // The table's list holds a record not marked deleted (false for a table without a list).
+    bool KolekcjaZawieraWpisy(TTabele tabela) const;
     bool KolekcjaZawieraWydatki() const;
     bool KolekcjaZawieraPrzychody() const;
     bool KolekcjaZawieraOszczednosci() const;
@@ -333,4 +349,34 @@ private:
     bool fZmienionoINiezapisanoLokaty = false;
 
     bool PrzesunWartosc(double wartosc, int idOszczednosci, bool przelew, bool dodaj);
+
+    template <class K, class F>
+    static bool NaLiscie(K& k, TTabele tabela, F& f) {
+        switch (tabela) {
+            case TTabele::Wydatki: f(k.fWydatki); return true;
+            case TTabele::Przychody: f(k.fPrzychody); return true;
+            case TTabele::Oszczednosci: f(k.fOszczednosci); return true;
+            case TTabele::Osoby: f(k.fOsoby); return true;
+            case TTabele::Kategorie_Wydatki: f(k.fKategorieWydatki); return true;
+            case TTabele::Kategorie_Przychody: f(k.fKategoriePrzychody); return true;
+            case TTabele::Kategorie_Oszczednosci: f(k.fKategorieOszczednosci); return true;
+            case TTabele::HistoriaPrzelewow: f(k.fHistoriaPrzelewow); return true;
+            case TTabele::ZleceniaStaleWydatki: f(k.fZleceniaStaleWydatki); return true;
+            case TTabele::ZleceniaStalePrzychody: f(k.fZleceniaStalePrzychody); return true;
+            case TTabele::HistoriaZlecenStalychWydatki:
+            case TTabele::HistoriaZlecenStalychPrzychody: f(k.fHistoriaZlecenStalych); return true;
+            case TTabele::StanyOszczednosci: f(k.fStanyOszczednosci); return true;
+            case TTabele::Plany: f(k.fPlany); return true;
+            case TTabele::Ograniczenia: f(k.fOgraniczenia); return true;
+            case TTabele::Lokaty: f(k.fLokaty); return true;
+            case TTabele::HarmonogramyLokatBankowych: f(k.fHarmonogramyLokatBankowych); return true;
+            case TTabele::Pusta:
+            case TTabele::PrzychodyIRozchody:
+            case TTabele::GrupyKategorii: return false;
+        }
+        return false;
+    }
+
+    // The table descriptions point at the unsaved flags above.
+    friend struct TBudowaOpisowTabel;
 };

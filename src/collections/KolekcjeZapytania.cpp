@@ -6,9 +6,11 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "collections/KolekcjePomocnicze.h"
+#include "collections/OpisyTabel.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -126,6 +128,20 @@ void DodajId(const TLista<T>& lista, TIntegerList& wynik) {
     for (const auto& r : lista) wynik.append(r->Id());
 }
 
+// Runs `f` over the list of one of the three tables whose rows carry an amount of money
+// (expenses, incomes, savings) and returns its answer; 0 for any other table.
+template <class K, class F>
+double NaKwotach(K& k, TTabele tabela, F&& f) {
+    double wynik = 0.0;
+    k.NaLiscieTabeli(tabela, [&](const auto& lista) {
+        using L = std::remove_cvref_t<decltype(lista)>;
+        if constexpr (std::is_same_v<L, TLista<TWydatek>> || std::is_same_v<L, TLista<TPrzychod>> ||
+                      std::is_same_v<L, TLista<TOszczednosc>>)
+            wynik = f(lista);
+    });
+    return wynik;
+}
+
 }  // namespace
 
 QStringList TKolekcjeDanych::PobierzNazwyMiesiecyZKolekcji(TTabele tabela, std::uint16_t rok) {
@@ -203,32 +219,17 @@ TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(std::uint16_t rok) {
 }
 
 double TKolekcjeDanych::ObliczLacznaSumeWKolekcjiDanych(TTabele tabela) const {
-    switch (tabela) {
-        case TTabele::Wydatki: return Suma(fWydatki);
-        case TTabele::Przychody: return Suma(fPrzychody);
-        case TTabele::Oszczednosci: return Suma(fOszczednosci);
-        default: return 0.0;
-    }
+    return NaKwotach(*this, tabela, [](const auto& lista) { return Suma(lista); });
 }
 
 double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcji(TTabele tabela) const {
     auto kazdy = [](const auto&) { return true; };
-    switch (tabela) {
-        case TTabele::Wydatki: return Najwieksza(fWydatki, kazdy);
-        case TTabele::Przychody: return Najwieksza(fPrzychody, kazdy);
-        case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, kazdy);
-        default: return 0.0;
-    }
+    return NaKwotach(*this, tabela, [&](const auto& lista) { return Najwieksza(lista, kazdy); });
 }
 
 double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWRoku(TTabele tabela, std::uint16_t rok) const {
     auto wRoku = [rok](const auto& r) { return r.Rok() == rok; };
-    switch (tabela) {
-        case TTabele::Wydatki: return Najwieksza(fWydatki, wRoku);
-        case TTabele::Przychody: return Najwieksza(fPrzychody, wRoku);
-        case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, wRoku);
-        default: return 0.0;
-    }
+    return NaKwotach(*this, tabela, [&](const auto& lista) { return Najwieksza(lista, wRoku); });
 }
 
 double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele tabela, const QString& miesiac) const {
@@ -244,12 +245,7 @@ double TKolekcjeDanych::PobierzNajwiekszaWartoscZKolekcjiWMiesiacu(TTabele tabel
     auto wMiesiacu = [szukany, md = TMiesiacDaty()](const auto& r) mutable {
         return md.Ustaw(r.Data()) && md.Klucz() == szukany;
     };
-    switch (tabela) {
-        case TTabele::Wydatki: return Najwieksza(fWydatki, wMiesiacu);
-        case TTabele::Przychody: return Najwieksza(fPrzychody, wMiesiacu);
-        case TTabele::Oszczednosci: return Najwieksza(fOszczednosci, wMiesiacu);
-        default: return 0.0;
-    }
+    return NaKwotach(*this, tabela, [&](const auto& lista) { return Najwieksza(lista, wMiesiacu); });
 }
 
 double TKolekcjeDanych::PobierzNajmniejszaWartoscZKolekcji(TTabele tabela) const {
@@ -259,30 +255,15 @@ double TKolekcjeDanych::PobierzNajmniejszaWartoscZKolekcji(TTabele tabela) const
             if (lista[i]->Ile() < wynik) wynik = lista[i]->Ile();
         return wynik;
     };
-    switch (tabela) {
-        case TTabele::Wydatki: return najmniejsza(fWydatki);
-        case TTabele::Przychody: return najmniejsza(fPrzychody);
-        case TTabele::Oszczednosci: return najmniejsza(fOszczednosci);
-        default: return 0.0;
-    }
+    return NaKwotach(*this, tabela, najmniejsza);
 }
 
 bool TKolekcjeDanych::SprawdzCzyPozycjaZKolekcjiZostalaZmieniona(int idPozycji, TTabele kolekcja) const {
-    switch (kolekcja) {
-        case TTabele::Wydatki: return Zmieniony(fWydatki, idPozycji);
-        case TTabele::Przychody: return Zmieniony(fPrzychody, idPozycji);
-        case TTabele::Oszczednosci: return Zmieniony(fOszczednosci, idPozycji);
-        case TTabele::Osoby: return Zmieniony(fOsoby, idPozycji);
-        case TTabele::Kategorie_Wydatki: return Zmieniony(fKategorieWydatki, idPozycji);
-        case TTabele::Kategorie_Przychody: return Zmieniony(fKategoriePrzychody, idPozycji);
-        case TTabele::Kategorie_Oszczednosci: return Zmieniony(fKategorieOszczednosci, idPozycji);
-        case TTabele::HistoriaPrzelewow: return Zmieniony(fHistoriaPrzelewow, idPozycji);
-        case TTabele::ZleceniaStaleWydatki: return Zmieniony(fZleceniaStaleWydatki, idPozycji);
-        case TTabele::ZleceniaStalePrzychody: return Zmieniony(fZleceniaStalePrzychody, idPozycji);
-        case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: return Zmieniony(fHistoriaZlecenStalych, idPozycji);
-        default: return false;
-    }
+    // Only the tables whose views carry unsaved edits are asked.
+    if (!OpisTabeli(kolekcja).pilnowana) return false;
+    bool zmieniony = false;
+    NaLiscieTabeli(kolekcja, [&](const auto& lista) { zmieniony = Zmieniony(lista, idPozycji); });
+    return zmieniony;
 }
 
 TIntegerList TKolekcjeDanych::PobierzListeIDKategorii(TTabele kategoria, bool filtrujMozliwoscZaplaty) const {

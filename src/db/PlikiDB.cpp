@@ -1,46 +1,47 @@
 #include "db/PlikiDB.h"
 
+#include "collections/OpisyTabel.h"
 #include "util/DataICzas.h"
 
 TPlikiDB::TPlikiDB(const QString& plikDanych) {
     Wyczysc();
     fDataFile = plikDanych;
 
-    fTabNameWydatki = QStringLiteral("Wydatki");
-    fTabNamePrzychody = QStringLiteral("Przychody");
-    fTabNameOszczednosci = QStringLiteral("Oszczednosci");
-    fTabNameKategorieWydatkow = QStringLiteral("KategorieWydatkow");
-    fTabNameKategoriePrzychodow = QStringLiteral("KategoriePrzychodow");
-    fTabNameKategorieOszczednosci = QStringLiteral("KategorieOszczednosci");
-    fTabNameOsoby = QStringLiteral("Osoby");
-    fTabNameHistoriaPrzelewowOszczednosci = QStringLiteral("HistoriaPrzelewow");
-    fTabNameZleceniaStale = QStringLiteral("ZleceniaStale");
-    fTabNameHistoriaZlecenStalych = QStringLiteral("HistoriaZlecenStalych");
-    fTabNameStanOszczednosci = QStringLiteral("StanOszczednosci");
-    fTabNamePlany = QStringLiteral("Plany");
-    fTabNameOgraniczenia = QStringLiteral("Ograniczenia");
-    fTabNameLokaty = QStringLiteral("Lokaty");
-    fTabNameHarmonogramyLokat = QStringLiteral("HarmonogramyLokat");
-    fTabNameGrupyKategorii = QStringLiteral("GrupyKategorii");
+    fTabNameWydatki = OpisTabeli(Wydatki).Nazwa();
+    fTabNamePrzychody = OpisTabeli(Przychody).Nazwa();
+    fTabNameOszczednosci = OpisTabeli(Oszczednosci).Nazwa();
+    fTabNameKategorieWydatkow = OpisTabeli(Kategorie_Wydatki).Nazwa();
+    fTabNameKategoriePrzychodow = OpisTabeli(Kategorie_Przychody).Nazwa();
+    fTabNameKategorieOszczednosci = OpisTabeli(Kategorie_Oszczednosci).Nazwa();
+    fTabNameOsoby = OpisTabeli(Osoby).Nazwa();
+    fTabNameHistoriaPrzelewowOszczednosci = OpisTabeli(HistoriaPrzelewow).Nazwa();
+    fTabNameZleceniaStale = OpisTabeli(ZleceniaStaleWydatki).Nazwa();
+    fTabNameHistoriaZlecenStalych = OpisTabeli(HistoriaZlecenStalychWydatki).Nazwa();
+    fTabNameStanOszczednosci = OpisTabeli(StanyOszczednosci).Nazwa();
+    fTabNamePlany = OpisTabeli(Plany).Nazwa();
+    fTabNameOgraniczenia = OpisTabeli(Ograniczenia).Nazwa();
+    fTabNameLokaty = OpisTabeli(Lokaty).Nazwa();
+    fTabNameHarmonogramyLokat = OpisTabeli(HarmonogramyLokatBankowych).Nazwa();
+    fTabNameGrupyKategorii = OpisTabeli(GrupyKategorii).Nazwa();
 
-    fTabCaptionWydatki = QStringLiteral("Wydatki");
-    fTabCaptionPrzychody = QStringLiteral("Przychody");
-    fTabCaptionOszczednosci = QStringLiteral("Oszczędności");
-    fTabCaptionKategorieWydatkow = QStringLiteral("Kategorie wydatków");
-    fTabCaptionKategoriePrzychodow = QStringLiteral("Kategorie przychodów");
-    fTabCaptionKategorieOszczednosci = QStringLiteral("Kategorie oszczędności");
-    fTabCaptionOsoby = QStringLiteral("Osoby");
-    fTabCaptionHistoriaPrzelewowOszczednosci = QStringLiteral("Historia przelewów oszczędności");
-    fTabCaptionZleceniaStaleWydatki = QStringLiteral("Zlecenia stałe - wydatki");
-    fTabCaptionZleceniaStalePrzychody = QStringLiteral("Zlecenia stałe - przychody");
-    fTabCaptionHistoriaZleceniaStaleWydatki = QStringLiteral("Historia zleceń stałych - wydatki");
-    fTabCaptionHistoriaZleceniaStalePrzychody = QStringLiteral("Historia zleceń stałych - przychody");
-    fTabCaptionStanOszczednosci = QStringLiteral("Stany oszczędności");
-    fTabCaptionPlany = QStringLiteral("Plany");
-    fTabCaptionOgraniczenia = QStringLiteral("Ograniczenia");
-    fTabCaptionLokaty = QStringLiteral("Lokaty");
-    fTabCaptionHarmonogramyLokat = QStringLiteral("Lokaty bankowe");
-    fTabCaptionGrupyKategorii = QStringLiteral("Grupy kategorii");
+    fTabCaptionWydatki = OpisTabeli(Wydatki).Caption();
+    fTabCaptionPrzychody = OpisTabeli(Przychody).Caption();
+    fTabCaptionOszczednosci = OpisTabeli(Oszczednosci).Caption();
+    fTabCaptionKategorieWydatkow = OpisTabeli(Kategorie_Wydatki).Caption();
+    fTabCaptionKategoriePrzychodow = OpisTabeli(Kategorie_Przychody).Caption();
+    fTabCaptionKategorieOszczednosci = OpisTabeli(Kategorie_Oszczednosci).Caption();
+    fTabCaptionOsoby = OpisTabeli(Osoby).Caption();
+    fTabCaptionHistoriaPrzelewowOszczednosci = OpisTabeli(HistoriaPrzelewow).Caption();
+    fTabCaptionZleceniaStaleWydatki = OpisTabeli(ZleceniaStaleWydatki).Caption();
+    fTabCaptionZleceniaStalePrzychody = OpisTabeli(ZleceniaStalePrzychody).Caption();
+    fTabCaptionHistoriaZleceniaStaleWydatki = OpisTabeli(HistoriaZlecenStalychWydatki).Caption();
+    fTabCaptionHistoriaZleceniaStalePrzychody = OpisTabeli(HistoriaZlecenStalychPrzychody).Caption();
+    fTabCaptionStanOszczednosci = OpisTabeli(StanyOszczednosci).Caption();
+    fTabCaptionPlany = OpisTabeli(Plany).Caption();
+    fTabCaptionOgraniczenia = OpisTabeli(Ograniczenia).Caption();
+    fTabCaptionLokaty = OpisTabeli(Lokaty).Caption();
+    fTabCaptionHarmonogramyLokat = OpisTabeli(HarmonogramyLokatBankowych).Caption();
+    fTabCaptionGrupyKategorii = OpisTabeli(GrupyKategorii).Caption();
 }
 
 TPlikiDB::~TPlikiDB() { Wyczysc(); }
@@ -64,57 +65,9 @@ void TPlikiDB::Wyczysc() {
         s->clear();
 }
 
-QString TPlikiDB::PobierzNazweTabeli(TTabele tabela) const {
-    switch (tabela) {
-    case Wydatki: return fTabNameWydatki;
-    case Przychody: return fTabNamePrzychody;
-    case Oszczednosci: return fTabNameOszczednosci;
-    case Osoby: return fTabNameOsoby;
-    case Kategorie_Wydatki: return fTabNameKategorieWydatkow;
-    case Kategorie_Przychody: return fTabNameKategoriePrzychodow;
-    case Kategorie_Oszczednosci: return fTabNameKategorieOszczednosci;
-    case HistoriaPrzelewow: return fTabNameHistoriaPrzelewowOszczednosci;
-    case ZleceniaStaleWydatki:
-    case ZleceniaStalePrzychody: return fTabNameZleceniaStale;
-    case HistoriaZlecenStalychWydatki:
-    case HistoriaZlecenStalychPrzychody: return fTabNameHistoriaZlecenStalych;
-    case StanyOszczednosci: return fTabNameStanOszczednosci;
-    case Plany: return fTabNamePlany;
-    case Ograniczenia: return fTabNameOgraniczenia;
-    case Lokaty: return fTabNameLokaty;
-    case HarmonogramyLokatBankowych: return fTabNameHarmonogramyLokat;
-    case GrupyKategorii: return fTabNameGrupyKategorii;
-    case Pusta:
-    case PrzychodyIRozchody: break;
-    }
-    return QString();
-}
+QString TPlikiDB::PobierzNazweTabeli(TTabele tabela) const { return OpisTabeli(tabela).Nazwa(); }
 
-QString TPlikiDB::PobierzCaptionTabeli(TTabele tabela) const {
-    switch (tabela) {
-    case Wydatki: return fTabCaptionWydatki;
-    case Przychody: return fTabCaptionPrzychody;
-    case Oszczednosci: return fTabCaptionOszczednosci;
-    case Osoby: return fTabCaptionOsoby;
-    case Kategorie_Wydatki: return fTabCaptionKategorieWydatkow;
-    case Kategorie_Przychody: return fTabCaptionKategoriePrzychodow;
-    case Kategorie_Oszczednosci: return fTabCaptionKategorieOszczednosci;
-    case HistoriaPrzelewow: return fTabCaptionHistoriaPrzelewowOszczednosci;
-    case ZleceniaStaleWydatki: return fTabCaptionZleceniaStaleWydatki;
-    case ZleceniaStalePrzychody: return fTabCaptionZleceniaStalePrzychody;
-    case HistoriaZlecenStalychWydatki: return fTabCaptionHistoriaZleceniaStaleWydatki;
-    case HistoriaZlecenStalychPrzychody: return fTabCaptionHistoriaZleceniaStalePrzychody;
-    case StanyOszczednosci: return fTabCaptionStanOszczednosci;
-    case Plany: return fTabCaptionPlany;
-    case Ograniczenia: return fTabCaptionOgraniczenia;
-    case Lokaty: return fTabCaptionLokaty;
-    case HarmonogramyLokatBankowych: return fTabCaptionHarmonogramyLokat;
-    case GrupyKategorii: return fTabCaptionGrupyKategorii;
-    case Pusta:
-    case PrzychodyIRozchody: break;
-    }
-    return QString();
-}
+QString TPlikiDB::PobierzCaptionTabeli(TTabele tabela) const { return OpisTabeli(tabela).Caption(); }
 
 const QList<TTabele>& TPlikiDB::UzywaneTabele() {
     static const QList<TTabele> tabele = {
@@ -132,12 +85,11 @@ QStringList TPlikiDB::NazwyUzywanychTabel() const {
 }
 
 QString TPlikiDB::WygenerujNazwePlikuDoExportu(TTabele tabela, const QString& rozszerzenie) const {
-    QString caption;
-    if (tabela == PrzychodyIRozchody)
-        caption = QStringLiteral("Przychody i rozchody");
-    else if (tabela != Pusta && tabela != HistoriaPrzelewow)
-        caption = PobierzCaptionTabeli(tabela);
-    if (caption.isEmpty()) return QString();
+    const TOpisTabeli& opis = OpisTabeli(tabela);
+    if (!opis.eksportowalna) return QString();
+    // The view of incomes and expenses together has no caption of a stored table.
+    const QString caption =
+        tabela == PrzychodyIRozchody ? QStringLiteral("Przychody i rozchody") : opis.Caption();
     return QStringLiteral("%1_%2.%3")
         .arg(caption, TDateTime::Teraz().Formatuj(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), rozszerzenie);
 }

@@ -875,6 +875,27 @@ void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const s
     odloz();
 }
 
+// Marks as saved what a save of `tabela` wrote (every record it did not keep back): the savings
+// carry the transfers written with them, a deposit its schedule and the other way round; of the
+// savings states only the deleted ones leave (the others were rewritten as they are).
+void OznaczZapisaneTabeli(TKolekcjeDanych& k, TTabele tabela, const std::unordered_set<const void*>& p) {
+    if (tabela == TTabele::Lokaty || tabela == TTabele::HarmonogramyLokatBankowych) {
+        OznaczZapisane(k.Lokaty(), p);
+        OznaczZapisane(k.HarmonogramyLokatBankowych(), p);
+        return;
+    }
+    k.NaLiscieTabeli(tabela, [&](auto& lista) { OznaczZapisane(lista, p, tabela == TTabele::StanyOszczednosci); });
+    if (tabela == TTabele::Oszczednosci) OznaczZapisane(k.HistoriaPrzelewow(), p);
+}
+
+// Puts the records a save kept back where the user expects them; new expenses and incomes go to
+// the front of their list as a new entry does.
+void PrzywrocPominieteTabeli(TProjektDB& db, TKolekcjeDanych& k, TTabele tabela,
+                             const std::unordered_set<const void*>& p) {
+    const bool noweNaPoczatku = tabela == TTabele::Wydatki || tabela == TTabele::Przychody;
+    k.NaLiscieTabeli(tabela, [&](auto& lista) { PrzywrocPominiete(db, lista, tabela, p, noweNaPoczatku); });
+}
+
 }  // namespace
 
 QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
@@ -907,59 +928,13 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
         {
             TKolekcjeDanych& k = *fKolekcje;
             const auto& p = budowa.fPominiete;
-            switch (tabela) {
-            case TTabele::Wydatki: OznaczZapisane(k.Wydatki(), p); break;
-            case TTabele::Przychody: OznaczZapisane(k.Przychody(), p); break;
-            case TTabele::Oszczednosci:
-                OznaczZapisane(k.Oszczednosci(), p);
-                OznaczZapisane(k.HistoriaPrzelewow(), p);
-                break;
-            case TTabele::HistoriaPrzelewow: OznaczZapisane(k.HistoriaPrzelewow(), p); break;
-            case TTabele::Osoby: OznaczZapisane(k.Osoby(), p); break;
-            case TTabele::Kategorie_Wydatki: OznaczZapisane(k.KategorieWydatki(), p); break;
-            case TTabele::Kategorie_Przychody: OznaczZapisane(k.KategoriePrzychody(), p); break;
-            case TTabele::Kategorie_Oszczednosci: OznaczZapisane(k.KategorieOszczednosci(), p); break;
-            case TTabele::ZleceniaStaleWydatki: OznaczZapisane(k.ZleceniaStaleWydatki(), p); break;
-            case TTabele::ZleceniaStalePrzychody: OznaczZapisane(k.ZleceniaStalePrzychody(), p); break;
-            case TTabele::HistoriaZlecenStalychWydatki:
-            case TTabele::HistoriaZlecenStalychPrzychody: OznaczZapisane(k.HistoriaZlecenStalych(), p); break;
-            case TTabele::StanyOszczednosci: OznaczZapisane(k.StanyOszczednosci(), p, true); break;
-            case TTabele::Plany: OznaczZapisane(k.Plany(), p); break;
-            case TTabele::Ograniczenia: OznaczZapisane(k.Ograniczenia(), p); break;
-            case TTabele::Lokaty:
-            case TTabele::HarmonogramyLokatBankowych:
-                OznaczZapisane(k.Lokaty(), p);
-                OznaczZapisane(k.HarmonogramyLokatBankowych(), p);
-                break;
-            case TTabele::Pusta:
-            case TTabele::PrzychodyIRozchody:
-            case TTabele::GrupyKategorii: break;
-            }
+            OznaczZapisaneTabeli(k, tabela, p);
         }
         try {
             if (!budowa.fPominiete.empty()) {
                 TKolekcjeDanych& k = *fKolekcje;
                 const auto& p = budowa.fPominiete;
-                switch (tabela) {
-                case TTabele::Wydatki: PrzywrocPominiete(*this, k.Wydatki(), tabela, p, true); break;
-                case TTabele::Przychody: PrzywrocPominiete(*this, k.Przychody(), tabela, p, true); break;
-                case TTabele::Oszczednosci: PrzywrocPominiete(*this, k.Oszczednosci(), tabela, p, false); break;
-                case TTabele::Osoby: PrzywrocPominiete(*this, k.Osoby(), tabela, p, false); break;
-                case TTabele::Kategorie_Wydatki: PrzywrocPominiete(*this, k.KategorieWydatki(), tabela, p, false); break;
-                case TTabele::Kategorie_Przychody:
-                    PrzywrocPominiete(*this, k.KategoriePrzychody(), tabela, p, false);
-                    break;
-                case TTabele::Kategorie_Oszczednosci:
-                    PrzywrocPominiete(*this, k.KategorieOszczednosci(), tabela, p, false);
-                    break;
-                case TTabele::ZleceniaStaleWydatki:
-                    PrzywrocPominiete(*this, k.ZleceniaStaleWydatki(), tabela, p, false);
-                    break;
-                case TTabele::ZleceniaStalePrzychody:
-                    PrzywrocPominiete(*this, k.ZleceniaStalePrzychody(), tabela, p, false);
-                    break;
-                default: break;
-                }
+                PrzywrocPominieteTabeli(*this, k, tabela, p);
             }
             // Transfers go with the savings and have no checks: all of them are written.
             if (budowa.fPrzelewy && tabela == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
@@ -1039,30 +1014,13 @@ TWynikZapisuRazem TProjektDB::ZapiszKolekcjeRazem(const std::vector<TTabele>& ta
     // In the file now: none of these records may be written a second time.
     for (const auto& b : budowy) {
         const auto& p = b->fPominiete;
-        switch (b->Tabela()) {
-        case TTabele::Wydatki: OznaczZapisane(k.Wydatki(), p); break;
-        case TTabele::Przychody: OznaczZapisane(k.Przychody(), p); break;
-        case TTabele::Oszczednosci:
-            OznaczZapisane(k.Oszczednosci(), p);
-            OznaczZapisane(k.HistoriaPrzelewow(), p);
-            break;
-        case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: OznaczZapisane(k.HistoriaZlecenStalych(), p); break;
-        default: break;
-        }
+        OznaczZapisaneTabeli(k, b->Tabela(), p);
     }
     try {
         for (const auto& b : budowy) {
             const auto& p = b->fPominiete;
             if (!p.empty()) {
-                switch (b->Tabela()) {
-                case TTabele::Wydatki: PrzywrocPominiete(*this, k.Wydatki(), TTabele::Wydatki, p, true); break;
-                case TTabele::Przychody: PrzywrocPominiete(*this, k.Przychody(), TTabele::Przychody, p, true); break;
-                case TTabele::Oszczednosci:
-                    PrzywrocPominiete(*this, k.Oszczednosci(), TTabele::Oszczednosci, p, false);
-                    break;
-                default: break;
-                }
+                PrzywrocPominieteTabeli(*this, k, b->Tabela(), p);
             }
             if (b->fPrzelewy && b->Tabela() == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
         }

@@ -4,6 +4,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/Przeladowanie.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -34,12 +35,8 @@ T* Znajdz(const TLista<T>& lista, int id) {
 
 bool TProjektDB::TabelaZapisana(TTabele tabela) const {
     if (!fKolekcje) return false;
-    switch (tabela) {
-    case Pusta:
-    case PrzychodyIRozchody:
-    case GrupyKategorii: return false;
-    default: return !fKolekcje->ZmienionoINiezapisano(tabela);
-    }
+    // A table without an unsaved flag is never "saved": it is not saved through this path at all.
+    return OpisTabeli(tabela).flaga && !fKolekcje->ZmienionoINiezapisano(tabela);
 }
 
 bool TProjektDB::GetTabeleZKategoriamiZapisane() const {
@@ -239,42 +236,32 @@ void TProjektDB::AktualizujStanOszczednosci() {
 
 void TProjektDB::ZmienOpisKategorii(int id, TTabele tabela, const QString& opis) {
     if (!fKolekcje) return;
-    TKolekcjeDanych& k = *fKolekcje;
-    auto zmien = [&](auto* r) {
-        if (!r) return;
-        r->SetOpis(opis);
-        OznaczZmieniony(r);
-    };
-    switch (tabela) {
-    case Kategorie_Wydatki: zmien(Znajdz(k.KategorieWydatki(), id)); break;
-    case Kategorie_Przychody: zmien(Znajdz(k.KategoriePrzychody(), id)); break;
-    case Kategorie_Oszczednosci: zmien(Znajdz(k.KategorieOszczednosci(), id)); break;
-    default: break;
-    }
+    if (tabela != Kategorie_Wydatki && tabela != Kategorie_Przychody && tabela != Kategorie_Oszczednosci) return;
+    fKolekcje->NaLiscieTabeli(tabela, [&](auto& lista) {
+        auto* r = Znajdz(lista, id);
+        if constexpr (requires { r->SetOpis(opis); }) {
+            if (!r) return;
+            r->SetOpis(opis);
+            OznaczZmieniony(r);
+        }
+    });
 }
 
 void TProjektDB::ZmienWidocznoscKategorii(int id, TTabele tabela, bool wartosc) {
     if (!fKolekcje) return;
-    TKolekcjeDanych& k = *fKolekcje;
-    auto ukryj = [&](auto* r) {
+    // The check boxes of the dictionaries hide a row; those of standing orders switch them off.
+    if (!OpisTabeli(tabela).polaWyboru) return;
+    fKolekcje->NaLiscieTabeli(tabela, [&](auto& lista) {
+        auto* r = Znajdz(lista, id);
         if (!r) return;
-        r->SetUsuniety(wartosc);
-        OznaczZmieniony(r);
-    };
-    auto aktywuj = [&](TZlecenieStale* z) {
-        if (!z) return;
-        z->SetAktywne(wartosc);
-        OznaczZmieniony(z);
-    };
-    switch (tabela) {
-    case Osoby: ukryj(Znajdz(k.Osoby(), id)); break;
-    case Kategorie_Wydatki: ukryj(Znajdz(k.KategorieWydatki(), id)); break;
-    case Kategorie_Przychody: ukryj(Znajdz(k.KategoriePrzychody(), id)); break;
-    case Kategorie_Oszczednosci: ukryj(Znajdz(k.KategorieOszczednosci(), id)); break;
-    case ZleceniaStaleWydatki: aktywuj(Znajdz(k.ZleceniaStaleWydatki(), id)); break;
-    case ZleceniaStalePrzychody: aktywuj(Znajdz(k.ZleceniaStalePrzychody(), id)); break;
-    default: break;
-    }
+        if constexpr (requires { r->SetAktywne(wartosc); }) {
+            r->SetAktywne(wartosc);
+            OznaczZmieniony(r);
+        } else if constexpr (requires { r->SetUsuniety(wartosc); }) {
+            r->SetUsuniety(wartosc);
+            OznaczZmieniony(r);
+        }
+    });
 }
 
 void TProjektDB::ZmienMozliwoscZaplatyKategorii(int id, TTabele tabela, bool wartosc) {

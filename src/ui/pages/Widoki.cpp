@@ -6,6 +6,7 @@
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
@@ -29,24 +30,8 @@ namespace {
 const QColor kKolorZaznaczenia(0xFF, 0xFF, 0xBB);
 const QString kCudzyslow = QStringLiteral("\"");
 
-// The twelve tables the guard knows, each with its list's flag.
-bool TabelaZFlaga(TTabele t) {
-    switch (t) {
-        case Wydatki:
-        case Przychody:
-        case Oszczednosci:
-        case Osoby:
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody:
-        case Kategorie_Oszczednosci:
-        case HistoriaPrzelewow:
-        case ZleceniaStaleWydatki:
-        case ZleceniaStalePrzychody:
-        case HistoriaZlecenStalychWydatki:
-        case HistoriaZlecenStalychPrzychody: return true;
-        default: return false;
-    }
-}
+// The tables the guard knows, each with its list's flag.
+bool TabelaZFlaga(TTabele t) { return OpisTabeli(t).pilnowana; }
 
 QCollator& KolatorZWielkosciaLiter() {
     static QCollator k = [] {
@@ -87,26 +72,7 @@ TKolekcjeDanych* TWidoki::Kolekcje() const { return DB() ? DB()->Kolekcje() : nu
 // ---- texts --------------------------------------------------------------------------------------
 
 QString TWidoki::NaglowekTabeli(TTabele tabela) const {
-    auto caption = [this](TTabele t) {
-        return DB() && DB()->PlikiDB() ? DB()->PlikiDB()->PobierzCaptionTabeli(t) : QString();
-    };
-    switch (tabela) {
-        case Wydatki: return QStringLiteral("  Wydatki");
-        case Przychody: return QStringLiteral("  Przychody");
-        case Oszczednosci: return QStringLiteral("  Oszczędności");
-        case Osoby: return QStringLiteral("  ") + caption(Osoby);
-        case Kategorie_Wydatki: return QStringLiteral("  Wydatki - kategorie");
-        case Kategorie_Przychody: return QStringLiteral("  Przychody - kategorie");
-        case Kategorie_Oszczednosci: return QStringLiteral("  Oszczędności - kategorie");
-        case HistoriaPrzelewow: return QStringLiteral("  ") + caption(HistoriaPrzelewow);
-        case ZleceniaStaleWydatki: return QStringLiteral("  Wydatki - zlecenia stałe");
-        case ZleceniaStalePrzychody: return QStringLiteral("  Przychody - zlecenia stałe");
-        case HistoriaZlecenStalychWydatki: return QStringLiteral("  Wydatki - historia zleceń stałych");
-        case HistoriaZlecenStalychPrzychody: return QStringLiteral("  Przychody - historia zleceń stałych");
-        case StanyOszczednosci: return QStringLiteral("  ") + caption(StanyOszczednosci);
-        case PrzychodyIRozchody: return QStringLiteral("  Przychody i rozchody");
-        default: return QString();
-    }
+    return OpisTabeli(tabela).Naglowek();
 }
 
 QString TWidoki::NazwaTabeliDlaPytania(TTabele tabela) const {
@@ -396,21 +362,8 @@ void TWidoki::OznaczZmodyfikowaneWiersze(TTabele tabela) {
     auto zbierz = [&zmienione](const auto& lista) {
         if (MaZmiany(lista)) zmienione = ZmienioneId(lista);
     };
-    switch (tabela) {
-        case Wydatki: zbierz(k->Wydatki()); break;
-        case Przychody: zbierz(k->Przychody()); break;
-        case Oszczednosci: zbierz(k->Oszczednosci()); break;
-        case Osoby: zbierz(k->Osoby()); break;
-        case Kategorie_Wydatki: zbierz(k->KategorieWydatki()); break;
-        case Kategorie_Przychody: zbierz(k->KategoriePrzychody()); break;
-        case Kategorie_Oszczednosci: zbierz(k->KategorieOszczednosci()); break;
-        case HistoriaPrzelewow: zbierz(k->HistoriaPrzelewow()); break;
-        case ZleceniaStaleWydatki: zbierz(k->ZleceniaStaleWydatki()); break;
-        case ZleceniaStalePrzychody: zbierz(k->ZleceniaStalePrzychody()); break;
-        case HistoriaZlecenStalychWydatki:
-        case HistoriaZlecenStalychPrzychody: zbierz(k->HistoriaZlecenStalych()); break;
-        default: break;
-    }
+    // Only the tables whose views carry unsaved edits mark their rows.
+    if (OpisTabeli(tabela).pilnowana) k->NaLiscieTabeli(tabela, zbierz);
     if (zmienione.isEmpty()) return;
     for (int w = 1; w < g.RowCount(); ++w) {
         int id = 0;

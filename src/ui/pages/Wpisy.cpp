@@ -6,6 +6,7 @@
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
@@ -144,29 +145,11 @@ void TWpisy::PodlaczPrzyciski() {
 
 void TWpisy::PodlaczGrid(TTabele tabela) {
     THookiGridu& h = Grid().Hooki();
-    switch (tabela) {
-        case Wydatki:
-        case Przychody:
-        case Oszczednosci:
-        case Osoby:
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody:
-        case Kategorie_Oszczednosci:
-            h.PoEdycjiKomorki = [this](int kol, int wiersz) { grid_GlownyEditCellDone(kol, wiersz); };
-            break;
-        default: break;
-    }
-    switch (tabela) {
-        case Osoby:
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody:
-        case Kategorie_Oszczednosci:
-        case ZleceniaStaleWydatki:
-        case ZleceniaStalePrzychody:
-            h.PoKliknieciuPolaWyboru = [this](int kol, int wiersz, bool stan) { grid_GlownyCheckBoxClick(kol, wiersz, stan); };
-            break;
-        default: break;
-    }
+    const TOpisTabeli& opis = OpisTabeli(tabela);
+    if (opis.edycjaWKomorkach)
+        h.PoEdycjiKomorki = [this](int kol, int wiersz) { grid_GlownyEditCellDone(kol, wiersz); };
+    if (opis.polaWyboru)
+        h.PoKliknieciuPolaWyboru = [this](int kol, int wiersz, bool stan) { grid_GlownyCheckBoxClick(kol, wiersz, stan); };
     h.PoNacisnieciuKlawisza = [this](QKeyEvent* e) { return grid_GlownyKeyDown(e); };
     if (tabela == Wydatki || tabela == Przychody)
         h.PodpowiedzKomorki = [this](int kol, int wiersz) { return grid_GlownyGridHint(kol, wiersz); };
@@ -207,12 +190,7 @@ void TWpisy::UstawDostepnoscPrzyciskow() {
         const bool ta = k && t == p.tabela;
         bool saWpisy = false;
         if (ta) {
-            switch (p.tabela) {
-                case Wydatki: saWpisy = k->KolekcjaZawieraWydatki(); break;
-                case Przychody: saWpisy = k->KolekcjaZawieraPrzychody(); break;
-                case Oszczednosci: saWpisy = k->KolekcjaZawieraOszczednosci(); break;
-                default: saWpisy = k->KolekcjaZawieraOsoby(); break;
-            }
+            saWpisy = k->KolekcjaZawieraWpisy(p.tabela);
         }
         ustaw(p.dodaj, ta);
         ustaw(p.usun, ta && wybrany && saWpisy);
@@ -233,24 +211,12 @@ void TWpisy::UstawZeZmodyfikowano(TTabele tabela, int wiersz) {
     TKolekcjeDanych* k = Kolekcje();
     if (!k) return;
     k->SetZmienionoINiezapisano(tabela, true);
-    const char* zapisz = nullptr;
-    switch (tabela) {
-        case Wydatki: zapisz = "btn_Wydatki_Zapisz"; break;
-        case Przychody: zapisz = "btn_Przychody_Zapisz"; break;
-        case Oszczednosci: zapisz = "btn_Oszczednosci_Zapisz"; break;
-        case Osoby: zapisz = "btn_Osoby_Zapisz"; break;
-        case Kategorie_Wydatki: zapisz = "btn_Kategorie_Wydatki_Zapisz"; break;
-        case Kategorie_Przychody: zapisz = "btn_Kategorie_Przychody_Zapisz"; break;
-        case Kategorie_Oszczednosci: zapisz = "btn_Kategorie_Oszczednosci_Zapisz"; break;
-        default: break;
-    }
-    if (zapisz) {
-        if (QToolButton* p = Przycisk(QString::fromUtf8(zapisz))) p->setEnabled(true);
-    } else if (tabela == ZleceniaStaleWydatki || tabela == ZleceniaStalePrzychody) {
-        const QString nazwa = tabela == ZleceniaStaleWydatki ? QStringLiteral("item_ZapiszZleceniaStaleWydatki")
-                                                             : QStringLiteral("item_ZapiszZleceniaStalePrzychody");
+    const TOpisTabeli& opis = OpisTabeli(tabela);
+    if (opis.przyciskZapisz) {
+        if (QToolButton* p = Przycisk(QString::fromUtf8(opis.przyciskZapisz))) p->setEnabled(true);
+    } else if (opis.pozycjaZapisz) {
         if (TWstazka* w = fOkno.Wstazka())
-            if (QAction* a = w->Pozycja(nazwa)) a->setEnabled(true);
+            if (QAction* a = w->Pozycja(QString::fromUtf8(opis.pozycjaZapisz))) a->setEnabled(true);
     }
     TGrid& g = Grid();
     g.SetModified(true);

@@ -102,19 +102,7 @@ int TWpisy::PobierzMaxIDzTabeliIKolekcji(int nrKolumnyZLiczbamiID, TTabele tabel
         }
     }
     if (TKolekcjeDanych* k = Kolekcje()) {
-        switch (tabela) {
-            case Wydatki: ZbierzId(k->Wydatki(), maks, cos); break;
-            case Przychody: ZbierzId(k->Przychody(), maks, cos); break;
-            case Oszczednosci: ZbierzId(k->Oszczednosci(), maks, cos); break;
-            case Osoby: ZbierzId(k->Osoby(), maks, cos); break;
-            case Kategorie_Wydatki: ZbierzId(k->KategorieWydatki(), maks, cos); break;
-            case Kategorie_Przychody: ZbierzId(k->KategoriePrzychody(), maks, cos); break;
-            case Kategorie_Oszczednosci: ZbierzId(k->KategorieOszczednosci(), maks, cos); break;
-            case ZleceniaStaleWydatki: ZbierzId(k->ZleceniaStaleWydatki(), maks, cos); break;
-            case ZleceniaStalePrzychody: ZbierzId(k->ZleceniaStalePrzychody(), maks, cos); break;
-            case HistoriaPrzelewow: ZbierzId(k->HistoriaPrzelewow(), maks, cos); break;
-            default: break;
-        }
+        k->NaLiscieTabeli(tabela, [&](const auto& lista) { ZbierzId(lista, maks, cos); });
     }
     return cos ? maks + 1000 : -1;
 }

@@ -224,14 +224,12 @@ void TWpisy::UsunWpisZHistorii() {
         PokazBlad(kNieWybrano);
         return;
     }
+    // Only the histories and the savings states are deleted row by row from their popup.
+    if (tabela != HistoriaPrzelewow && tabela != HistoriaZlecenStalychWydatki &&
+        tabela != HistoriaZlecenStalychPrzychody && tabela != StanyOszczednosci)
+        return;
     bool oznaczono = false;
-    switch (tabela) {
-        case HistoriaPrzelewow: oznaczono = Oznacz(k->HistoriaPrzelewow(), id); break;
-        case HistoriaZlecenStalychWydatki:
-        case HistoriaZlecenStalychPrzychody: oznaczono = Oznacz(k->HistoriaZlecenStalych(), id); break;
-        case StanyOszczednosci: oznaczono = Oznacz(k->StanyOszczednosci(), id); break;
-        default: return;
-    }
+    k->NaLiscieTabeli(tabela, [&](auto& lista) { oznaczono = Oznacz(lista, id); });
     if (!oznaczono) {
         PokazBlad(kNieWybrano);
         return;

@@ -3,6 +3,7 @@
 #include "ui/window/ZapisTabel.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/OknoGlowne.h"
@@ -20,57 +21,15 @@ namespace {
 
 const QString kCR = QStringLiteral("\r");
 
-bool TabelaKategoriiLubOsob(TTabele t) {
-    return t == Osoby || t == Kategorie_Wydatki || t == Kategorie_Przychody || t == Kategorie_Oszczednosci;
-}
-
-// The tables with their own "Zapisz": a ribbon button, or for standing orders a menu item.
-struct TPrzyciskZapisu {
-    TTabele tabela;
-    const char* przycisk;
-    const char* pozycja;
-    // The button that shows the table again after a save (nullptr: the plain view).
-    const char* pokaz;
-};
-constexpr TPrzyciskZapisu kPrzyciski[] = {
-    {Wydatki, "btn_Wydatki_Zapisz", nullptr, "btn_Wydatki"},
-    {Przychody, "btn_Przychody_Zapisz", nullptr, "btn_Przychody"},
-    {Oszczednosci, "btn_Oszczednosci_Zapisz", nullptr, "btn_Oszczednosci"},
-    {Osoby, "btn_Osoby_Zapisz", nullptr, nullptr},
-    {Kategorie_Wydatki, "btn_Kategorie_Wydatki_Zapisz", nullptr, nullptr},
-    {Kategorie_Przychody, "btn_Kategorie_Przychody_Zapisz", nullptr, nullptr},
-    {Kategorie_Oszczednosci, "btn_Kategorie_Oszczednosci_Zapisz", nullptr, nullptr},
-    {ZleceniaStaleWydatki, nullptr, "item_ZapiszZleceniaStaleWydatki", nullptr},
-    {ZleceniaStalePrzychody, nullptr, "item_ZapiszZleceniaStalePrzychody", nullptr},
-};
-
-const TPrzyciskZapisu* OpisPrzycisku(TTabele t) {
-    for (const auto& p : kPrzyciski)
-        if (p.tabela == t) return &p;
-    return nullptr;
-}
+// A table with its own "Zapisz": a ribbon button, or for standing orders a menu item.
+bool MaPrzyciskZapisu(const TOpisTabeli& o) { return o.przyciskZapisz || o.pozycjaZapisz; }
 
 }  // namespace
 
-int StronaWstazkiDlaTabeli(TTabele tabela) {
-    switch (tabela) {
-    case Wydatki:
-    case Kategorie_Wydatki:
-    case ZleceniaStaleWydatki: return StronyWstazki::Wydatki;
-    case Przychody:
-    case Kategorie_Przychody:
-    case ZleceniaStalePrzychody: return StronyWstazki::Przychody;
-    case Oszczednosci:
-    case Kategorie_Oszczednosci: return StronyWstazki::Oszczednosci;
-    case Osoby: return StronyWstazki::Osoby;
-    case HistoriaPrzelewow:
-    case HistoriaZlecenStalychWydatki:
-    case HistoriaZlecenStalychPrzychody: return StronyWstazki::Analiza;
-    case Plany:
-    case Ograniczenia: return StronyWstazki::Narzedzia;
-    default: return -1;
-    }
-}
+int StronaWstazkiDlaTabeli(TTabele tabela) { return OpisTabeli(tabela).stronaWstazki; }
+static_assert(StronyWstazki::Wydatki == 1 && StronyWstazki::Przychody == 2 && StronyWstazki::Oszczednosci == 3 &&
+                  StronyWstazki::Osoby == 4 && StronyWstazki::Analiza == 5 && StronyWstazki::Narzedzia == 6,
+              "the table descriptions name the ribbon pages by these numbers");
 
 void WyrownajStroneWstazkiDoTabeli(TFormGlowny& okno) {
     if (!okno.DB() || !okno.Wstazka()) return;
@@ -83,13 +42,13 @@ TZapisTabel::TZapisTabel(TFormGlowny& okno) : fOkno(okno) {}
 void TZapisTabel::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
     if (!w) return;
-    for (const auto& p : kPrzyciski) {
+    for (const TOpisTabeli& p : OpisyTabel()) {
         const TTabele t = p.tabela;
-        if (p.przycisk)
-            if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przycisk)))
+        if (p.przyciskZapisz)
+            if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przyciskZapisz)))
                 connect(b, &QToolButton::clicked, this, [this, t] { fOkno.ZapiszTabele(t); });
-        if (p.pozycja)
-            if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycja)))
+        if (p.pozycjaZapisz)
+            if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycjaZapisz)))
                 connect(a, &QAction::triggered, this, [this, t] { fOkno.ZapiszTabele(t); });
     }
     auto* skrot = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &fOkno);
@@ -107,30 +66,31 @@ void TZapisTabel::ZapiszWyswietlana() {
 }
 
 void TZapisTabel::UstawPrzyciskZapisu(TTabele tabela, bool wlaczony) {
-    const TPrzyciskZapisu* p = OpisPrzycisku(tabela);
+    const TOpisTabeli& p = OpisTabeli(tabela);
     TWstazka* w = fOkno.Wstazka();
-    if (!p || !w) return;
-    if (p->przycisk)
-        if (QToolButton* b = w->Przycisk(QString::fromUtf8(p->przycisk))) b->setEnabled(wlaczony);
-    if (p->pozycja)
-        if (QAction* a = w->Pozycja(QString::fromUtf8(p->pozycja))) a->setEnabled(wlaczony);
+    if (!w) return;
+    if (p.przyciskZapisz)
+        if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przyciskZapisz))) b->setEnabled(wlaczony);
+    if (p.pozycjaZapisz)
+        if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycjaZapisz))) a->setEnabled(wlaczony);
 }
 
 bool TZapisTabel::PrzyciskZapisuWlaczony(TTabele tabela) const {
-    const TPrzyciskZapisu* p = OpisPrzycisku(tabela);
+    const TOpisTabeli& p = OpisTabeli(tabela);
     TWstazka* w = fOkno.Wstazka();
-    if (!p || !w) return false;
-    if (p->przycisk)
-        if (QToolButton* b = w->Przycisk(QString::fromUtf8(p->przycisk))) return b->isEnabled();
-    if (p->pozycja)
-        if (QAction* a = w->Pozycja(QString::fromUtf8(p->pozycja))) return a->isEnabled();
+    if (!w) return false;
+    if (p.przyciskZapisz)
+        if (QToolButton* b = w->Przycisk(QString::fromUtf8(p.przyciskZapisz))) return b->isEnabled();
+    if (p.pozycjaZapisz)
+        if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycjaZapisz))) return a->isEnabled();
     return false;
 }
 
 void TZapisTabel::OdswiezPrzyciskiZapisu() {
     TProjektDB* db = fOkno.DB();
     TKolekcjeDanych* k = db ? db->Kolekcje() : nullptr;
-    for (const auto& p : kPrzyciski) UstawPrzyciskZapisu(p.tabela, k && k->ZmienionoINiezapisano(p.tabela));
+    for (const TOpisTabeli& p : OpisyTabel())
+        if (MaPrzyciskZapisu(p)) UstawPrzyciskZapisu(p.tabela, k && k->ZmienionoINiezapisano(p.tabela));
 }
 
 QString TZapisTabel::PytanieONiezapisanychSlownikach(const QString& kategorieWydatkow, const QString& kategoriePrzychodow,
@@ -198,7 +158,7 @@ TWynikZapisuTabeli TZapisTabel::Zapisz(TTabele tabela) {
                       QStringLiteral("Aby zlecenia wykonywały się, w programie muszą być zdefiniowane jakieś osoby, które te "
                                      "zlecenia będą wykonywać. Przejdź na zakładkę Osoby i dodaj co najmniej jedną osobę."));
     }
-    if (!TabelaKategoriiLubOsob(tabela) && !db->GetTabeleZKategoriamiZapisane()) {
+    if (!OpisTabeli(tabela).slownik && !db->GetTabeleZKategoriamiZapisane()) {
         const QString pytanie = PytanieONiezapisanychSlownikach(
             pliki.PobierzCaptionTabeli(Kategorie_Wydatki), pliki.PobierzCaptionTabeli(Kategorie_Przychody),
             pliki.PobierzCaptionTabeli(Kategorie_Oszczednosci), pliki.PobierzCaptionTabeli(Osoby));
@@ -230,8 +190,8 @@ TWynikZapisuTabeli TZapisTabel::Zapisz(TTabele tabela) {
     const TTabele wyswietlana = db->WyswietlanaTabela();
     if (wyswietlana != Pusta) {
         db->SetWyswietlanaTabela(Pusta);
-        const TPrzyciskZapisu* p = OpisPrzycisku(wyswietlana);
-        QToolButton* przycisk = p && p->pokaz ? fOkno.Przycisk(QString::fromUtf8(p->pokaz)) : nullptr;
+        const char* pokaz = OpisTabeli(wyswietlana).przyciskPokaz;
+        QToolButton* przycisk = pokaz ? fOkno.Przycisk(QString::fromUtf8(pokaz)) : nullptr;
         if (przycisk && przycisk->isEnabled()) przycisk->click();
         else fOkno.PokazTabele(wyswietlana);
         if (db->WyswietlanaTabela() == Pusta) fOkno.PokazTabele(wyswietlana);

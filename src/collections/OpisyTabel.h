@@ -1,0 +1,62 @@
+#pragma once
+// One description per table: what a table-wide feature needs to know of a table (its storage
+// name and caption, its column titles and unsaved flag, whether it is a dictionary, whether the
+// data import, the export and the database page's raw views take it, and where its "Zapisz"
+// lives on the ribbon).  Features read it here instead of each keeping its own switch over the
+// tables, so a new table or a new table-wide command is described in one place.
+
+#include "records/WlasneTypyDanych.h"
+
+#include <QString>
+
+#include <array>
+
+class TKolekcjeDanych;
+
+struct TOpisTabeli {
+    TTabele tabela;
+    // Storage name in the data file; both standing-order values share "ZleceniaStale", both
+    // history values "HistoriaZlecenStalych"; empty for Pusta and PrzychodyIRozchody.
+    const char* nazwa;
+    // Caption shown to the user; empty for Pusta and PrzychodyIRozchody.
+    const char* caption;
+    // Index of the table's column titles in TKolekcjeDanych, -1 when it has none.
+    int kolumny;
+    // The table's "changed and not saved" flag; tables that share a list share the flag;
+    // nullptr for a table without one.
+    bool TKolekcjeDanych::*flaga;
+    // The heading line the grid shows above the table (two blanks in front, as every heading).
+    const char* naglowek;
+    // The tables whose grid view can hold unsaved edits: leaving such a view with changes asks
+    // first.
+    bool pilnowana;
+    // The grid edits its cells in place (the edited cell is handed to the entries' controller).
+    bool edycjaWKomorkach;
+    // Its view has check boxes (visible, active) that change the record when clicked.
+    bool polaWyboru;
+    // Categories and persons: the other tables refer to their rows by id.
+    bool slownik;
+    // A target of the data import window (a file of a fixed column layout appended to it).
+    bool importowalna;
+    // The export names its files after it.
+    bool eksportowalna;
+    // Shown raw (as stored) on the database page.
+    bool widokSurowy;
+    // Its "Zapisz" button on the ribbon, or its "Zapisz …" menu item, or neither (nullptr).
+    const char* przyciskZapisz;
+    const char* pozycjaZapisz;
+    // The ribbon button that shows the table again after its save, or nullptr for the plain
+    // view of the table.
+    const char* przyciskPokaz;
+    // The ribbon page its commands live on (a StronyWstazki value), -1 for none.
+    int stronaWstazki;
+
+    QString Nazwa() const { return QString::fromUtf8(nazwa); }
+    QString Caption() const { return QString::fromUtf8(caption); }
+    QString Naglowek() const { return QString::fromUtf8(naglowek); }
+};
+
+// The description of one table (every TTabele value has one).
+const TOpisTabeli& OpisTabeli(TTabele tabela);
+// All of them, in the order of the enumeration.
+const std::array<TOpisTabeli, kIloscTabel>& OpisyTabel();
