@@ -5,6 +5,7 @@
 // the program's own settings (in a temporary folder, never the user's) name.
 
 #include "db/ProjektDB.h"
+#include "ui/pages/Widoki.h"
 #include "ui/window/OknoGlowne.h"
 #include "util/Dialogi.h"
 #include "util/Rejestr.h"
@@ -17,11 +18,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 namespace WspolneBench {
 
-using Zegarek = std::chrono::steady_clock;
+// The benchmarks' clock: wall time, or with KASOMIR_BENCH_CPU=1 the CPU time of the process
+// (on a machine shared by many builds, wall time also measures the wait for a core).
+struct Zegarek {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<Zegarek, duration>;
+    static constexpr bool is_steady = true;
+    static time_point now() {
+        static const bool cpu = qEnvironmentVariableIntValue("KASOMIR_BENCH_CPU") == 1;
+        if (cpu) {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return time_point(duration(rep(t.tv_sec) * 1000000000 + t.tv_nsec));
+        }
+        return time_point(std::chrono::duration_cast<duration>(std::chrono::steady_clock::now().time_since_epoch()));
+    }
+};
 
 inline double Mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -97,6 +116,8 @@ inline int PrzygotujPlik(int argc, char* argv[], const char* program, const QTem
 
 // Whether the window opened the data file (the reason printed when it did not).
 inline bool Otwarte(TFormGlowny& okno) {
+    // KASOMIR_BENCH_TEKSTY=1 measures the views that write every cell as text (for comparison).
+    if (okno.Widoki() && qEnvironmentVariableIntValue("KASOMIR_BENCH_TEKSTY") == 1) okno.Widoki()->UstawLeniwe(false);
     if (okno.Uruchomiony() && okno.DB() && okno.DB()->Kolekcje()) return true;
     std::fprintf(stderr, "the data file did not open\n");
     return false;

@@ -19,6 +19,7 @@ TGridModel::TGridModel(QObject* rodzic) : QAbstractTableModel(rodzic) {
     fKolumny.resize(2);
     fWiersze.resize(2);
     for (TWiersz& w : fWiersze) w.k.resize(2);
+    fKolumnyZrodla.assign(2, -1);
 }
 
 TGridModel::~TGridModel() = default;
@@ -96,14 +97,16 @@ void TGridModel::SetColCount(int ile) {
     const bool sygnaly = !Updating();
     if (ile > fIleKolumn) {
         if (sygnaly) beginInsertColumns(QModelIndex(), fIleKolumn, ile - 1);
-        for (TWiersz& w : fWiersze) w.k.resize(size_t(ile));
+        for (TWiersz& w : fWiersze)
+            if (w.rekord < 0) w.k.resize(size_t(ile));
         fKolumny.resize(size_t(ile));
+        fKolumnyZrodla.resize(size_t(ile), -1);
         fIleKolumn = ile;
         if (sygnaly) endInsertColumns();
     } else {
         if (sygnaly) beginRemoveColumns(QModelIndex(), ile, fIleKolumn - 1);
         for (TWiersz& w : fWiersze) {
-            w.k.resize(size_t(ile));
+            if (w.rekord < 0) w.k.resize(size_t(ile));
             if (w.atr) {
                 auto& a = *w.atr;
                 a.erase(std::remove_if(a.begin(), a.end(), [ile](const TAtrybuty& x) { return x.kol >= ile; }),
@@ -111,6 +114,7 @@ void TGridModel::SetColCount(int ile) {
             }
         }
         fKolumny.resize(size_t(ile));
+        fKolumnyZrodla.resize(size_t(ile));
         fIleKolumn = ile;
         if (fKolumnaSortowania >= ile) fKolumnaSortowania = -1;
         if (fKolumnaGrupy >= ile) fKolumnaGrupy = -1;
@@ -221,11 +225,21 @@ QString TGridModel::Cells(int kol, int wiersz) const {
             if (n > 0) return QString::number(n);
         }
     }
-    return fWiersze[size_t(wiersz)].k[size_t(kol)];
+    return Tekst(fWiersze[size_t(wiersz)], kol);
+}
+
+QString TGridModel::Tekst(const TWiersz& w, int kol) const {
+    if (w.rekord < 0) return w.k[size_t(kol)];
+    const int z = fKolumnyZrodla[size_t(kol)];
+    return z >= 0 && fZrodlo ? fZrodlo->Tekst(z, w.rekord) : QString();
 }
 
 void TGridModel::SetCells(int kol, int wiersz, const QString& tekst) {
     if (!Poprawna(kol, wiersz)) return;
+    if (fWiersze[size_t(wiersz)].rekord >= 0) {
+        if (Tekst(fWiersze[size_t(wiersz)], kol) == tekst) return;
+        Zmaterializuj(wiersz);
+    }
     QString& k = fWiersze[size_t(wiersz)].k[size_t(kol)];
     if (k == tekst && !(k.isNull() && !tekst.isNull())) return;
     k = tekst;
@@ -236,6 +250,7 @@ void TGridModel::SetRow(int wiersz, const QStringList& teksty, int odKolumny) {
     if (wiersz < 0 || wiersz >= RowCount()) return;
     const int ile = std::min(int(teksty.size()), fIleKolumn - odKolumny);
     if (ile <= 0) return;
+    Zmaterializuj(wiersz);
     TWiersz& w = fWiersze[size_t(wiersz)];
     for (int i = 0; i < ile; ++i) w.k[size_t(odKolumny + i)] = teksty[i];
     ZmienionyWiersz(wiersz);
@@ -420,12 +435,13 @@ void TGridModel::InsertCols(int kol, int ile) {
     const bool sygnaly = !Updating();
     if (sygnaly) beginInsertColumns(QModelIndex(), kol, kol + ile - 1);
     for (TWiersz& w : fWiersze) {
-        w.k.insert(w.k.begin() + kol, size_t(ile), QString());
+        if (w.rekord < 0) w.k.insert(w.k.begin() + kol, size_t(ile), QString());
         if (w.atr)
             for (TAtrybuty& a : *w.atr)
                 if (a.kol >= kol) a.kol += ile;
     }
     fKolumny.insert(fKolumny.begin() + kol, size_t(ile), TKolumna{});
+    fKolumnyZrodla.insert(fKolumnyZrodla.begin() + kol, size_t(ile), -1);
     fIleKolumn += ile;
     if (fKolumnaSortowania >= kol) fKolumnaSortowania += ile;
     if (fKolumnaGrupy >= kol) fKolumnaGrupy += ile;
@@ -443,7 +459,7 @@ void TGridModel::RemoveCols(int kol, int ile) {
     const bool sygnaly = !Updating();
     if (sygnaly) beginRemoveColumns(QModelIndex(), kol, kol + ile - 1);
     for (TWiersz& w : fWiersze) {
-        w.k.erase(w.k.begin() + kol, w.k.begin() + kol + ile);
+        if (w.rekord < 0) w.k.erase(w.k.begin() + kol, w.k.begin() + kol + ile);
         if (w.atr) {
             auto& a = *w.atr;
             a.erase(std::remove_if(a.begin(), a.end(),
@@ -454,6 +470,7 @@ void TGridModel::RemoveCols(int kol, int ile) {
         }
     }
     fKolumny.erase(fKolumny.begin() + kol, fKolumny.begin() + kol + ile);
+    fKolumnyZrodla.erase(fKolumnyZrodla.begin() + kol, fKolumnyZrodla.begin() + kol + ile);
     fIleKolumn -= ile;
     auto przesun = [&](int& k) {
         if (k >= kol + ile) k -= ile;
@@ -472,8 +489,13 @@ void TGridModel::RemoveCols(int kol, int ile) {
 
 void TGridModel::ClearAll() {
     BeginUpdate();
-    for (TWiersz& w : fWiersze)
+    for (TWiersz& w : fWiersze) {
+        if (w.rekord >= 0) {
+            w.rekord = -1;
+            w.k.resize(size_t(fIleKolumn));
+        }
         for (QString& k : w.k) k.clear();
+    }
     ZmienioneDane();
     EndUpdate();
 }
@@ -481,6 +503,10 @@ void TGridModel::ClearAll() {
 void TGridModel::ClearRows(int wiersz, int ile) {
     const int koniec = std::min(RowCount(), wiersz + ile);
     for (int r = std::max(0, wiersz); r < koniec; ++r) {
+        if (fWiersze[size_t(r)].rekord >= 0) {
+            fWiersze[size_t(r)].rekord = -1;
+            fWiersze[size_t(r)].k.resize(size_t(fIleKolumn));
+        }
         for (QString& k : fWiersze[size_t(r)].k) k.clear();
         ZmienionyWiersz(r);
     }
@@ -619,7 +645,7 @@ bool TGridModel::CommitEdit(int kol, int wiersz, const QString& tekst, bool zglo
     if (e.rodzaj == TRodzajEdytora::Tekst && e.maksDlugosc > 0 && nowy.size() > e.maksDlugosc)
         nowy.truncate(e.maksDlugosc);
     if (!TextFitsEditor(e, nowy)) return false;
-    const QString stary = fWiersze[size_t(wiersz)].k[size_t(kol)];
+    const QString stary = Tekst(fWiersze[size_t(wiersz)], kol);
     if (fHooki.SprawdzKomorke && !fHooki.SprawdzKomorke(kol, wiersz, stary, nowy)) return false;
     if (nowy == stary) return true;
     SetCells(kol, wiersz, nowy);
@@ -695,7 +721,7 @@ TWygladPelny TGridModel::Appearance(int kol, int wiersz) const {
         // The header shows its group's text in the first data column shown.
         int pierwsza = fStaleKolumny;
         while (pierwsza < fIleKolumn && fKolumny[size_t(pierwsza)].ukryta) ++pierwsza;
-        if (kol == pierwsza && !IsMergedCell(kol, wiersz)) w.tekst = wr.k[size_t(fKolumnaGrupy)];
+        if (kol == pierwsza && !IsMergedCell(kol, wiersz)) w.tekst = Tekst(wr, fKolumnaGrupy);
     }
     if (!w.stala && !stopka) {
         if (wr.tlo.isValid()) w.tlo = wr.tlo;
@@ -755,6 +781,8 @@ void TGridModel::Wyczysc() {
     fWiersze.clear();
     fWiersze.resize(2);
     for (TWiersz& w : fWiersze) w.k.resize(2);
+    fZrodlo.reset();
+    fKolumnyZrodla.assign(2, -1);
     fIleKolumn = 2;
     fKolumny.clear();
     fKolumny.resize(2);

@@ -97,6 +97,19 @@ public:
     void EndUpdate();
     bool Updating() const { return fAktualizacja > 0; }
 
+    // ---- rows formatted on demand ----------------------------------------------------------
+    // The source of the rows set with SetSourceRows; `kolumny` maps each grid column onto a
+    // source column (-1: none; the cell stays empty until written).  Columns inserted later map
+    // to none.
+    void SetRowSource(std::shared_ptr<IZrodloWierszy> zrodlo, std::vector<int> kolumny);
+    void SetSourceColumn(int kol, int kolZrodla);
+    // Rows [wiersz, wiersz + ile) show the source's records [rekord, rekord + ile), appending rows
+    // past the end.  Such a row holds no text: anything written to it (a cell, an attribute)
+    // first turns it into an ordinary row with the source's texts and bars.
+    void SetSourceRows(int wiersz, int ile, int rekord = 0);
+    bool IsSourceRow(int wiersz) const;
+    IZrodloWierszy* RowSource() const { return fZrodlo.get(); }
+
     // ---- hidden columns and rows ---------------------------------------------------------
     void HideColumn(int kol);
     void UnHideColumn(int kol);
@@ -304,6 +317,7 @@ private:
         bool ukryty = false;
         bool odfiltrowany = false;
         bool zmodyfikowany = false;
+        int rekord = -1;  // the source's record while the row holds no texts of its own
         bool Widoczny() const { return !ukryty && !odfiltrowany; }
     };
     struct TKolumna {
@@ -318,6 +332,12 @@ private:
         bool MaFiltr() const { return !filtr.Pusty() || wartosci.has_value(); }
     };
 
+    // The text of a cell, from the row or from its record.
+    QString Tekst(const TWiersz& w, int kol) const;
+    // A row of the source becomes an ordinary row before anything is written to it.
+    void Zmaterializuj(int wiersz);
+    // The bar of a source row's cell, nullptr when it has none.
+    const TAtrybuty* AtrybutyZrodla(int kol, const TWiersz& w) const;
     bool Poprawna(int kol, int wiersz) const {
         return kol >= 0 && wiersz >= 0 && kol < fIleKolumn && wiersz < RowCount();
     }
@@ -379,4 +399,9 @@ private:
     int fIleScalen = 0;
 
     THookiGridu fHooki;
+
+    std::shared_ptr<IZrodloWierszy> fZrodlo;
+    std::vector<int> fKolumnyZrodla;  // per grid column: the source's column, -1 none
+    // The bar of a source row as Atrybuty() hands it out (read before the next call).
+    mutable TAtrybuty fAtrybutyZrodla;
 };

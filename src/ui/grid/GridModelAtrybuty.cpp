@@ -9,6 +9,7 @@
 
 TGridModel::TAtrybuty* TGridModel::Atrybuty(int kol, int wiersz, bool utworz) {
     if (!Poprawna(kol, wiersz)) return nullptr;
+    Zmaterializuj(wiersz);
     TWiersz& w = fWiersze[size_t(wiersz)];
     if (!w.atr) {
         if (!utworz) return nullptr;
@@ -27,6 +28,7 @@ TGridModel::TAtrybuty* TGridModel::Atrybuty(int kol, int wiersz, bool utworz) {
 const TGridModel::TAtrybuty* TGridModel::Atrybuty(int kol, int wiersz) const {
     if (!Poprawna(kol, wiersz)) return nullptr;
     const TWiersz& w = fWiersze[size_t(wiersz)];
+    if (w.rekord >= 0) return AtrybutyZrodla(kol, w);
     if (!w.atr) return nullptr;
     const auto& a = *w.atr;
     auto it = std::lower_bound(a.begin(), a.end(), kol, [](const TAtrybuty& x, int k) { return x.kol < k; });

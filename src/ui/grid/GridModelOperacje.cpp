@@ -32,7 +32,7 @@ QCollator& Kolator(bool wielkoscLiter) {
 }  // namespace
 
 bool TGridModel::WartoscLiczbowa(int kol, int wiersz, double& v) const {
-    if (GridFormat::CzytajLiczbe(GridZnaczniki::BezZnacznikow(fWiersze[size_t(wiersz)].k[size_t(kol)]), v))
+    if (GridFormat::CzytajLiczbe(GridZnaczniki::BezZnacznikow(Tekst(fWiersze[size_t(wiersz)], kol)), v))
         return true;
     // A bar without a number of its own counts with its per cent.
     const TAtrybuty* a = Atrybuty(kol, wiersz);
@@ -44,7 +44,7 @@ bool TGridModel::WartoscLiczbowa(int kol, int wiersz, double& v) const {
 // ---- sorting --------------------------------------------------------------------------------
 
 QString TGridModel::TekstSortowania(int kol, int wiersz) const {
-    return GridZnaczniki::BezZnacznikow(fWiersze[size_t(wiersz)].k[size_t(kol)]);
+    return GridZnaczniki::BezZnacznikow(Tekst(fWiersze[size_t(wiersz)], kol));
 }
 
 TStylSortowania TGridModel::StylAutomatyczny(int kol) const {
@@ -123,7 +123,7 @@ void TGridModel::SortByColumn(int kol, bool rosnaco) {
             idy.resize(size_t(n));
             for (int i = 0; i < n; ++i) {
                 int v = 0;
-                idy[size_t(i)] = GridFormat::CzytajCalkowita(fWiersze[size_t(s + i)].k[size_t(fKolumnaId)], v)
+                idy[size_t(i)] = GridFormat::CzytajCalkowita(Tekst(fWiersze[size_t(s + i)], fKolumnaId), v)
                                      ? v
                                      : LLONG_MIN;
             }
@@ -250,6 +250,8 @@ void TGridModel::PrzeliczFiltry() {
         const TWarunekFiltru* warunek;
         QSet<QString> wartosci;
         bool zWartosciami;
+        // The answer per key of the source's rows (see IZrodloWierszy::Klucz).
+        QHash<long long, bool> wedlugKlucza;
     };
     std::vector<TFiltr> filtry;
     for (int c = 0; c < fIleKolumn; ++c) {
@@ -268,10 +270,20 @@ void TGridModel::PrzeliczFiltry() {
             continue;
         }
         bool ok = true;
-        for (const TFiltr& f : filtry) {
-            const QString t = GridZnaczniki::BezZnacznikow(w.k[size_t(f.kol)]);
-            if (f.warunek && !f.warunek->Spelnia(t)) ok = false;
-            else if (f.zWartosciami && !f.wartosci.contains(t)) ok = false;
+        for (TFiltr& f : filtry) {
+            auto spelnia = [&] {
+                const QString t = GridZnaczniki::BezZnacznikow(Tekst(w, f.kol));
+                return !(f.warunek && !f.warunek->Spelnia(t)) && !(f.zWartosciami && !f.wartosci.contains(t));
+            };
+            long long klucz = 0;
+            const int z = w.rekord >= 0 && fZrodlo ? fKolumnyZrodla[size_t(f.kol)] : -1;
+            if (z >= 0 && fZrodlo->Klucz(z, w.rekord, klucz)) {
+                auto it = f.wedlugKlucza.find(klucz);
+                if (it == f.wedlugKlucza.end()) it = f.wedlugKlucza.insert(klucz, spelnia());
+                ok = *it;
+            } else {
+                ok = spelnia();
+            }
             if (!ok) break;
         }
         w.odfiltrowany = !ok;
@@ -518,6 +530,7 @@ void TGridModel::PrzeliczStopkeWewn() {
             }
             wynik = GridFormat::NajkrotszyTekst(v);
         }
+        Zmaterializuj(stopka);
         fWiersze[size_t(stopka)].k[size_t(c)] = wynik;
     }
 }

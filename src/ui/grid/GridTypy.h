@@ -78,6 +78,29 @@ public:
     virtual QSize Rozmiar() const { return {}; }
 };
 
+// The records behind the rows of a view that the grid does not store as text.  The view keeps
+// its records (a snapshot taken when it filled the grid) and formats a cell only when the grid
+// asks: the rows on screen, a sort key, a filter's test, a search, an export, a sum.  Source
+// columns are the view's own numbering; the grid maps its columns onto them, so columns can be
+// inserted and hidden around them.
+class IZrodloWierszy {
+public:
+    virtual ~IZrodloWierszy() = default;
+    virtual QString Tekst(int kolZrodla, int rekord) const = 0;
+    // A progress bar of the cell, per cent of 100 in its colour; false = none.
+    virtual bool Pasek(int kolZrodla, int rekord, double& procent, QColor& kolor) const {
+        (void)kolZrodla, (void)rekord, (void)procent, (void)kolor;
+        return false;
+    }
+    // A number standing for the cell's text, when the column has one: records with equal keys
+    // have equal texts in the column (the id behind a description).  A filter then tests each
+    // distinct text once, not every row.
+    virtual bool Klucz(int kolZrodla, int rekord, long long& klucz) const {
+        (void)kolZrodla, (void)rekord, (void)klucz;
+        return false;
+    }
+};
+
 // Options of a text search.
 struct TOpcjeSzukania {
     bool wielkoscLiter = false;  // match case

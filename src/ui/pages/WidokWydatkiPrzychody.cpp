@@ -12,6 +12,7 @@
 #include "ui/grid/GridFormat.h"
 #include "ui/window/OknoGlowne.h"
 #include "collections/WidokiTeksty.h"
+#include "ui/pages/ZrodloWpisow.h"
 
 namespace {
 
@@ -80,6 +81,22 @@ void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TWyborWpisow& 
         if (r->ZlecenieStale()) zeZlecen.insert(r->Id());
         ++w;
     }
+}
+
+// The same entries as WypiszWpisy writes, handed to the grid as records.
+template <class TWpis>
+std::shared_ptr<TZrodloWpisow> ZrodloWpisow(const TLista<TWpis>& lista, const TWyborWpisow& wybor, int ile,
+                                            const TOpisy& kategorie, int (TWpis::*idKategorii)() const,
+                                            const TOpisy& oszczednosci, const TOpisy& osoby, QSet<int>& zeZlecen) {
+    auto z = std::make_shared<TZrodloWpisow>(kategorie, oszczednosci, osoby);
+    z->Zarezerwuj(size_t(ile));
+    for (const auto& r : lista) {
+        if (!Wybrany(wybor, *r, idKategorii)) continue;
+        z->Dodaj({r->Id(), ((*r).*idKategorii)(), r->IdKategoriaOszczednosci(), r->IdOsoba(), r->Ile(), r->Data(),
+                  r->Komentarz()});
+        if (r->ZlecenieStale()) zeZlecen.insert(r->Id());
+    }
+    return z;
 }
 
 // Settings shared by both tables; `kategorie` and `tylkoPlatnicze` choose the lists of columns
@@ -171,8 +188,24 @@ void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
         TGrid& g = Grid();
         TGridModel& m = g.Model();
         g.BeginUpdate();
-        UstawRozmiarITytuly(*tytuly, ile + int(plany.size()));
-        if (wydatki)
+        if (fLeniwe) {
+            // The entries stay records until the grid shows, sorts, filters or searches them.
+            UstawRozmiarITytuly(*tytuly, 0);
+            std::shared_ptr<TZrodloWpisow> z =
+                wydatki ? ZrodloWpisow(k->Wydatki(), wybor, ile, kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci,
+                                       osoby, fIdyZeZlecen)
+                        : ZrodloWpisow(k->Przychody(), wybor, ile, kategorie, &TPrzychod::IdKategoriaPrzychody,
+                                       oszczednosci, osoby, fIdyZeZlecen);
+            std::vector<int> kolumny(size_t(m.ColCount()), -1);
+            for (int c = TZrodloWpisow::kId; c <= TZrodloWpisow::kKomentarz && c < m.ColCount(); ++c) kolumny[size_t(c)] = c;
+            m.SetRowSource(std::move(z), std::move(kolumny));
+            m.SetSourceRows(1, ile);
+            m.SetRowCount(1 + std::max(0, ile + int(plany.size())));
+        } else {
+            UstawRozmiarITytuly(*tytuly, ile + int(plany.size()));
+        }
+        if (fLeniwe) {
+        } else if (wydatki)
             WypiszWpisy(m, k->Wydatki(), wybor, kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby,
                         fIdyZeZlecen);
         else

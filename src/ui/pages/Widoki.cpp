@@ -321,19 +321,28 @@ void TWidoki::UstawSortowaniePorownaniem(const QList<int>& kolumny, int kolDaty)
         const size_t ile = size_t(grid.RowCount());
         if (!p.wazna || p.kol != kol || p.klucze.size() != ile) {
             // One key per row, built once for the whole sort (the rows move only at its end).
+            // A column of descriptions holds few distinct texts: one collation key per text.
             p = TPamiecSortowania{};
             p.kol = kol;
-            p.klucze.reserve(ile);
+            p.numery.reserve(ile);
             p.daty.assign(ile, 0.0);
             QCollator& k = KolatorZWielkosciaLiter();
+            QHash<QString, int> numery;
             for (size_t w = 0; w < ile; ++w) {
-                p.klucze.push_back(k.sortKey(grid.Cells(kol, int(w))));
+                const QString tekst = grid.Cells(kol, int(w));
+                auto it = numery.find(tekst);
+                if (it == numery.end()) {
+                    it = numery.insert(tekst, int(p.klucze.size()));
+                    p.klucze.push_back(k.sortKey(tekst));
+                }
+                p.numery.push_back(*it);
                 double d = 0;
                 if (kolDaty >= 0 && GridFormat::CzytajDate(grid.Cells(kolDaty, int(w)), d)) p.daty[w] = d;
             }
             p.wazna = true;
         }
-        const int c = p.klucze[size_t(a)].compare(p.klucze[size_t(b)]);
+        const int na = p.numery[size_t(a)], nb = p.numery[size_t(b)];
+        const int c = na == nb ? 0 : p.klucze[size_t(na)].compare(p.klucze[size_t(nb)]);
         if (c != 0 || kolDaty < 0) return c;
         const double r = p.daty[size_t(a)] - p.daty[size_t(b)];
         return r < 0 ? -1 : (r > 0 ? 1 : 0);

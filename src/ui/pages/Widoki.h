@@ -80,6 +80,11 @@ public:
     // The fill of the expense or income grid restricted to a choice of entries (no guard).
     void WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor);
 
+    // The expense and income views hand the grid their entries and let it format the cells it
+    // shows (the default); false writes every cell as text (the tests compare the two).
+    void UstawLeniwe(bool leniwe) { fLeniwe = leniwe; }
+    bool Leniwe() const { return fLeniwe; }
+
     // ---- ribbon buttons ------------------------------------------------------------------------
     // Enables the table buttons and view items of the ribbon and connects them.
     void PodlaczPrzyciski();
@@ -183,8 +188,10 @@ private:
     struct TPamiecSortowania {
         bool wazna = false;
         int kol = -1;
-        std::vector<QCollatorSortKey> klucze;
+        std::vector<QCollatorSortKey> klucze;  // one per distinct text
+        std::vector<int> numery;               // per row: its text's key
         std::vector<double> daty;
     } fSortowanie;
     QHash<QString, QMenu*> fMenu;
+    bool fLeniwe = true;
 };

@@ -9,6 +9,7 @@
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "scheduled/KolumnyBudzetu.h"
+#include "ui/pages/ZrodloWpisow.h"
 #include "ui/dialogs/FormPrzedzialCzasu.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
@@ -97,10 +98,9 @@ int KluczEtykiety(const QString& etykieta) {
     }
 }
 
-int KluczDaty(const TDateTime& d) {
-    kolekcje::TMiesiacDaty md;
-    return md.Ustaw(d) ? md.Klucz() : -2;
-}
+// `md` remembers the last day converted: entries come in date order, so a run of one day costs
+// one conversion.
+int KluczDaty(kolekcje::TMiesiacDaty& md, const TDateTime& d) { return md.Ustaw(d) ? md.Klucz() : -2; }
 
 }  // namespace
 
@@ -443,8 +443,9 @@ void TWidokiWpisow::WypelnijZakladke(TTabele tabela, const QString& tekst) {
     wybor.zachowajZakladki = true;
     if (tryb == TTryb::Miesiace || tryb == TTryb::MiesiaceGrupy) {
         const int klucz = KluczEtykiety(tekst);
-        wybor.Wpis = [klucz](int, int, const TDateTime& d) { return KluczDaty(d) == klucz; };
-        wybor.Plan = [klucz](const TPlan& p) { return KluczDaty(p.Data()) == klucz; };
+        auto md = std::make_shared<kolekcje::TMiesiacDaty>();
+        wybor.Wpis = [klucz, md](int, int, const TDateTime& d) { return KluczDaty(*md, d) == klucz; };
+        wybor.Plan = [klucz, md](const TPlan& p) { return KluczDaty(*md, p.Data()) == klucz; };
     } else if (tryb == TTryb::Kategorie) {
         const QSet<int> idy = IdyOOpisie(*k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody, tekst);
         wybor.Wpis = [idy](int idKategorii, int, const TDateTime&) { return idy.contains(idKategorii); };
@@ -542,9 +543,10 @@ void TWidokiWpisow::ZbudujFiltryNaglowkow(bool zWidocznychWierszy) {
     } else {
         QSet<int> kategorie, oszczednosci, osoby;
         int ostatni = -3;
+        kolekcje::TMiesiacDaty md;
         for (const auto& r : k->Wydatki()) {
             if (r->Zmiany() == Usunieto) continue;
-            const int klucz = KluczDaty(r->Data());
+            const int klucz = KluczDaty(md, r->Data());
             if (klucz != ostatni) {
                 ostatni = klucz;
                 if (klucz >= 0) DodajRozne(listy[2], byly[2], EtykietaMiesiaca(r->Data()));
@@ -656,8 +658,8 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     }
     if (g.ColCount() > 1) g.HideColumn(1);
     // The monthly and yearly sums per category of the live expenses, in one pass.
-    const TSumyBudzetu sumy(*k);
-    if (sumy.Puste()) return;
+    auto sumy = std::make_shared<const TSumyBudzetu>(*k);
+    if (sumy->Puste()) return;
     int kom = -1;
     for (int kol = 2; kol < g.ColCount(); ++kol)
         if (g.Cells(kol, 0) == QStringLiteral("Komentarz")) kom = kol;
@@ -687,9 +689,18 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
         if (gesto) return id >= 0 && id <= maksId ? wedlugId[size_t(id)] : nullptr;
         return wedlugIdRzadkich.value(id, nullptr);
     };
+    // Rows formatted on demand get their bars from their records, worked out here once.
+    auto* zrodlo = dynamic_cast<TZrodloWpisow*>(g.Model().RowSource());
+    std::vector<const TWykorzystanieBudzetu*> wykorzystanie;
+    if (zrodlo) {
+        wykorzystanie.assign(size_t(zrodlo->Ile()), nullptr);
+        for (int i = 0; i < zrodlo->Ile(); ++i)
+            if (const TWydatek* wydatek = wydatekO(zrodlo->Rekord(i).id)) wykorzystanie[size_t(i)] = &sumy->Dla(*k, *wydatek);
+    }
     std::vector<std::pair<int, const TWydatek*>> wiersze;  // row, its expense
     wiersze.reserve(size_t(g.RowCount()));
     for (int w = 1; w < g.RowCount(); ++w) {
+        if (zrodlo && g.Model().IsSourceRow(w)) continue;
         int id = 0;
         if (g.IsDataRow(w) && !fOkno.indexyWierszyTylkoDoOdczytu.contains(w) && GridFormat::CzytajCalkowita(g.Cells(1, w), id))
             if (const TWydatek* wydatek = wydatekO(id)) wiersze.emplace_back(w, wydatek);
@@ -701,8 +712,15 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     g.SetCells(kom + 2, 0, kBudzetRoczny);
     g.SetCells(kom + 3, 0, kBudzetMiesieczny);
     g.SetCells(kom + 4, 0, kBudzetRoczny);
+    if (zrodlo) {
+        zrodlo->UstawBudzet(sumy, std::move(wykorzystanie));
+        g.Model().SetSourceColumn(kom + 1, TZrodloWpisow::kBudzetMiesiac);
+        g.Model().SetSourceColumn(kom + 2, TZrodloWpisow::kBudzetRok);
+        g.Model().SetSourceColumn(kom + 3, TZrodloWpisow::kPodpowiedzMiesiaca);
+        g.Model().SetSourceColumn(kom + 4, TZrodloWpisow::kPodpowiedzRoku);
+    }
     for (const auto& [w, wydatek] : wiersze) {
-        const TWykorzystanieBudzetu& b = sumy.Dla(*k, *wydatek);
+        const TWykorzystanieBudzetu& b = sumy->Dla(*k, *wydatek);
         if (!b.MaOgraniczenie) continue;
         if (b.Miesiac.Jest) {
             g.AddProgress(kom + 1, w, b.Miesiac.Procent, 100, QColor::fromRgb(b.Miesiac.KolorRgb));
