@@ -817,6 +817,7 @@ void TBudowaZapisu::Harmonogramy() {
 // as they are.  `tylkoUsuniete`: the list writes only its deletions.
 template <class T>
 void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pominiete, bool tylkoUsuniete = false) {
+    ZmienionoRekord();
     std::erase_if(lista.Elementy(), [&](std::unique_ptr<T>& r) {
         if (pominiete.count(r.get())) return false;
         switch (r->Zmiany()) {
@@ -837,6 +838,7 @@ void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pom
 template <class T>
 void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const std::unordered_set<const void*>& pominiete,
                        bool noweNaPoczatku) {
+    ZmienionoRekord();
     auto& v = lista.Elementy();
     std::vector<std::unique_ptr<T>> wyjete;
     std::vector<std::unique_ptr<T>> reszta;

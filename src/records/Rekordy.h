@@ -122,7 +122,10 @@ public:
 
     // A read-only entry (the deposits summary) is never saved: it always reports BezZmian.
     TTypModyfikacji Zmiany() const { return IsReadOnly() ? BezZmian : fZmiany; }
-    void SetZmiany(TTypModyfikacji v) { fZmiany = v; }
+    void SetZmiany(TTypModyfikacji v) {
+        if (fZmiany != v) ZmienionoRekord();
+        fZmiany = v;
+    }
     bool IsReadOnly() const { return fOszczednoscZTabeliLokaty; }
 
     QString Miesiac() const { return MiesiacRekordu(fData); }

@@ -246,7 +246,7 @@ void TAnalizy::pm_AnalizaWydatkowPopup() {
 void TAnalizy::RozpocznijAnalize() {
     if (TWidoki* v = fOkno.Widoki()) v->WyczyscGrid();
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
-    while (fOkno.ts_Zakladki->count() > 0) fOkno.ts_Zakladki->removeTab(0);
+    UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
     fOkno.OdswiezPasekStanu();
     fOkno.lbl_Head->setText(QStringLiteral(" Analiza danych"));
