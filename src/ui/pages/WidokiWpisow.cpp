@@ -911,27 +911,32 @@ void TWidokiWpisow::OdswiezNaglowek() {
         fOkno.lbl_Head2->clear();
         return;
     }
-    // From the snapshots the views keep: a month's entries are found through the month index,
-    // with no pass over the whole list.
-    // When either is not current (between a change and the next fill), the analysis's sums, kept
-    // per change of the data.
+    // The expenses from the view's snapshot when it is current (after a fill), the incomes from
+    // theirs or from one pass over the incomes; between a change and the next fill the analysis's
+    // sums, kept per change of the data.
     TWidoki* widoki = fOkno.Widoki();
-    const auto wydatki = widoki && Kolekcje() ? widoki->AktualneDaneWpisow(true) : nullptr;
-    const auto przychody = wydatki ? widoki->AktualneDaneWpisow(false) : nullptr;
-    if (!wydatki || !przychody) {
+    TKolekcjeDanych* k = Kolekcje();
+    const auto wydatki = widoki && k ? widoki->AktualneDaneWpisow(true) : nullptr;
+    if (!wydatki) {
         fOkno.lbl_Head2->setText(TekstNaglowkaWydatkow(widok, a->GetWydatkiWTymMiesiacu(), a->GetPrzychodyWTymMiesiacu(),
                                                        a->GetPrzychodyWMinionymMiesiacu()));
         return;
     }
     const QDate dzis = Zegar::Teraz().date();
     const int miesiac = dzis.year() * 12 + dzis.month() - 1;
-    auto suma = [](const TDaneWpisow& d, int m) {
-        double s = 0.0;
-        for (int i : d.Miesiac(m)) s += d.Rekord(i).ile;
-        return s;
-    };
-    fOkno.lbl_Head2->setText(
-        TekstNaglowkaWydatkow(widok, suma(*wydatki, miesiac), suma(*przychody, miesiac), suma(*przychody, miesiac - 1)));
+    double przychody = 0.0, przychodyMinione = 0.0;
+    if (const auto p = widoki->AktualneDaneWpisow(false)) {
+        przychody = p->SumaMiesiaca(miesiac);
+        przychodyMinione = p->SumaMiesiaca(miesiac - 1);
+    } else {
+        kolekcje::TMiesiacDaty md;
+        for (const auto& r : k->Przychody()) {
+            if (r->Zmiany() == Usunieto || !md.Ustaw(r->Data())) continue;
+            if (md.Klucz() == miesiac) przychody += r->Ile();
+            else if (md.Klucz() == miesiac - 1) przychodyMinione += r->Ile();
+        }
+    }
+    fOkno.lbl_Head2->setText(TekstNaglowkaWydatkow(widok, wydatki->SumaMiesiaca(miesiac), przychody, przychodyMinione));
 }
 
 // ---- ribbon state -------------------------------------------------------------------------------------

@@ -79,6 +79,23 @@ const std::vector<int>& TDaneWpisow::Miesiac(int klucz) const {
     return it == fMiesiace->constEnd() ? brak : it.value();
 }
 
+double TDaneWpisow::SumaMiesiaca(int klucz) const {
+    if (fMiesiace) {
+        double s = 0.0;
+        for (int i : Miesiac(klucz)) s += fRekordy[size_t(i)].ile;
+        return s;
+    }
+    // Latest first: the entries of a recent month are near the start, and the walk ends at the
+    // first older month (an entry without a month, a date out of range, is stepped over).
+    double s = 0.0;
+    for (const TRekord& r : fRekordy) {
+        if (r.miesiac < 0) continue;
+        if (r.miesiac < klucz) break;
+        if (r.miesiac == klucz) s += r.ile;
+    }
+    return s;
+}
+
 const std::array<QStringList, 4>& TDaneWpisow::WartosciMenu() const {
     if (fWartosciMenu) return *fWartosciMenu;
     std::array<QStringList, 4> listy;  // Na co, Czym zapłacono, Kiedy, Kto
@@ -105,8 +122,23 @@ const std::array<QStringList, 4>& TDaneWpisow::WartosciMenu() const {
 std::shared_ptr<const TSumyBudzetu> TDaneWpisow::Budzet(const TKolekcjeDanych& k) const {
     if (fBudzet) return fBudzet;
     auto sumy = std::make_shared<TSumyBudzetu>();
-    for (const TRekord& r : fRekordy)
-        if (r.miesiac >= 0) sumy->Dodaj(r.idKategorii, r.miesiac, r.ile);
+    // The entries come a month at a time: each month is summed per category in a small map and
+    // handed over once, not entry by entry into the large maps.
+    QHash<int, double> miesiaca;
+    int biezacy = -1;
+    auto oddaj = [&] {
+        for (auto it = miesiaca.cbegin(); it != miesiaca.cend(); ++it) sumy->Dodaj(it.key(), biezacy, it.value());
+        miesiaca.clear();
+    };
+    for (const TRekord& r : fRekordy) {
+        if (r.miesiac < 0) continue;
+        if (r.miesiac != biezacy) {
+            oddaj();
+            biezacy = r.miesiac;
+        }
+        miesiaca[r.idKategorii] += r.ile;
+    }
+    oddaj();
     sumy->Zakoncz(k);
     fBudzet = std::move(sumy);
     return fBudzet;

@@ -87,6 +87,8 @@ public:
     double Suma() const { return fSuma; }
     // Positions of the entries of a month key (oldest last, as shown).
     const std::vector<int>& Miesiac(int klucz) const;
+    // The sum of a month's entries (a recent month costs only its own entries).
+    double SumaMiesiaca(int klucz) const;
     // The values of the four header menus of the expense grid over the whole table: categories,
     // savings categories (both sorted without regard to letter case), month labels (latest
     // first) and persons (sorted).
