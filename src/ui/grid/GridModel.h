@@ -108,6 +108,8 @@ public:
     // first turns it into an ordinary row with the source's texts and bars.
     void SetSourceRows(int wiersz, int ile, int rekord = 0);
     bool IsSourceRow(int wiersz) const;
+    // The source's record a row shows; -1 for an ordinary row.
+    int SourceRecord(int wiersz) const;
     IZrodloWierszy* RowSource() const { return fZrodlo.get(); }
 
     // ---- hidden columns and rows ---------------------------------------------------------

@@ -49,6 +49,10 @@ bool TGridModel::IsSourceRow(int wiersz) const {
     return wiersz >= 0 && wiersz < RowCount() && fWiersze[size_t(wiersz)].rekord >= 0;
 }
 
+int TGridModel::SourceRecord(int wiersz) const {
+    return wiersz >= 0 && wiersz < RowCount() ? fWiersze[size_t(wiersz)].rekord : -1;
+}
+
 void TGridModel::Zmaterializuj(int wiersz) {
     if (wiersz < 0 || wiersz >= RowCount()) return;
     TWiersz& w = fWiersze[size_t(wiersz)];
