@@ -392,9 +392,10 @@ void TAnalizy::PokazTabele(const std::shared_ptr<const TTabelaAnalizy>& tabela) 
     if (stopka) {
         g.SetFooter(true);
         const int r = g.FooterRow();
+        const std::vector<double> wartosci = t.WartosciStopki();
         for (int k = 0; k < int(t.kolumny.size()); ++k) {
             if (t.kolumny[size_t(k)].opisStopki == TOpisStopki::Brak) continue;
-            stopki[size_t(k)] = t.WartoscStopki(k);
+            stopki[size_t(k)] = wartosci[size_t(k)];
             g.SetCells(k, r, NajkrotszyTekstLiczby(stopki[size_t(k)], FormatyProgramu().SeparatorDziesietny));
         }
     }
