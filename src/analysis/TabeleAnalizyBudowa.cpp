@@ -247,20 +247,15 @@ TTabelaAnalizy T4(TKolekcjeDanych& k, TAnaliza& a, bool lata, const TOkres& okre
     t.autoRozmiar = true;
     const TListaId idy = a.UzyteIDWydatkow(okres);
     QStringList okresy;
-    QHash<QPair<int, QString>, double> wartosci;
     if (lata) {
         for (std::uint16_t r : a.LataWpisow(Wydatki)) okresy.prepend(QString::number(r));
-        for (const auto& e : a.GetWydatkiDlaKategoriiWRoku())
-            wartosci.insert({e.IDKategoriiWydatkow(), QString::number(e.Rok())}, e.Kwota());
+    } else if (okres.rodzaj == TOkres::Rodzaj::Miesiac) {
+        okresy << okres.miesiac;
     } else {
-        if (okres.rodzaj == TOkres::Rodzaj::Miesiac) {
-            okresy << okres.miesiac;
-        } else {
-            for (const QString& m : a.MiesiaceWpisow(Wydatki, okres.rok)) okresy.prepend(m);
-        }
-        for (const auto& e : a.GetWydatkiDlaKategoriiWMiesiacu())
-            wartosci.insert({e.IDKategoriiWydatkow(), e.Miesiac()}, e.Kwota());
+        for (const QString& m : a.MiesiaceWpisow(Wydatki, okres.rok)) okresy.prepend(m);
     }
+    // Only the cells shown are looked up, from one pass over the expenses.
+    const std::vector<double> wartosci = a.WydatkiKategoriiWOkresach(idy, okresy, lata);
     TKolumnaAnalizy pierwsza = Kol(Pogrubiony(U("Kategoria")), TStopkaAnalizy::Brak, TOpisStopki::Tekst);
     pierwsza.tekstStopki = U(lata ? "Łączne wydatki w roku" : "Łączne wydatki w m-cu");
     t.kolumny.push_back(pierwsza);
@@ -269,12 +264,15 @@ TTabelaAnalizy T4(TKolekcjeDanych& k, TAnaliza& a, bool lata, const TOkres& okre
     t.kolumny.push_back(Kol(DoPrawej(lata ? "Średnie wydatki na rok dla kategorii" : "Średnie wydatki na miesiąc dla kategorii"),
                             TStopkaAnalizy::Brak, TOpisStopki::Brak, true));
     t.kolumny.push_back(Kol(DoPrawej("Łączne wydatki dla kategorii"), TStopkaAnalizy::Brak, TOpisStopki::Brak, true));
-    for (int id : idy) {
+    const auto ileOkresow = static_cast<std::size_t>(okresy.size());
+    for (qsizetype i = 0; i < idy.size(); ++i) {
+        const int id = idy[i];
         TWierszAnalizy w;
+        w.komorki.reserve(ileOkresow + 3);
         w.komorki.push_back(K::T(k.PobierzOpisKategoriiPoID(id, Kategorie_Wydatki)));
         double suma = 0.0;
-        for (const QString& o : okresy) {
-            const double v = wartosci.value({id, o}, 0.0);
+        for (std::size_t j = 0; j < ileOkresow; ++j) {
+            const double v = wartosci[static_cast<std::size_t>(i) * ileOkresow + j];
             suma += v;
             w.komorki.push_back(K::K(v));
         }
