@@ -185,6 +185,13 @@ private Q_SLOTS:
         QVERIFY(pasek);
         QCOMPARE(pasek->TekstGridu(), m.Cells(3, 1));
         QCOMPARE(okno.Analizy()->KomorkaTabeli(1, 1)->wartosc, okno.Analizy()->Tabela().wiersze.back().komorki[1].wartosc);
+        // KASOMIR_GRID_ZRZUTY=FOLDER keeps a picture of the sorted ranking, to be looked at.
+        const QString folder = qEnvironmentVariable("KASOMIR_GRID_ZRZUTY");
+        if (folder.isEmpty()) return;
+        okno.resize(1182, 666);
+        okno.show();
+        QCoreApplication::processEvents();
+        QVERIFY(okno.grab().save(folder + QStringLiteral("/ranking_rosnaco.png")));
     }
 };
 
