@@ -59,13 +59,20 @@ int IloscZywychGdy(const TLista<T>& lista, Warunek w) {
     return n;
 }
 
-// Sum of the live records whose month key is `klucz`.
+// Sum of the live records whose month key is `klucz`.  Only a record within a day of the month
+// has its date turned into a calendar month: in a list sorted by anything but the date that
+// conversion was most of the pass (the heading's sums run it at every showing of a table).
 template <class T>
 double SumaWMiesiacu(const TLista<T>& lista, int klucz) {
+    const double od = TDateTime::Z(klucz / 12, klucz % 12 + 1, 1).Wartosc() - 1.0;
+    const double przed = TDateTime::Z((klucz + 1) / 12, (klucz + 1) % 12 + 1, 1).Wartosc() + 1.0;
     kolekcje::TMiesiacDaty md;
     double s = 0.0;
-    for (const auto& r : lista)
+    for (const auto& r : lista) {
+        const double d = r->Data().Wartosc();
+        if (!(d >= od && d < przed)) continue;
         if (Zywy(*r) && md.Ustaw(r->Data()) && md.Klucz() == klucz) s += r->Ile();
+    }
     return s;
 }
 

@@ -175,6 +175,9 @@ public:
     TListaWydatkowNaMiesiac PobierzWydatkiDlaKategoriiWMiesiacuNaRok(std::uint16_t rok);
     // For every used expense category and every year of the expense year list.
     TListaWydatkowNaRok GetWydatkiDlaKategoriiWRoku();
+    // The expenses of each category of `idy` in each period of `okresy` (year numbers as text
+    // when `lata`, month labels otherwise), row by row: [i * okresy.size() + j]; one pass.
+    std::vector<double> WydatkiKategoriiWOkresach(const TListaId& idy, const QStringList& okresy, bool lata);
 
     // ---- days of the week and most-used categories (sorted pair lists) -------------------------
     TListaPar GetKwotaWydatkowNaDzienTygodnia();
