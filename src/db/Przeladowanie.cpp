@@ -52,7 +52,7 @@ private:
 };
 
 // A record that gained a field must have it in its digest too.
-static_assert(sizeof(TWydatek) == 104, "TWydatek changed: update SkrotRekordu(TWydatek)");
+static_assert(sizeof(TWydatek) == 72, "TWydatek changed: update SkrotRekordu(TWydatek)");
 static_assert(sizeof(TPrzychod) == 72, "TPrzychod changed: update SkrotRekordu(TPrzychod)");
 
 }  // namespace

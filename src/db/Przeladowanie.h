@@ -53,28 +53,28 @@ std::uint64_t SkrotRekordu(const TPrzychod& p);
 //
 // The records are checked in the order in which they were allocated rather than in list order:
 // they lie in memory roughly in that order, and a walk through a large list in date order would
-// spend most of its time waiting for memory.
+// spend most of its time waiting for memory.  One entry of 24 bytes per record is all the
+// snapshot keeps (a million expenses are held at once); what a reload needs in list order it
+// lays out from these entries for the time of the reload.
 struct TMigawkaListy {
     struct TWpis {
         const void* rekord;    // compared with the list's records, followed only once found there
         std::uint64_t skrot;   // digest of its content then
         std::uint32_t indeks;  // its place in the list then
+        std::int32_t id;       // the row it came from
     };
 
     bool wazna = false;
-    std::vector<const void*> rekordy;  // the records in list order
-    std::vector<int> idy;              // the rows they came from, in list order
     std::vector<TWpis> doSprawdzenia;  // every record once, roughly in the order of allocation
     std::vector<int> zapisaneId;       // rows written since
 
     void Uniewaznij() {
         wazna = false;
-        std::vector<const void*>().swap(rekordy);
-        std::vector<int>().swap(idy);
         std::vector<TWpis>().swap(doSprawdzenia);
         zapisaneId.clear();
     }
 };
+static_assert(sizeof(TMigawkaListy::TWpis) == 24);
 
 class TStanPrzeladowania {
 public:
@@ -121,31 +121,6 @@ template <class T>
 bool Wczesniej(const T& a, const T& b) {
     const double x = a.Data().Wartosc(), y = b.Data().Wartosc();
     return x != y ? x > y : a.Id() > b.Id();
-}
-
-// A snapshot of a list just read whole.  `miejsce[k]` is the place the record now at k had
-// among `wczytane`, the records in the order they were read (and allocated), whose digests,
-// taken as each was read, are `skroty`.
-template <class T>
-void ZbudujMigawke(const TLista<T>& lista, const std::vector<const T*>& wczytane, const std::vector<std::uint64_t>& skroty,
-                   const std::vector<std::uint32_t>& miejsce, TMigawkaListy& m) {
-    m.Uniewaznij();
-    const auto& v = lista.Elementy();
-    const std::size_t n = v.size();
-    if (wczytane.size() != n || skroty.size() != n || miejsce.size() != n) return;
-    m.rekordy.resize(n);
-    m.idy.resize(n);
-    std::vector<std::uint32_t> gdzie(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        m.rekordy[k] = v[k].get();
-        gdzie[miejsce[k]] = static_cast<std::uint32_t>(k);
-    }
-    m.doSprawdzenia.resize(n);
-    for (std::size_t s = 0; s < n; ++s) {
-        m.doSprawdzenia[s] = TMigawkaListy::TWpis{wczytane[s], skroty[s], gdzie[s]};
-        m.idy[gdzie[s]] = wczytane[s]->Id();  // just read: still at hand
-    }
-    m.wazna = true;
 }
 
 namespace detail {
@@ -215,9 +190,17 @@ template <class T, class Czytaj>
 bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
     if (!m.wazna) return false;
     auto& v = lista.Elementy();
-    const std::size_t n = m.rekordy.size();
+    const std::size_t n = m.doSprawdzenia.size();
     if (v.size() > static_cast<std::size_t>(INT32_MAX)) return false;
-    const detail::TDopasowanie d = detail::Dopasuj(v, m.rekordy);
+    // The snapshot in list order, for the walks that go that way.
+    std::vector<const void*> rekordy(n);
+    std::vector<int> idy(n);
+    for (const TMigawkaListy::TWpis& w : m.doSprawdzenia) {
+        if (w.indeks >= n) return false;
+        rekordy[w.indeks] = w.rekord;
+        idy[w.indeks] = w.id;
+    }
+    const detail::TDopasowanie d = detail::Dopasuj(v, rekordy);
 
     // Records that changed in memory (a record still in the list is alive and may be followed).
     std::vector<std::uint32_t> usuniete;  // places in the snapshot whose record goes
@@ -230,17 +213,17 @@ bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
     std::vector<int> doOdczytu = m.zapisaneId;
     for (std::size_t k = 0; k < n; ++k) {
         const bool zapisany =
-            !m.zapisaneId.empty() && std::binary_search(m.zapisaneId.begin(), m.zapisaneId.end(), m.idy[k]);
+            !m.zapisaneId.empty() && std::binary_search(m.zapisaneId.begin(), m.zapisaneId.end(), idy[k]);
         if (zapisany || d.pozycja[k] < 0) usuniete.push_back(static_cast<std::uint32_t>(k));
-        if (!zapisany && d.pozycja[k] < 0) doOdczytu.push_back(m.idy[k]);
+        if (!zapisany && d.pozycja[k] < 0) doOdczytu.push_back(idy[k]);
         if (doOdczytu.size() > n / 4 + 64) return false;
     }
     std::sort(usuniete.begin(), usuniete.end());
     usuniete.erase(std::unique(usuniete.begin(), usuniete.end()), usuniete.end());
     auto usuniety = [&usuniete](std::uint32_t k) { return std::binary_search(usuniete.begin(), usuniete.end(), k); };
     for (std::uint32_t k : usuniete)
-        if (d.pozycja[k] >= 0 && !std::binary_search(m.zapisaneId.begin(), m.zapisaneId.end(), m.idy[k]))
-            doOdczytu.push_back(m.idy[k]);  // changed in memory: the row as the file holds it
+        if (d.pozycja[k] >= 0 && !std::binary_search(m.zapisaneId.begin(), m.zapisaneId.end(), idy[k]))
+            doOdczytu.push_back(idy[k]);  // changed in memory: the row as the file holds it
     if (doOdczytu.size() > n / 4 + 64) return false;
 
     if (doOdczytu.empty() && usuniete.empty() && !d.obce && d.wszystkie) {
@@ -260,15 +243,15 @@ bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
     stare.swap(v);
     const std::size_t ileZachowanych = n - usuniete.size();
     std::vector<std::unique_ptr<T>> zachowane(ileZachowanych);
-    std::vector<int> idyZachowanych(ileZachowanych);
     for (std::size_t k = 0, u = 0, i = 0; k < n; ++k) {
         if (u < usuniete.size() && usuniete[u] == k) {
             ++u;
             continue;
         }
-        zachowane[i] = std::move(stare[static_cast<std::size_t>(d.pozycja[k])]);
-        idyZachowanych[i++] = m.idy[k];
+        zachowane[i++] = std::move(stare[static_cast<std::size_t>(d.pozycja[k])]);
     }
+    std::vector<const void*>().swap(rekordy);
+    std::vector<int>().swap(idy);
     // Each row read goes where the loader's order puts it among them.
     std::vector<std::size_t> przed(nowe.size());
     for (std::size_t j = 0; j < nowe.size(); ++j)
@@ -280,21 +263,14 @@ bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
     const std::size_t razem = ileZachowanych + nowe.size();
     std::vector<std::unique_ptr<T>> wynik(razem);
     TMigawkaListy nastepna;
-    nastepna.rekordy.resize(razem);
-    nastepna.idy.resize(razem);
     std::vector<std::uint32_t> miejsceNowego(nowe.size(), 0);
     std::size_t j = 0, w = 0;
-    auto dolacz = [&](std::unique_ptr<T>& r, int id) {
-        nastepna.rekordy[w] = r.get();
-        nastepna.idy[w] = id;
-        wynik[w++] = std::move(r);
-    };
     for (std::size_t i = 0; i <= ileZachowanych; ++i) {
         for (; j < nowe.size() && przed[j] <= i; ++j) {
             miejsceNowego[j] = static_cast<std::uint32_t>(w);
-            dolacz(nowe[j], nowe[j]->Id());
+            wynik[w++] = std::move(nowe[j]);
         }
-        if (i < ileZachowanych) dolacz(zachowane[i], idyZachowanych[i]);
+        if (i < ileZachowanych) wynik[w++] = std::move(zachowane[i]);
     }
 
     // The kept records keep their place in the order of checking; the new ones come last.  A kept
@@ -308,9 +284,10 @@ bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
             wpis.indeks -
             static_cast<std::size_t>(std::lower_bound(usuniete.begin(), usuniete.end(), wpis.indeks) - usuniete.begin());
         const std::size_t dodane = static_cast<std::size_t>(std::upper_bound(przed.begin(), przed.end(), i) - przed.begin());
-        nastepna.doSprawdzenia[s++] = {wpis.rekord, wpis.skrot, static_cast<std::uint32_t>(i + dodane)};
+        nastepna.doSprawdzenia[s++] = {wpis.rekord, wpis.skrot, static_cast<std::uint32_t>(i + dodane), wpis.id};
     }
-    for (std::uint32_t i : miejsceNowego) nastepna.doSprawdzenia[s++] = {wynik[i].get(), SkrotRekordu(*wynik[i]), i};
+    for (std::uint32_t i : miejsceNowego)
+        nastepna.doSprawdzenia[s++] = {wynik[i].get(), SkrotRekordu(*wynik[i]), i, wynik[i]->Id()};
     v.swap(wynik);
     nastepna.wazna = true;
     m = std::move(nastepna);

@@ -33,6 +33,27 @@ const QString kBrakKolekcji =
 const QString kOpisWpisuLokat =
     QStringLiteral("<a href=\"https://www.money.pl/banki/rankingi/lokaty/\">Ranking lokat bankowych</a>");
 
+// Equal texts read from one table share one QString's data.  A household writes the same few
+// comments again and again ("Biedronka", "czynsz za mieszkanie"), and a million expenses hold a
+// million comments: shared, each costs the record's QString alone.  A record given another text
+// later gets a QString of its own; the shared data is never written through (QString copies it
+// before any change).  The table stops growing at a size that bounds what it holds while a table
+// is read: texts that come after that are read as they are.
+class TPulaTekstow {
+public:
+    QString Tekst(const char* s, int n) {
+        const QByteArray klucz = QByteArray::fromRawData(s, n);
+        if (auto it = fTeksty.constFind(klucz); it != fTeksty.constEnd()) return *it;
+        QString t = QString::fromUtf8(s, n);
+        if (fTeksty.size() < kNajwiecej) fTeksty.insert(QByteArray(s, n), t);
+        return t;
+    }
+
+private:
+    static constexpr qsizetype kNajwiecej = 1 << 14;
+    QHash<QByteArray, QString> fTeksty;
+};
+
 // Reads the rows of one table query, column by name, with the conversions of the data file.
 class TCzytnik {
 public:
@@ -147,6 +168,15 @@ public:
         if (!s || n == 0) return QString();
         return QString::fromUtf8(s, n);
     }
+    // The same, equal texts sharing their data through the table.
+    QString Tekst(int k, TPulaTekstow& pula) const {
+        sqlite3_value* w = Wartosc(k);
+        if (sqlite3_value_type(w) == SQLITE_NULL) return QString();
+        int n = 0;
+        const char* s = TekstUtf8(w, n);
+        if (!s || n == 0) return QString();
+        return pula.Tekst(s, n);
+    }
 
 private:
     sqlite3_value* Wartosc(int k) const { return sqlite3_column_value(fPolecenie.Uchwyt(), k); }
@@ -192,8 +222,9 @@ struct TKolumnyWydatkow {
           kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")), zal(c.Kolumna("Zalacznik")) {}
     std::unique_ptr<TWydatek> Rekord(const TCzytnik& c) const {
         return std::make_unique<TWydatek>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
-                                          c.Tekst(kom), BezZmian, c.Tekst(zal), c.Flaga(zl));
+                                          c.Tekst(kom, komentarze), BezZmian, c.Tekst(zal), c.Flaga(zl));
     }
+    mutable TPulaTekstow komentarze;
 };
 
 struct TKolumnyPrzychodow {
@@ -204,8 +235,9 @@ struct TKolumnyPrzychodow {
           kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")) {}
     std::unique_ptr<TPrzychod> Rekord(const TCzytnik& c) const {
         return std::make_unique<TPrzychod>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
-                                           c.Tekst(kom), BezZmian, c.Flaga(zl));
+                                           c.Tekst(kom, komentarze), BezZmian, c.Flaga(zl));
     }
+    mutable TPulaTekstow komentarze;
 };
 
 // One read transaction around the check of the counters and the reading of a large list: no
@@ -297,19 +329,22 @@ void SortujPozycyjnie(std::vector<TKluczSortowania>& klucze, bool idyWKolejnosci
         });
 }
 
-// Sorts the list into the loaders' order.  Rows usually lie oldest first, so after reversing them
-// the check alone is often enough.  Returns, for every place in the sorted list, the place the
-// record had among the rows as they were read.
+// Sorts the list, whose records lie as they were read, into the loaders' order, and notes in
+// each entry of the snapshot (one per record, in the order read) the record's place in the
+// sorted list.  Rows usually lie oldest first, so the keys are taken from the last row read to
+// the first and the check alone is often enough.  Of what sorting needs, only the keys and the
+// radix sort's buffer are held beside the list, 32 bytes a record, and only while it sorts.
 template <class T>
-std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
+void PosortujOdNajnowszych(TLista<T>& lista, std::vector<TMigawkaListy::TWpis>& wpisy) {
     auto& elementy = lista.Elementy();
     const std::size_t n = elementy.size();
-    std::reverse(elementy.begin(), elementy.end());
     std::vector<TKluczSortowania> klucze;
     klucze.reserve(n);
-    bool idyWKolejnosci = true;  // ids falling as the rows come (true for rows read in id order)
+    bool idyWKolejnosci = true;  // ids falling as the keys come (true for rows read in id order)
     for (std::size_t i = 0; i < n; ++i) {
-        klucze.push_back(Klucz(elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(n - 1 - i)));
+        const std::size_t wczytany = n - 1 - i;
+        const T& r = *elementy[wczytany];
+        klucze.push_back(Klucz(r.Data().Wartosc(), r.Id(), static_cast<std::uint32_t>(wczytany)));
         if (i > 0 && klucze[i].id <= klucze[i - 1].id) idyWKolejnosci = false;
     }
     if (!std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
@@ -317,14 +352,13 @@ std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
             std::sort(klucze.begin(), klucze.end(), Wczesniej);
         else
             SortujPozycyjnie(klucze, idyWKolejnosci);
-        std::remove_reference_t<decltype(elementy)> posortowane;
-        posortowane.reserve(n);
-        for (const TKluczSortowania& k : klucze) posortowane.push_back(std::move(elementy[n - 1 - k.wczytany]));
-        elementy.swap(posortowane);
     }
-    std::vector<std::uint32_t> miejsce(n);
-    for (std::size_t k = 0; k < n; ++k) miejsce[k] = klucze[k].wczytany;
-    return miejsce;
+    // The records move to their places: the entries, in the order read, hold every one of them,
+    // so the list lets go of them all and takes each back at its place (nothing here can fail).
+    for (std::size_t k = 0; k < n; ++k) wpisy[klucze[k].wczytany].indeks = static_cast<std::uint32_t>(k);
+    for (auto& r : elementy) r.release();
+    for (std::size_t k = 0; k < n; ++k)
+        elementy[k].reset(const_cast<T*>(static_cast<const T*>(wpisy[klucze[k].wczytany].rekord)));
 }
 
 // Reads a whole table of expenses or incomes, newest first, and takes the snapshot of the list.
@@ -337,18 +371,16 @@ void WczytajCalosc(TPolaczenie& baza, const QString& nazwa, TLista<T>& lista, TM
     lista.Clear();
     const auto ile = static_cast<std::size_t>(std::max(0LL, IloscWierszy(baza, nazwa)));
     lista.Reserve(static_cast<int>(ile));
-    std::vector<const T*> wczytane;
-    std::vector<std::uint64_t> skroty;
-    wczytane.reserve(ile);
-    skroty.reserve(ile);
+    std::vector<TMigawkaListy::TWpis> wpisy;
+    wpisy.reserve(ile);
     while (c.Krok()) {
         // The digest is taken while the record is at hand.
         const T* r = lista.Add(k.Rekord(c));
-        wczytane.push_back(r);
-        skroty.push_back(SkrotRekordu(*r));
+        wpisy.push_back({r, SkrotRekordu(*r), 0, r->Id()});
     }
-    const std::vector<std::uint32_t> miejsce = PosortujOdNajnowszych(lista);
-    przeladowanie::ZbudujMigawke(lista, wczytane, skroty, miejsce, m);
+    PosortujOdNajnowszych(lista, wpisy);
+    m.doSprawdzenia = std::move(wpisy);
+    m.wazna = true;
 }
 
 

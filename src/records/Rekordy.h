@@ -19,16 +19,38 @@ inline constexpr std::uint32_t kWagaDomyslna = 2147483647u;
 // Month label and year of a record date.
 QString MiesiacRekordu(TDateTime data);
 
+// A text that most records leave empty (an expense's attachment): one pointer in the record
+// instead of a whole QString, the text itself on the heap only when there is one.  Null and empty
+// stay apart, as they do for QString.
+class TTekstRzadki {
+public:
+    TTekstRzadki() = default;
+    explicit TTekstRzadki(const QString& t) : f(t.isNull() ? nullptr : std::make_unique<QString>(t)) {}
+    TTekstRzadki(const TTekstRzadki& o) : f(o.f ? std::make_unique<QString>(*o.f) : nullptr) {}
+    TTekstRzadki(TTekstRzadki&&) noexcept = default;
+    TTekstRzadki& operator=(const TTekstRzadki& o) {
+        if (this != &o) f = o.f ? std::make_unique<QString>(*o.f) : nullptr;
+        return *this;
+    }
+    TTekstRzadki& operator=(TTekstRzadki&&) noexcept = default;
+
+    QString Tekst() const { return f ? *f : QString(); }
+
+private:
+    std::unique_ptr<QString> f;
+};
+
+// A million expenses are held in memory at once, so the fields are laid out without holes (72
+// bytes: the allocator's 80-byte size class) and the rare attachment is a pointer.
 class TWydatek {
 public:
     TWydatek() { Clear(); }
     TWydatek(int aId, int aIdKategoriaWydatki, double aIle, int aIdKategoriaOszczednosci,
              TDateTime aData, int aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
              const QString& aZalacznik, bool aZlecenieStale)
-        : fId(aId), fIdKategoriaWydatki(aIdKategoriaWydatki), fIle_(aIle),
-          fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fData(aData), fIdOsoba(aIdOsoba),
-          fKomentarz(aOpis), fZlecenieStale(aZlecenieStale), fZalacznik(aZalacznik),
-          fZmiany(aModyfikacja) {}
+        : fId(aId), fIdKategoriaWydatki(aIdKategoriaWydatki), fIdKategoriaOszczednosci(aIdKategoriaOszczednosci),
+          fIdOsoba(aIdOsoba), fIle_(aIle), fData(aData), fKomentarz(aOpis), fZalacznik(aZalacznik),
+          fZlecenieStale(aZlecenieStale), fZmiany(aModyfikacja) {}
     ~TWydatek() = default;
 
     void Clear() { *this = TWydatek(-1, -1, 0.0, -1, TDateTime::Teraz(), -1, {}, BezZmian, {}, false); }
@@ -41,7 +63,10 @@ public:
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
     KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
-    KASOMIR_WLASCIWOSC(QString, Zalacznik, fZalacznik)
+    QString Zalacznik() const { return fZalacznik.Tekst(); }
+    void SetZalacznik(const QString& v) {
+        if (!(Zalacznik() == v)) fZalacznik = TTekstRzadki(v);
+    }
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
     QString Miesiac() const { return MiesiacRekordu(fData); }
@@ -51,13 +76,13 @@ public:
 private:
     int fId;
     int fIdKategoriaWydatki;
-    double fIle_;
     int fIdKategoriaOszczednosci;
-    TDateTime fData;
     int fIdOsoba;
+    double fIle_;
+    TDateTime fData;
     QString fKomentarz;
+    TTekstRzadki fZalacznik;
     bool fZlecenieStale;
-    QString fZalacznik;
     TTypModyfikacji fZmiany;
 };
 
