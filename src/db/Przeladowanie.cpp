@@ -52,8 +52,8 @@ private:
 };
 
 // A record that gained a field must have it in its digest too.
-static_assert(sizeof(TWydatek) == 72, "TWydatek changed: update SkrotRekordu(TWydatek)");
-static_assert(sizeof(TPrzychod) == 72, "TPrzychod changed: update SkrotRekordu(TPrzychod)");
+static_assert(sizeof(TWydatek) == 56, "TWydatek changed: update SkrotRekordu(TWydatek)");
+static_assert(sizeof(TPrzychod) == 48, "TPrzychod changed: update SkrotRekordu(TPrzychod)");
 
 }  // namespace
 

@@ -33,25 +33,24 @@ const QString kBrakKolekcji =
 const QString kOpisWpisuLokat =
     QStringLiteral("<a href=\"https://www.money.pl/banki/rankingi/lokaty/\">Ranking lokat bankowych</a>");
 
-// Equal texts read from one table share one QString's data.  A household writes the same few
-// comments again and again ("Biedronka", "czynsz za mieszkanie"), and a million expenses hold a
-// million comments: shared, each costs the record's QString alone.  A record given another text
-// later gets a QString of its own; the shared data is never written through (QString copies it
-// before any change).  The table stops growing at a size that bounds what it holds while a table
-// is read: texts that come after that are read as they are.
+// Equal texts read from one table share one text.  A household writes the same few comments
+// again and again ("Biedronka", "czynsz za mieszkanie"), and a million expenses hold a million
+// comments: shared, each costs the record a pointer.  A record given another text later gets a
+// text of its own; a shared one is never changed.  The table stops growing at a size that bounds
+// what it holds while a table is read: texts that come after that are read each on its own.
 class TPulaTekstow {
 public:
-    QString Tekst(const char* s, int n) {
+    TTekstWspolny Tekst(const char* s, int n) {
         const QByteArray klucz = QByteArray::fromRawData(s, n);
         if (auto it = fTeksty.constFind(klucz); it != fTeksty.constEnd()) return *it;
-        QString t = QString::fromUtf8(s, n);
+        TTekstWspolny t(QString::fromUtf8(s, n));
         if (fTeksty.size() < kNajwiecej) fTeksty.insert(QByteArray(s, n), t);
         return t;
     }
 
 private:
     static constexpr qsizetype kNajwiecej = 1 << 14;
-    QHash<QByteArray, QString> fTeksty;
+    QHash<QByteArray, TTekstWspolny> fTeksty;
 };
 
 // Reads the rows of one table query, column by name, with the conversions of the data file.
@@ -168,13 +167,13 @@ public:
         if (!s || n == 0) return QString();
         return QString::fromUtf8(s, n);
     }
-    // The same, equal texts sharing their data through the table.
-    QString Tekst(int k, TPulaTekstow& pula) const {
+    // The same as a text shared with the equal ones the table handed out before.
+    TTekstWspolny Tekst(int k, TPulaTekstow& pula) const {
         sqlite3_value* w = Wartosc(k);
-        if (sqlite3_value_type(w) == SQLITE_NULL) return QString();
+        if (sqlite3_value_type(w) == SQLITE_NULL) return TTekstWspolny();
         int n = 0;
         const char* s = TekstUtf8(w, n);
-        if (!s || n == 0) return QString();
+        if (!s || n == 0) return TTekstWspolny();
         return pula.Tekst(s, n);
     }
 
@@ -221,8 +220,10 @@ struct TKolumnyWydatkow {
           osz(c.Kolumna("IdKategoriaOszczednosci")), data(c.Kolumna("Data")), osoba(c.Kolumna("IdOsoba")),
           kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")), zal(c.Kolumna("Zalacznik")) {}
     std::unique_ptr<TWydatek> Rekord(const TCzytnik& c) const {
-        return std::make_unique<TWydatek>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
-                                          c.Tekst(kom, komentarze), BezZmian, c.Tekst(zal), c.Flaga(zl));
+        auto r = std::make_unique<TWydatek>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
+                                            QString(), BezZmian, c.Tekst(zal), c.Flaga(zl));
+        r->SetKomentarzWspolny(c.Tekst(kom, komentarze));
+        return r;
     }
     mutable TPulaTekstow komentarze;
 };
@@ -234,8 +235,10 @@ struct TKolumnyPrzychodow {
           osz(c.Kolumna("IdKategoriaOszczednosci")), data(c.Kolumna("Data")), osoba(c.Kolumna("IdOsoba")),
           kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")) {}
     std::unique_ptr<TPrzychod> Rekord(const TCzytnik& c) const {
-        return std::make_unique<TPrzychod>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
-                                           c.Tekst(kom, komentarze), BezZmian, c.Flaga(zl));
+        auto r = std::make_unique<TPrzychod>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
+                                             QString(), BezZmian, c.Flaga(zl));
+        r->SetKomentarzWspolny(c.Tekst(kom, komentarze));
+        return r;
     }
     mutable TPulaTekstow komentarze;
 };
@@ -347,18 +350,25 @@ void PosortujOdNajnowszych(TLista<T>& lista, std::vector<TMigawkaListy::TWpis>& 
         klucze.push_back(Klucz(r.Data().Wartosc(), r.Id(), static_cast<std::uint32_t>(wczytany)));
         if (i > 0 && klucze[i].id <= klucze[i - 1].id) idyWKolejnosci = false;
     }
-    if (!std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
-        if (n < 1024)
-            std::sort(klucze.begin(), klucze.end(), Wczesniej);
-        else
-            SortujPozycyjnie(klucze, idyWKolejnosci);
+    if (std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
+        for (std::size_t k = 0; k < n; ++k) wpisy[klucze[k].wczytany].indeks = static_cast<std::uint32_t>(k);
+        std::reverse(elementy.begin(), elementy.end());
+        return;
     }
-    // The records move to their places: the entries, in the order read, hold every one of them,
-    // so the list lets go of them all and takes each back at its place (nothing here can fail).
-    for (std::size_t k = 0; k < n; ++k) wpisy[klucze[k].wczytany].indeks = static_cast<std::uint32_t>(k);
+    // The entries, in the order read, hold every record, so the list lets go of them and of its
+    // array while the keys are sorted (the peak of a load), and takes each back at its place.
     for (auto& r : elementy) r.release();
-    for (std::size_t k = 0; k < n; ++k)
-        elementy[k].reset(const_cast<T*>(static_cast<const T*>(wpisy[klucze[k].wczytany].rekord)));
+    std::remove_reference_t<decltype(elementy)>().swap(elementy);
+    if (n < 1024)
+        std::sort(klucze.begin(), klucze.end(), Wczesniej);
+    else
+        SortujPozycyjnie(klucze, idyWKolejnosci);
+    elementy.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        TMigawkaListy::TWpis& w = wpisy[klucze[k].wczytany];
+        w.indeks = static_cast<std::uint32_t>(k);
+        elementy.emplace_back(const_cast<T*>(static_cast<const T*>(w.rekord)));
+    }
 }
 
 // Reads a whole table of expenses or incomes, newest first, and takes the snapshot of the list.

@@ -11,37 +11,51 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 inline constexpr std::uint32_t kWagaDomyslna = 2147483647u;
 
 // Month label and year of a record date.
 QString MiesiacRekordu(TDateTime data);
 
-// A text that most records leave empty (an expense's attachment): one pointer in the record
-// instead of a whole QString, the text itself on the heap only when there is one.  Null and empty
-// stay apart, as they do for QString.
-class TTekstRzadki {
+// A text of a record that many records share or leave empty (a comment, an attachment): one
+// pointer in the record to a counted text that is never changed once made.  Copies of a record,
+// and the records a load finds with equal comments, point at one text; a record given another
+// text gets a new one.  Null and empty stay apart, as they do for QString.
+class TTekstWspolny {
 public:
-    TTekstRzadki() = default;
-    explicit TTekstRzadki(const QString& t) : f(t.isNull() ? nullptr : std::make_unique<QString>(t)) {}
-    TTekstRzadki(const TTekstRzadki& o) : f(o.f ? std::make_unique<QString>(*o.f) : nullptr) {}
-    TTekstRzadki(TTekstRzadki&&) noexcept = default;
-    TTekstRzadki& operator=(const TTekstRzadki& o) {
-        if (this != &o) f = o.f ? std::make_unique<QString>(*o.f) : nullptr;
+    TTekstWspolny() = default;
+    explicit TTekstWspolny(const QString& t) : f(t.isNull() ? nullptr : new TWezel(t)) {}
+    TTekstWspolny(const TTekstWspolny& o) noexcept : f(o.f) {
+        if (f) f->licznik.fetch_add(1, std::memory_order_relaxed);
+    }
+    TTekstWspolny(TTekstWspolny&& o) noexcept : f(std::exchange(o.f, nullptr)) {}
+    TTekstWspolny& operator=(TTekstWspolny o) noexcept {
+        std::swap(f, o.f);
         return *this;
     }
-    TTekstRzadki& operator=(TTekstRzadki&&) noexcept = default;
+    ~TTekstWspolny() {
+        if (f && f->licznik.fetch_sub(1, std::memory_order_acq_rel) == 1) delete f;
+    }
 
-    QString Tekst() const { return f ? *f : QString(); }
+    QString Tekst() const { return f ? f->tekst : QString(); }
+    // Whether both point at one text (not merely equal ones).
+    bool TenSam(const TTekstWspolny& o) const { return f == o.f; }
 
 private:
-    std::unique_ptr<QString> f;
+    struct TWezel {
+        explicit TWezel(const QString& t) : tekst(t) {}
+        std::atomic<int> licznik{1};
+        const QString tekst;
+    };
+    TWezel* f = nullptr;
 };
 
-// A million expenses are held in memory at once, so the fields are laid out without holes (72
-// bytes: the allocator's 80-byte size class) and the rare attachment is a pointer.
+// A million expenses are held in memory at once, so the fields are laid out without holes and
+// the texts are pointers: 56 bytes, the allocator's 64-byte size class (112 with QStrings).
 class TWydatek {
 public:
     TWydatek() { Clear(); }
@@ -61,11 +75,16 @@ public:
     KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
     KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
-    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    QString Komentarz() const { return fKomentarz.Tekst(); }
+    void SetKomentarz(const QString& v) {
+        if (!(Komentarz() == v)) fKomentarz = TTekstWspolny(v);
+    }
+    // The comment as a text shared with other records (loading hands out equal ones so).
+    void SetKomentarzWspolny(const TTekstWspolny& v) { fKomentarz = v; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     QString Zalacznik() const { return fZalacznik.Tekst(); }
     void SetZalacznik(const QString& v) {
-        if (!(Zalacznik() == v)) fZalacznik = TTekstRzadki(v);
+        if (!(Zalacznik() == v)) fZalacznik = TTekstWspolny(v);
     }
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
@@ -80,8 +99,8 @@ private:
     int fIdOsoba;
     double fIle_;
     TDateTime fData;
-    QString fKomentarz;
-    TTekstRzadki fZalacznik;
+    TTekstWspolny fKomentarz;
+    TTekstWspolny fZalacznik;
     bool fZlecenieStale;
     TTypModyfikacji fZmiany;
 };
@@ -92,9 +111,9 @@ public:
     TPrzychod(int aId, int aIdKategoriaPrzychody, double aIle, int aIdKategoriaOszczednosci,
               TDateTime aData, int aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
               bool aZlecenieStale)
-        : fId(aId), fIdKategoriaPrzychody(aIdKategoriaPrzychody), fIle_(aIle),
-          fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fData(aData), fIdOsoba(aIdOsoba),
-          fKomentarz(aOpis), fZlecenieStale(aZlecenieStale), fZmiany(aModyfikacja) {}
+        : fId(aId), fIdKategoriaPrzychody(aIdKategoriaPrzychody), fIdKategoriaOszczednosci(aIdKategoriaOszczednosci),
+          fIdOsoba(aIdOsoba), fIle_(aIle), fData(aData), fKomentarz(aOpis), fZlecenieStale(aZlecenieStale),
+          fZmiany(aModyfikacja) {}
 
     void Clear() { *this = TPrzychod(-1, -1, 0.0, -1, TDateTime::Teraz(), -1, {}, BezZmian, false); }
 
@@ -104,7 +123,11 @@ public:
     KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
     KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
-    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    QString Komentarz() const { return fKomentarz.Tekst(); }
+    void SetKomentarz(const QString& v) {
+        if (!(Komentarz() == v)) fKomentarz = TTekstWspolny(v);
+    }
+    void SetKomentarzWspolny(const TTekstWspolny& v) { fKomentarz = v; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
@@ -112,13 +135,14 @@ public:
     int Rok() const { return fData.Rok(); }
 
 private:
+    // Laid out as TWydatek: 48 bytes.
     int fId;
     int fIdKategoriaPrzychody;
-    double fIle_;
     int fIdKategoriaOszczednosci;
-    TDateTime fData;
     int fIdOsoba;
-    QString fKomentarz;
+    double fIle_;
+    TDateTime fData;
+    TTekstWspolny fKomentarz;
     bool fZlecenieStale;
     TTypModyfikacji fZmiany;
 };
