@@ -9,7 +9,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "db/DataBazy.h"
-#include "db/Przeladowanie.h"
+#include "db/PrzeladowanieMigawki.h"
 
 #include <QHash>
 
@@ -382,7 +382,8 @@ void WczytajCalosc(TPolaczenie& baza, const QString& nazwa, TLista<T>& lista, TM
     const auto ile = static_cast<std::size_t>(std::max(0LL, IloscWierszy(baza, nazwa)));
     lista.Reserve(static_cast<int>(ile));
     std::vector<TMigawkaListy::TWpis> wpisy;
-    wpisy.reserve(ile);
+    // Room for the rows the next saves add: a reload brings the snapshot up to date in place.
+    wpisy.reserve(ile + ile / 512 + 16);
     while (c.Krok()) {
         // The digest is taken while the record is at hand.
         const T* r = lista.Add(k.Rekord(c));

@@ -42,6 +42,11 @@ public:
     }
 
     QString Tekst() const { return f ? f->tekst : QString(); }
+    // The text without a copy (for walks over a million records: no count goes up and down).
+    const QString& Ref() const {
+        static const QString kBrak;
+        return f ? f->tekst : kBrak;
+    }
     // Whether both point at one text (not merely equal ones).
     bool TenSam(const TTekstWspolny& o) const { return f == o.f; }
 
@@ -81,6 +86,8 @@ public:
     }
     // The comment as a text shared with other records (loading hands out equal ones so).
     void SetKomentarzWspolny(const TTekstWspolny& v) { fKomentarz = v; }
+    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
+    const TTekstWspolny& ZalacznikWspolny() const { return fZalacznik; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     QString Zalacznik() const { return fZalacznik.Tekst(); }
     void SetZalacznik(const QString& v) {
@@ -128,6 +135,7 @@ public:
         if (!(Komentarz() == v)) fKomentarz = TTekstWspolny(v);
     }
     void SetKomentarzWspolny(const TTekstWspolny& v) { fKomentarz = v; }
+    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
