@@ -52,8 +52,8 @@ private:
 };
 
 // A record that gained a field must have it in its digest too.
-static_assert(sizeof(TWydatek) == 104, "TWydatek changed: update SkrotRekordu(TWydatek)");
-static_assert(sizeof(TPrzychod) == 72, "TPrzychod changed: update SkrotRekordu(TPrzychod)");
+static_assert(sizeof(TWydatek) == 56, "TWydatek changed: update SkrotRekordu(TWydatek)");
+static_assert(sizeof(TPrzychod) == 48, "TPrzychod changed: update SkrotRekordu(TPrzychod)");
 
 }  // namespace
 
@@ -64,8 +64,8 @@ std::uint64_t SkrotRekordu(const TWydatek& w) {
     s.Liczba(w.Ile());
     s.Liczba(w.Data().Wartosc());
     s.Pary(w.ZlecenieStale() ? 1 : 0, static_cast<int>(w.Zmiany()));
-    s.Tekst(w.Komentarz());
-    s.Tekst(w.Zalacznik());
+    s.Tekst(w.KomentarzWspolny().Ref());
+    s.Tekst(w.ZalacznikWspolny().Ref());
     return s.Wynik();
 }
 
@@ -76,7 +76,7 @@ std::uint64_t SkrotRekordu(const TPrzychod& p) {
     s.Liczba(p.Ile());
     s.Liczba(p.Data().Wartosc());
     s.Pary(p.ZlecenieStale() ? 1 : 0, static_cast<int>(p.Zmiany()));
-    s.Tekst(p.Komentarz());
+    s.Tekst(p.KomentarzWspolny().Ref());
     return s.Wynik();
 }
 

@@ -9,7 +9,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "db/DataBazy.h"
-#include "db/Przeladowanie.h"
+#include "db/PrzeladowanieMigawki.h"
 
 #include <QHash>
 
@@ -32,6 +32,26 @@ const QString kBrakKolekcji =
 // The link shown as the description of the deposits summary entry.
 const QString kOpisWpisuLokat =
     QStringLiteral("<a href=\"https://www.money.pl/banki/rankingi/lokaty/\">Ranking lokat bankowych</a>");
+
+// Equal texts read from one table share one text.  A household writes the same few comments
+// again and again ("Biedronka", "czynsz za mieszkanie"), and a million expenses hold a million
+// comments: shared, each costs the record a pointer.  A record given another text later gets a
+// text of its own; a shared one is never changed.  The table stops growing at a size that bounds
+// what it holds while a table is read: texts that come after that are read each on its own.
+class TPulaTekstow {
+public:
+    TTekstWspolny Tekst(const char* s, int n) {
+        const QByteArray klucz = QByteArray::fromRawData(s, n);
+        if (auto it = fTeksty.constFind(klucz); it != fTeksty.constEnd()) return *it;
+        TTekstWspolny t(QString::fromUtf8(s, n));
+        if (fTeksty.size() < kNajwiecej) fTeksty.insert(QByteArray(s, n), t);
+        return t;
+    }
+
+private:
+    static constexpr qsizetype kNajwiecej = 1 << 14;
+    QHash<QByteArray, TTekstWspolny> fTeksty;
+};
 
 // Reads the rows of one table query, column by name, with the conversions of the data file.
 class TCzytnik {
@@ -147,6 +167,15 @@ public:
         if (!s || n == 0) return QString();
         return QString::fromUtf8(s, n);
     }
+    // The same as a text shared with the equal ones the table handed out before.
+    TTekstWspolny Tekst(int k, TPulaTekstow& pula) const {
+        sqlite3_value* w = Wartosc(k);
+        if (sqlite3_value_type(w) == SQLITE_NULL) return TTekstWspolny();
+        int n = 0;
+        const char* s = TekstUtf8(w, n);
+        if (!s || n == 0) return TTekstWspolny();
+        return pula.Tekst(s, n);
+    }
 
 private:
     sqlite3_value* Wartosc(int k) const { return sqlite3_column_value(fPolecenie.Uchwyt(), k); }
@@ -191,9 +220,12 @@ struct TKolumnyWydatkow {
           osz(c.Kolumna("IdKategoriaOszczednosci")), data(c.Kolumna("Data")), osoba(c.Kolumna("IdOsoba")),
           kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")), zal(c.Kolumna("Zalacznik")) {}
     std::unique_ptr<TWydatek> Rekord(const TCzytnik& c) const {
-        return std::make_unique<TWydatek>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
-                                          c.Tekst(kom), BezZmian, c.Tekst(zal), c.Flaga(zl));
+        auto r = std::make_unique<TWydatek>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
+                                            QString(), BezZmian, c.Tekst(zal), c.Flaga(zl));
+        r->SetKomentarzWspolny(c.Tekst(kom, komentarze));
+        return r;
     }
+    mutable TPulaTekstow komentarze;
 };
 
 struct TKolumnyPrzychodow {
@@ -203,9 +235,12 @@ struct TKolumnyPrzychodow {
           osz(c.Kolumna("IdKategoriaOszczednosci")), data(c.Kolumna("Data")), osoba(c.Kolumna("IdOsoba")),
           kom(c.Kolumna("Komentarz")), zl(c.Kolumna("ZlecenieStale")) {}
     std::unique_ptr<TPrzychod> Rekord(const TCzytnik& c) const {
-        return std::make_unique<TPrzychod>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
-                                           c.Tekst(kom), BezZmian, c.Flaga(zl));
+        auto r = std::make_unique<TPrzychod>(c.Int(id), c.Int(kat), c.Real(ile), c.Int(osz), c.Data(data), c.Int(osoba),
+                                             QString(), BezZmian, c.Flaga(zl));
+        r->SetKomentarzWspolny(c.Tekst(kom, komentarze));
+        return r;
     }
+    mutable TPulaTekstow komentarze;
 };
 
 // One read transaction around the check of the counters and the reading of a large list: no
@@ -297,34 +332,43 @@ void SortujPozycyjnie(std::vector<TKluczSortowania>& klucze, bool idyWKolejnosci
         });
 }
 
-// Sorts the list into the loaders' order.  Rows usually lie oldest first, so after reversing them
-// the check alone is often enough.  Returns, for every place in the sorted list, the place the
-// record had among the rows as they were read.
+// Sorts the list, whose records lie as they were read, into the loaders' order, and notes in
+// each entry of the snapshot (one per record, in the order read) the record's place in the
+// sorted list.  Rows usually lie oldest first, so the keys are taken from the last row read to
+// the first and the check alone is often enough.  Of what sorting needs, only the keys and the
+// radix sort's buffer are held beside the list, 32 bytes a record, and only while it sorts.
 template <class T>
-std::vector<std::uint32_t> PosortujOdNajnowszych(TLista<T>& lista) {
+void PosortujOdNajnowszych(TLista<T>& lista, std::vector<TMigawkaListy::TWpis>& wpisy) {
     auto& elementy = lista.Elementy();
     const std::size_t n = elementy.size();
-    std::reverse(elementy.begin(), elementy.end());
     std::vector<TKluczSortowania> klucze;
     klucze.reserve(n);
-    bool idyWKolejnosci = true;  // ids falling as the rows come (true for rows read in id order)
+    bool idyWKolejnosci = true;  // ids falling as the keys come (true for rows read in id order)
     for (std::size_t i = 0; i < n; ++i) {
-        klucze.push_back(Klucz(elementy[i]->Data().Wartosc(), elementy[i]->Id(), static_cast<std::uint32_t>(n - 1 - i)));
+        const std::size_t wczytany = n - 1 - i;
+        const T& r = *elementy[wczytany];
+        klucze.push_back(Klucz(r.Data().Wartosc(), r.Id(), static_cast<std::uint32_t>(wczytany)));
         if (i > 0 && klucze[i].id <= klucze[i - 1].id) idyWKolejnosci = false;
     }
-    if (!std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
-        if (n < 1024)
-            std::sort(klucze.begin(), klucze.end(), Wczesniej);
-        else
-            SortujPozycyjnie(klucze, idyWKolejnosci);
-        std::remove_reference_t<decltype(elementy)> posortowane;
-        posortowane.reserve(n);
-        for (const TKluczSortowania& k : klucze) posortowane.push_back(std::move(elementy[n - 1 - k.wczytany]));
-        elementy.swap(posortowane);
+    if (std::is_sorted(klucze.begin(), klucze.end(), Wczesniej)) {
+        for (std::size_t k = 0; k < n; ++k) wpisy[klucze[k].wczytany].indeks = static_cast<std::uint32_t>(k);
+        std::reverse(elementy.begin(), elementy.end());
+        return;
     }
-    std::vector<std::uint32_t> miejsce(n);
-    for (std::size_t k = 0; k < n; ++k) miejsce[k] = klucze[k].wczytany;
-    return miejsce;
+    // The entries, in the order read, hold every record, so the list lets go of them and of its
+    // array while the keys are sorted (the peak of a load), and takes each back at its place.
+    for (auto& r : elementy) r.release();
+    std::remove_reference_t<decltype(elementy)>().swap(elementy);
+    if (n < 1024)
+        std::sort(klucze.begin(), klucze.end(), Wczesniej);
+    else
+        SortujPozycyjnie(klucze, idyWKolejnosci);
+    elementy.reserve(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        TMigawkaListy::TWpis& w = wpisy[klucze[k].wczytany];
+        w.indeks = static_cast<std::uint32_t>(k);
+        elementy.emplace_back(const_cast<T*>(static_cast<const T*>(w.rekord)));
+    }
 }
 
 // Reads a whole table of expenses or incomes, newest first, and takes the snapshot of the list.
@@ -337,18 +381,17 @@ void WczytajCalosc(TPolaczenie& baza, const QString& nazwa, TLista<T>& lista, TM
     lista.Clear();
     const auto ile = static_cast<std::size_t>(std::max(0LL, IloscWierszy(baza, nazwa)));
     lista.Reserve(static_cast<int>(ile));
-    std::vector<const T*> wczytane;
-    std::vector<std::uint64_t> skroty;
-    wczytane.reserve(ile);
-    skroty.reserve(ile);
+    std::vector<TMigawkaListy::TWpis> wpisy;
+    // Room for the rows the next saves add: a reload brings the snapshot up to date in place.
+    wpisy.reserve(ile + ile / 512 + 16);
     while (c.Krok()) {
         // The digest is taken while the record is at hand.
         const T* r = lista.Add(k.Rekord(c));
-        wczytane.push_back(r);
-        skroty.push_back(SkrotRekordu(*r));
+        wpisy.push_back({r, SkrotRekordu(*r), 0, r->Id()});
     }
-    const std::vector<std::uint32_t> miejsce = PosortujOdNajnowszych(lista);
-    przeladowanie::ZbudujMigawke(lista, wczytane, skroty, miejsce, m);
+    PosortujOdNajnowszych(lista, wpisy);
+    m.doSprawdzenia = std::move(wpisy);
+    m.wazna = true;
 }
 
 

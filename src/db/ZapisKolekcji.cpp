@@ -13,6 +13,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <initializer_list>
 #include <type_traits>
 #include <unordered_set>
@@ -177,6 +178,7 @@ public:
     QStringList fPolecenia;
     TOpisyPolecen fOpisy;                        // rows of expenses and incomes the statements write
     std::unordered_set<const void*> fPominiete;  // records a check kept back
+    std::vector<const void*> fZapisaneWpisy;     // expenses or incomes the statements write
     bool fPrzelewy = false;                      // the transfer history was written too
     const QStringList& Raport() const { return fRaport.Linie(); }
     TTabele Tabela() const { return fTabela; }
@@ -288,10 +290,12 @@ void TBudowaZapisu::Wpisy(const TLista<T>& lista, const char* tabela) {
             }
             fPolecenia << ZapisWpisu(r);
             Opisz(r.Zmiany() == Zmieniono ? TOpisPolecenia::Zmiana : TOpisPolecenia::Dodanie, r.Id());
+            fZapisaneWpisy.push_back(&r);
             break;
         case Usunieto:
             fPolecenia << Usun(tabela, r.Id());
             Opisz(TOpisPolecenia::Usuniecie, r.Id());
+            fZapisaneWpisy.push_back(&r);
             break;
         }
     }
@@ -832,6 +836,27 @@ void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pom
     });
 }
 
+// The same for expenses and incomes, whose every changed record the statements either write or
+// keep back: only the records written are looked at.  A million records are not followed one by
+// one for the few a save writes; the list's array is walked for the new and deleted ones alone.
+template <class T>
+void OznaczZapisaneWpisy(TLista<T>& lista, const std::vector<const void*>& zapisane) {
+    std::vector<const void*> wychodza;
+    for (const void* p : zapisane) {
+        T* r = const_cast<T*>(static_cast<const T*>(p));
+        if (r->Zmiany() == Zmieniono)
+            r->SetZmiany(BezZmian);
+        else
+            wychodza.push_back(p);
+    }
+    if (wychodza.empty()) return;
+    ZmienionoRekord();
+    std::sort(wychodza.begin(), wychodza.end());
+    std::erase_if(lista.Elementy(), [&wychodza](const std::unique_ptr<T>& r) {
+        return std::binary_search(wychodza.begin(), wychodza.end(), static_cast<const void*>(r.get()));
+    });
+}
+
 // Reloads a list from the file and puts back the records a check kept back: new ones with their
 // temporary ids, changed and deleted ones in place of the row the file still holds.  The list
 // keeps its unsaved flag for them.
@@ -880,7 +905,10 @@ void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const s
 // Marks as saved what a save of `tabela` wrote (every record it did not keep back): the savings
 // carry the transfers written with them, a deposit its schedule and the other way round; of the
 // savings states only the deleted ones leave (the others were rewritten as they are).
-void OznaczZapisaneTabeli(TKolekcjeDanych& k, TTabele tabela, const std::unordered_set<const void*>& p) {
+void OznaczZapisaneTabeli(TKolekcjeDanych& k, TTabele tabela, const std::unordered_set<const void*>& p,
+                          const std::vector<const void*>& zapisaneWpisy) {
+    if (tabela == TTabele::Wydatki) return OznaczZapisaneWpisy(k.Wydatki(), zapisaneWpisy);
+    if (tabela == TTabele::Przychody) return OznaczZapisaneWpisy(k.Przychody(), zapisaneWpisy);
     if (tabela == TTabele::Lokaty || tabela == TTabele::HarmonogramyLokatBankowych) {
         OznaczZapisane(k.Lokaty(), p);
         OznaczZapisane(k.HarmonogramyLokatBankowych(), p);
@@ -930,7 +958,7 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
         {
             TKolekcjeDanych& k = *fKolekcje;
             const auto& p = budowa.fPominiete;
-            OznaczZapisaneTabeli(k, tabela, p);
+            OznaczZapisaneTabeli(k, tabela, p, budowa.fZapisaneWpisy);
         }
         try {
             if (!budowa.fPominiete.empty()) {
@@ -1016,7 +1044,7 @@ TWynikZapisuRazem TProjektDB::ZapiszKolekcjeRazem(const std::vector<TTabele>& ta
     // In the file now: none of these records may be written a second time.
     for (const auto& b : budowy) {
         const auto& p = b->fPominiete;
-        OznaczZapisaneTabeli(k, b->Tabela(), p);
+        OznaczZapisaneTabeli(k, b->Tabela(), p, b->fZapisaneWpisy);
     }
     try {
         for (const auto& b : budowy) {

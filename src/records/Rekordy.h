@@ -11,24 +11,65 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 inline constexpr std::uint32_t kWagaDomyslna = 2147483647u;
 
 // Month label and year of a record date.
 QString MiesiacRekordu(TDateTime data);
 
+// A text of a record that many records share or leave empty (a comment, an attachment): one
+// pointer in the record to a counted text that is never changed once made.  Copies of a record,
+// and the records a load finds with equal comments, point at one text; a record given another
+// text gets a new one.  Null and empty stay apart, as they do for QString.
+class TTekstWspolny {
+public:
+    TTekstWspolny() = default;
+    explicit TTekstWspolny(const QString& t) : f(t.isNull() ? nullptr : new TWezel(t)) {}
+    TTekstWspolny(const TTekstWspolny& o) noexcept : f(o.f) {
+        if (f) f->licznik.fetch_add(1, std::memory_order_relaxed);
+    }
+    TTekstWspolny(TTekstWspolny&& o) noexcept : f(std::exchange(o.f, nullptr)) {}
+    TTekstWspolny& operator=(TTekstWspolny o) noexcept {
+        std::swap(f, o.f);
+        return *this;
+    }
+    ~TTekstWspolny() {
+        if (f && f->licznik.fetch_sub(1, std::memory_order_acq_rel) == 1) delete f;
+    }
+
+    QString Tekst() const { return f ? f->tekst : QString(); }
+    // The text without a copy (for walks over a million records: no count goes up and down).
+    const QString& Ref() const {
+        static const QString kBrak;
+        return f ? f->tekst : kBrak;
+    }
+    // Whether both point at one text (not merely equal ones).
+    bool TenSam(const TTekstWspolny& o) const { return f == o.f; }
+
+private:
+    struct TWezel {
+        explicit TWezel(const QString& t) : tekst(t) {}
+        std::atomic<int> licznik{1};
+        const QString tekst;
+    };
+    TWezel* f = nullptr;
+};
+
+// A million expenses are held in memory at once, so the fields are laid out without holes and
+// the texts are pointers: 56 bytes, the allocator's 64-byte size class (112 with QStrings).
 class TWydatek {
 public:
     TWydatek() { Clear(); }
     TWydatek(int aId, int aIdKategoriaWydatki, double aIle, int aIdKategoriaOszczednosci,
              TDateTime aData, int aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
              const QString& aZalacznik, bool aZlecenieStale)
-        : fId(aId), fIdKategoriaWydatki(aIdKategoriaWydatki), fIle_(aIle),
-          fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fData(aData), fIdOsoba(aIdOsoba),
-          fKomentarz(aOpis), fZlecenieStale(aZlecenieStale), fZalacznik(aZalacznik),
-          fZmiany(aModyfikacja) {}
+        : fId(aId), fIdKategoriaWydatki(aIdKategoriaWydatki), fIdKategoriaOszczednosci(aIdKategoriaOszczednosci),
+          fIdOsoba(aIdOsoba), fIle_(aIle), fData(aData), fKomentarz(aOpis), fZalacznik(aZalacznik),
+          fZlecenieStale(aZlecenieStale), fZmiany(aModyfikacja) {}
     ~TWydatek() = default;
 
     void Clear() { *this = TWydatek(-1, -1, 0.0, -1, TDateTime::Teraz(), -1, {}, BezZmian, {}, false); }
@@ -39,9 +80,26 @@ public:
     KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
     KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
-    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    QString Komentarz() const { return fKomentarz.Tekst(); }
+    void SetKomentarz(const QString& v) {
+        if (Komentarz() == v) return;
+        fKomentarz = TTekstWspolny(v);
+        ZmienionoRekord();
+    }
+    // The comment as a text shared with other records (loading hands out equal ones so).
+    void SetKomentarzWspolny(const TTekstWspolny& v) {
+        fKomentarz = v;
+        ZmienionoRekord();
+    }
+    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
+    const TTekstWspolny& ZalacznikWspolny() const { return fZalacznik; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
-    KASOMIR_WLASCIWOSC(QString, Zalacznik, fZalacznik)
+    QString Zalacznik() const { return fZalacznik.Tekst(); }
+    void SetZalacznik(const QString& v) {
+        if (Zalacznik() == v) return;
+        fZalacznik = TTekstWspolny(v);
+        ZmienionoRekord();
+    }
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
     QString Miesiac() const { return MiesiacRekordu(fData); }
@@ -51,13 +109,13 @@ public:
 private:
     int fId;
     int fIdKategoriaWydatki;
-    double fIle_;
     int fIdKategoriaOszczednosci;
-    TDateTime fData;
     int fIdOsoba;
-    QString fKomentarz;
+    double fIle_;
+    TDateTime fData;
+    TTekstWspolny fKomentarz;
+    TTekstWspolny fZalacznik;
     bool fZlecenieStale;
-    QString fZalacznik;
     TTypModyfikacji fZmiany;
 };
 
@@ -67,9 +125,9 @@ public:
     TPrzychod(int aId, int aIdKategoriaPrzychody, double aIle, int aIdKategoriaOszczednosci,
               TDateTime aData, int aIdOsoba, const QString& aOpis, TTypModyfikacji aModyfikacja,
               bool aZlecenieStale)
-        : fId(aId), fIdKategoriaPrzychody(aIdKategoriaPrzychody), fIle_(aIle),
-          fIdKategoriaOszczednosci(aIdKategoriaOszczednosci), fData(aData), fIdOsoba(aIdOsoba),
-          fKomentarz(aOpis), fZlecenieStale(aZlecenieStale), fZmiany(aModyfikacja) {}
+        : fId(aId), fIdKategoriaPrzychody(aIdKategoriaPrzychody), fIdKategoriaOszczednosci(aIdKategoriaOszczednosci),
+          fIdOsoba(aIdOsoba), fIle_(aIle), fData(aData), fKomentarz(aOpis), fZlecenieStale(aZlecenieStale),
+          fZmiany(aModyfikacja) {}
 
     void Clear() { *this = TPrzychod(-1, -1, 0.0, -1, TDateTime::Teraz(), -1, {}, BezZmian, false); }
 
@@ -79,7 +137,17 @@ public:
     KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
     KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
-    KASOMIR_WLASCIWOSC(QString, Komentarz, fKomentarz)
+    QString Komentarz() const { return fKomentarz.Tekst(); }
+    void SetKomentarz(const QString& v) {
+        if (Komentarz() == v) return;
+        fKomentarz = TTekstWspolny(v);
+        ZmienionoRekord();
+    }
+    void SetKomentarzWspolny(const TTekstWspolny& v) {
+        fKomentarz = v;
+        ZmienionoRekord();
+    }
+    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
@@ -87,13 +155,14 @@ public:
     int Rok() const { return fData.Rok(); }
 
 private:
+    // Laid out as TWydatek: 48 bytes.
     int fId;
     int fIdKategoriaPrzychody;
-    double fIle_;
     int fIdKategoriaOszczednosci;
-    TDateTime fData;
     int fIdOsoba;
-    QString fKomentarz;
+    double fIle_;
+    TDateTime fData;
+    TTekstWspolny fKomentarz;
     bool fZlecenieStale;
     TTypModyfikacji fZmiany;
 };
