@@ -59,6 +59,21 @@ private:
     TWezel* f = nullptr;
 };
 
+// The accessors of a shared text: the text, a setter that gives the record a new one, and the
+// shared text itself to read or to hand over (a load gives equal texts one holder).
+#define KASOMIR_TEKST_WSPOLNY(Nazwa, pole)                    \
+    QString Nazwa() const { return pole.Tekst(); }            \
+    void Set##Nazwa(const QString& v) {                       \
+        if (Nazwa() == v) return;                             \
+        pole = TTekstWspolny(v);                              \
+        ZmienionoRekord();                                    \
+    }                                                         \
+    void Set##Nazwa##Wspolny(const TTekstWspolny& v) {        \
+        pole = v;                                             \
+        ZmienionoRekord();                                    \
+    }                                                         \
+    const TTekstWspolny& Nazwa##Wspolny() const { return pole; }
+
 // A million expenses are held in memory at once, so the fields are laid out without holes and
 // the texts are pointers: 56 bytes, the allocator's 64-byte size class (112 with QStrings).
 class TWydatek {
@@ -80,26 +95,10 @@ public:
     KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
     KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
-    QString Komentarz() const { return fKomentarz.Tekst(); }
-    void SetKomentarz(const QString& v) {
-        if (Komentarz() == v) return;
-        fKomentarz = TTekstWspolny(v);
-        ZmienionoRekord();
-    }
     // The comment as a text shared with other records (loading hands out equal ones so).
-    void SetKomentarzWspolny(const TTekstWspolny& v) {
-        fKomentarz = v;
-        ZmienionoRekord();
-    }
-    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
-    const TTekstWspolny& ZalacznikWspolny() const { return fZalacznik; }
+    KASOMIR_TEKST_WSPOLNY(Komentarz, fKomentarz)
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
-    QString Zalacznik() const { return fZalacznik.Tekst(); }
-    void SetZalacznik(const QString& v) {
-        if (Zalacznik() == v) return;
-        fZalacznik = TTekstWspolny(v);
-        ZmienionoRekord();
-    }
+    KASOMIR_TEKST_WSPOLNY(Zalacznik, fZalacznik)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
     QString Miesiac() const { return MiesiacRekordu(fData); }
@@ -137,17 +136,7 @@ public:
     KASOMIR_WLASCIWOSC(int, IdKategoriaOszczednosci, fIdKategoriaOszczednosci)
     KASOMIR_WLASCIWOSC(TDateTime, Data, fData)
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
-    QString Komentarz() const { return fKomentarz.Tekst(); }
-    void SetKomentarz(const QString& v) {
-        if (Komentarz() == v) return;
-        fKomentarz = TTekstWspolny(v);
-        ZmienionoRekord();
-    }
-    void SetKomentarzWspolny(const TTekstWspolny& v) {
-        fKomentarz = v;
-        ZmienionoRekord();
-    }
-    const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
+    KASOMIR_TEKST_WSPOLNY(Komentarz, fKomentarz)
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 

@@ -13,6 +13,7 @@
 #include "ui/pages/Eksport.h"
 #include "ui/window/OknoGlowne.h"
 
+#include "GospodarstwoWygenerowane.h"
 #include "OknoTestowe.h"
 
 #include <QProcess>
@@ -124,16 +125,7 @@ class TestAnalizyLeniwe : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime::currentDateTime()));
-        QDir().mkpath(QFileInfo(fPlik).absolutePath());
-        const QString cli = qEnvironmentVariable("KASOMIR_CLI");
-        QProcess p;
-        p.start(cli, {QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"), QStringLiteral("600"),
-                      QStringLiteral("--seed"), QStringLiteral("28")});
-        QVERIFY2(p.waitForFinished(60000) && p.exitCode() == 0, qPrintable(cli + QString::fromUtf8(p.readAllStandardError())));
-        OknoTestowe::PrzygotujPlik(fPlik, {});
-    }
+    void initTestCase() { GospodarstwoWygenerowane::Przygotuj(fKatalog, fPlik, 600, 28); }
     void cleanupTestCase() { OknoTestowe::Zakoncz(fKatalog); }
 
     // Every table command for all entries, for a year and for a month where it takes them, and

@@ -12,6 +12,7 @@
 #include "ui/window/OknoGlowne.h"
 #include "ui/window/PasekStanu.h"
 
+#include "GospodarstwoWygenerowane.h"
 #include "OknoTestowe.h"
 
 #include <QAction>
@@ -176,16 +177,7 @@ private Q_SLOTS:
         QVERIFY(!m.RowSource());
     }
 
-    void initTestCase() {
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime::currentDateTime()));
-        QDir().mkpath(QFileInfo(fPlik).absolutePath());
-        const QString cli = qEnvironmentVariable("KASOMIR_CLI");
-        QProcess p;
-        p.start(cli, {QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"), QStringLiteral("600"),
-                      QStringLiteral("--seed"), QStringLiteral("28")});
-        QVERIFY2(p.waitForFinished(60000) && p.exitCode() == 0, qPrintable(cli + QString::fromUtf8(p.readAllStandardError())));
-        OknoTestowe::PrzygotujPlik(fPlik, {});
-    }
+    void initTestCase() { GospodarstwoWygenerowane::Przygotuj(fKatalog, fPlik, 600, 28); }
     void cleanupTestCase() { OknoTestowe::Zakoncz(fKatalog); }
 
     void wydatkiIPrzychody_data() {

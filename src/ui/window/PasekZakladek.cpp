@@ -2,20 +2,25 @@
 
 #include <QEvent>
 
-QSize TPasekZakladek::tabSizeHint(int indeks) const {
-    const QString tekst = tabText(indeks);
-    if (const auto it = fRozmiary.constFind(tekst); it != fRozmiary.constEnd()) return it.value();
-    const QSize rozmiar = QTabBar::tabSizeHint(indeks);
-    fRozmiary.insert(tekst, rozmiar);
+namespace {
+
+// The size `pamiec` holds for the tab's text, else the one `policz` gives (then remembered).
+template <class F>
+QSize Zapamietany(QHash<QString, QSize>& pamiec, const QString& tekst, F policz) {
+    if (const auto it = pamiec.constFind(tekst); it != pamiec.constEnd()) return it.value();
+    const QSize rozmiar = policz();
+    pamiec.insert(tekst, rozmiar);
     return rozmiar;
 }
 
+}  // namespace
+
+QSize TPasekZakladek::tabSizeHint(int indeks) const {
+    return Zapamietany(fRozmiary, tabText(indeks), [&] { return QTabBar::tabSizeHint(indeks); });
+}
+
 QSize TPasekZakladek::minimumTabSizeHint(int indeks) const {
-    const QString tekst = tabText(indeks);
-    if (const auto it = fMinimalne.constFind(tekst); it != fMinimalne.constEnd()) return it.value();
-    const QSize rozmiar = QTabBar::minimumTabSizeHint(indeks);
-    fMinimalne.insert(tekst, rozmiar);
-    return rozmiar;
+    return Zapamietany(fMinimalne, tabText(indeks), [&] { return QTabBar::minimumTabSizeHint(indeks); });
 }
 
 void TPasekZakladek::changeEvent(QEvent* zdarzenie) {
