@@ -54,6 +54,8 @@ int main(int argc, char* argv[]) {
             UstawDialogi(nullptr);
             return 1;
         }
+        // KASOMIR_BENCH_TEKSTY=1: the tables written into the grid cell by cell, for comparison.
+        if (qEnvironmentVariableIntValue("KASOMIR_BENCH_TEKSTY") == 1) okno.Analizy()->UstawLeniwe(false);
         okno.resize(1182, 666);
         okno.show();
         app.processEvents();

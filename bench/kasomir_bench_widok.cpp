@@ -64,11 +64,25 @@ int main(int argc, char* argv[]) {
                 wynik = 1;
             }
         }
+        // The first showing after a change of the data: the view's snapshot of the expenses (and
+        // what is worked out from it) is taken again.
+        std::vector<double> poZmianie;
+        for (int i = 0; i < powtorzen + 1; ++i) {
+            okno.PokazTabele(Osoby);
+            app.processEvents();
+            okno.DB()->Kolekcje()->ZmienionoDane();
+            const auto t0 = Zegarek::now();
+            okno.PokazTabele(Wydatki);
+            if (i > 0) poZmianie.push_back(Ms(t0));
+        }
         char nazwa[64];
         std::snprintf(nazwa, sizeof nazwa, "show expenses (%d rows)", wydatkow);
         Wiersz(nazwa, Mediana(pokaz), cel);
         std::snprintf(nazwa, sizeof nazwa, "show expenses and paint (%d rows)", wydatkow);
         Wiersz(nazwa, Mediana(zObrazem), cel);
+        // The target of a click that changes data: 100 ms up to 100,000 expenses, 500 ms beyond.
+        std::snprintf(nazwa, sizeof nazwa, "show expenses after a change (%d rows)", wydatkow);
+        Wiersz(nazwa, Mediana(poZmianie), wydatkow > 100000 ? 500.0 : 100.0);
     }
     UstawDialogi(nullptr);
     return wynik;

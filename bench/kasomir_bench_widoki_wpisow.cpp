@@ -3,12 +3,17 @@
 // refreshing the status bar.  Prints one table row per measurement: the median, the target and
 // their ratio.
 //
-//   kasomir-bench-widoki-wpisow FILE [--repeat N] [--target MS] [--target-status MS]
+//   kasomir-bench-widoki-wpisow FILE [--repeat N] [--target MS] [--target-status MS] [--zrzut PNG]
+//
+// --zrzut saves a picture of the window at the end: the expenses filtered by "Kto", scrolled to
+// the middle of what is left.
 
 #include "WspolneBench.h"
+#include "ui/grid/Grid.h"
 #include "ui/pages/WidokiWpisow.h"
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QTabBar>
@@ -39,9 +44,11 @@ int main(int argc, char* argv[]) {
 
     // --target-status is ours; the rest is read as by every benchmark of the window.
     double celPaska = 5.0;
+    QString zrzut;
     std::vector<char*> argumenty;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--target-status") == 0 && i + 1 < argc) celPaska = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--zrzut") == 0 && i + 1 < argc) zrzut = QString::fromLocal8Bit(argv[++i]);
         else argumenty.push_back(argv[i]);
     }
     TParametry p;
@@ -80,6 +87,14 @@ int main(int argc, char* argv[]) {
         const double filtr = Zmierz(powtorzen, [&] { v->UsunFiltr(6); }, [&] {
             if (wartosc) wartosc->trigger();
         });
+        if (!zrzut.isEmpty()) {
+            if (wartosc) wartosc->trigger();
+            TGrid& g = *okno.grid_Glowny;
+            const int srodek = g.Widok()->model()->rowCount() / 2;
+            g.Widok()->scrollTo(g.Widok()->model()->index(srodek, 2), QAbstractItemView::PositionAtCenter);
+            app.processEvents();
+            if (!okno.grab().save(zrzut)) std::fprintf(stderr, "cannot save %s\n", qUtf8Printable(zrzut));
+        }
         Wiersz("open the month split of expenses", podzial, p.cel);
         Wiersz("switch to another month tab", zakladka, p.cel);
         Wiersz("apply a header filter (Kto)", filtr, p.cel);

@@ -59,13 +59,20 @@ int IloscZywychGdy(const TLista<T>& lista, Warunek w) {
     return n;
 }
 
-// Sum of the live records whose month key is `klucz`.
+// Sum of the live records whose month key is `klucz`.  Only a record within a day of the month
+// has its date turned into a calendar month: in a list sorted by anything but the date that
+// conversion was most of the pass (the heading's sums run it at every showing of a table).
 template <class T>
 double SumaWMiesiacu(const TLista<T>& lista, int klucz) {
+    const double od = TDateTime::Z(klucz / 12, klucz % 12 + 1, 1).Wartosc() - 1.0;
+    const double przed = TDateTime::Z((klucz + 1) / 12, (klucz + 1) % 12 + 1, 1).Wartosc() + 1.0;
     kolekcje::TMiesiacDaty md;
     double s = 0.0;
-    for (const auto& r : lista)
+    for (const auto& r : lista) {
+        const double d = r->Data().Wartosc();
+        if (!(d >= od && d < przed)) continue;
         if (Zywy(*r) && md.Ustaw(r->Data()) && md.Klucz() == klucz) s += r->Ile();
+    }
     return s;
 }
 
@@ -133,14 +140,35 @@ int TAnaliza::GetZleceniaStalePrzychodyIlosc() const {
 }
 int TAnaliza::GetZleceniaStaleIlosc() const { return GetZleceniaStaleWydatkiIlosc() + GetZleceniaStalePrzychodyIlosc(); }
 
-double TAnaliza::GetWydatkiWTymMiesiacu() const {
-    return fKolekcje ? SumaWMiesiacu(fKolekcje->Wydatki(), KluczDaty(Zegar::Teraz().date())) : 0.0;
+const TAnaliza::TSumyNaglowka& TAnaliza::SumyNaglowka() const {
+    TSumyNaglowka& s = fSumyNaglowka;
+    const int miesiac = KluczDaty(Zegar::Teraz().date());
+    const int ileW = fKolekcje->Wydatki().Count();
+    const int ileP = fKolekcje->Przychody().Count();
+    if (s.wazne && s.wersja == fKolekcje->Wersja() && s.miesiac == miesiac && s.ileWydatkow == ileW &&
+        s.ilePrzychodow == ileP)
+        return s;
+    s = TSumyNaglowka{};
+    s.wersja = fKolekcje->Wersja();
+    s.miesiac = miesiac;
+    s.ileWydatkow = ileW;
+    s.ilePrzychodow = ileP;
+    s.wydatkiWTymMiesiacu = SumaWMiesiacu(fKolekcje->Wydatki(), miesiac);
+    // Both income sums in one pass.
+    kolekcje::TMiesiacDaty md;
+    for (const auto& r : fKolekcje->Przychody()) {
+        if (!Zywy(*r) || !md.Ustaw(r->Data())) continue;
+        if (md.Klucz() == miesiac) s.przychodyWTymMiesiacu += r->Ile();
+        else if (md.Klucz() == miesiac - 1) s.przychodyWMinionymMiesiacu += r->Ile();
+    }
+    s.wazne = true;
+    return s;
 }
-double TAnaliza::GetPrzychodyWTymMiesiacu() const {
-    return fKolekcje ? SumaWMiesiacu(fKolekcje->Przychody(), KluczDaty(Zegar::Teraz().date())) : 0.0;
-}
+
+double TAnaliza::GetWydatkiWTymMiesiacu() const { return fKolekcje ? SumyNaglowka().wydatkiWTymMiesiacu : 0.0; }
+double TAnaliza::GetPrzychodyWTymMiesiacu() const { return fKolekcje ? SumyNaglowka().przychodyWTymMiesiacu : 0.0; }
 double TAnaliza::GetPrzychodyWMinionymMiesiacu() const {
-    return fKolekcje ? SumaWMiesiacu(fKolekcje->Przychody(), KluczDaty(Zegar::Teraz().date().addMonths(-1))) : 0.0;
+    return fKolekcje ? SumyNaglowka().przychodyWMinionymMiesiacu : 0.0;
 }
 
 // ---- dates and spans --------------------------------------------------------------------------------

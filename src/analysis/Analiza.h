@@ -175,6 +175,9 @@ public:
     TListaWydatkowNaMiesiac PobierzWydatkiDlaKategoriiWMiesiacuNaRok(std::uint16_t rok);
     // For every used expense category and every year of the expense year list.
     TListaWydatkowNaRok GetWydatkiDlaKategoriiWRoku();
+    // The expenses of each category of `idy` in each period of `okresy` (year numbers as text
+    // when `lata`, month labels otherwise), row by row: [i * okresy.size() + j]; one pass.
+    std::vector<double> WydatkiKategoriiWOkresach(const TListaId& idy, const QStringList& okresy, bool lata);
 
     // ---- days of the week and most-used categories (sorted pair lists) -------------------------
     TListaPar GetKwotaWydatkowNaDzienTygodnia();
@@ -227,5 +230,20 @@ private:
     TListaId UzyteId(TRodzajId rodzaj, const TOkres& okres);
     TListaPar DniTygodnia(bool przychody, bool kwota, const TOkres& okres);
 
+    // The heading line's three sums, asked after every fill of a view: worked out once per
+    // change of the data (and of the month), not with a pass over every entry each time.
+    struct TSumyNaglowka {
+        bool wazne = false;
+        std::uint64_t wersja = 0;
+        int ileWydatkow = 0;
+        int ilePrzychodow = 0;
+        int miesiac = 0;  // year * 12 + month - 1 of "now"
+        double wydatkiWTymMiesiacu = 0.0;
+        double przychodyWTymMiesiacu = 0.0;
+        double przychodyWMinionymMiesiacu = 0.0;
+    };
+    const TSumyNaglowka& SumyNaglowka() const;
+
     TKolekcjeDanych* fKolekcje;
+    mutable TSumyNaglowka fSumyNaglowka;
 };

@@ -302,6 +302,24 @@ TListaWydatkowNaRok TAnaliza::GetWydatkiDlaKategoriiWRoku() {
     return wynik;
 }
 
+std::vector<double> TAnaliza::WydatkiKategoriiWOkresach(const TListaId& idy, const QStringList& okresy, bool lata) {
+    const auto ileOkresow = static_cast<std::size_t>(okresy.size());
+    std::vector<double> wynik(static_cast<std::size_t>(idy.size()) * ileOkresow, 0.0);
+    if (!fKolekcje || wynik.empty()) return wynik;
+    std::vector<int> klucze;
+    klucze.reserve(ileOkresow);
+    for (const QString& o : okresy) {
+        bool ok = false;
+        const int rok = o.toInt(&ok);
+        klucze.push_back(lata ? (ok ? rok : -1) : KluczEtykiety(o, true));
+    }
+    const auto sumy = SumyKategoriiIMiesiecy(fKolekcje->Wydatki(), KategoriaWydatku, lata);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(idy.size()); ++i)
+        for (std::size_t j = 0; j < ileOkresow; ++j)
+            if (klucze[j] >= 0) wynik[i * ileOkresow + j] = sumy.value(KluczKomorki(idy[static_cast<qsizetype>(i)], klucze[j]), 0.0);
+    return wynik;
+}
+
 // ---- days of the week --------------------------------------------------------------------------------
 
 TListaPar TAnaliza::DniTygodnia(bool przychody, bool kwota, const TOkres& okres) {

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -130,6 +131,32 @@ double TTabelaAnalizy::WartoscStopki(int kol) const {
     }
     if (k.stopka == TStopkaAnalizy::Srednia) return ile > 0 ? suma / ile : 0.0;
     return suma;
+}
+
+std::vector<double> TTabelaAnalizy::WartosciStopki() const {
+    const std::size_t n = kolumny.size();
+    std::vector<double> sumy(n, 0.0);
+    std::vector<int> ile(n, 0);
+    int danych = 0;
+    for (const auto& w : wiersze) {
+        if (w.rodzaj != TWierszAnalizy::Rodzaj::Dane) continue;
+        ++danych;
+        const std::size_t m = std::min(n, w.komorki.size());
+        for (std::size_t i = 0; i < m; ++i) {
+            const auto& c = w.komorki[i];
+            if (c.rodzaj == TKomorkaAnalizy::Rodzaj::Tekst) continue;
+            sumy[i] += c.wartosc;
+            ++ile[i];
+        }
+    }
+    std::vector<double> wynik(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& k = kolumny[i];
+        if (k.stopka == TStopkaAnalizy::Ilosc || k.opisStopki == TOpisStopki::LiczbaPorzadkowa) wynik[i] = danych;
+        else if (k.stopka == TStopkaAnalizy::Srednia) wynik[i] = ile[i] > 0 ? sumy[i] / ile[i] : 0.0;
+        else wynik[i] = sumy[i];
+    }
+    return wynik;
 }
 
 QString TTabelaAnalizy::TekstStopki(int kol, double wartosc) const {

@@ -86,6 +86,8 @@ struct TTabelaAnalizy {
     int IloscWierszyDanych() const;
     // The footer value of a column over the data rows (count, sum or average of the values).
     double WartoscStopki(int kol) const;
+    // The footer values of every column, in one pass over the rows.
+    std::vector<double> WartosciStopki() const;
     // The decorated footer text of a column for a value ("L.p. 12", "Suma: 1 234,56 zł", …).
     QString TekstStopki(int kol, double wartosc) const;
     bool MaStopke() const;

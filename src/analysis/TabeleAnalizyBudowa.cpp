@@ -41,27 +41,32 @@ TKolumnaAnalizy KolSrednia(const QString& n) { return Kol(n, TStopkaAnalizy::Sre
 
 double Podziel(double czesc, double calosc) { return czesc / (calosc == 0.0 ? 1.0 : calosc) * 100.0; }
 
-// Stable sort of the data rows by the value of a column.  Rows already in order stay as they
-// are; rows in the opposite order are turned round with runs of equal values kept in order.
-void SortujPoKolumnie(TTabelaAnalizy& t, int kol, bool rosnaco) {
-    const auto k = static_cast<std::size_t>(kol);
-    auto przed = [k, rosnaco](const TWierszAnalizy& a, const TWierszAnalizy& b) {
-        return rosnaco ? a.komorki[k].wartosc < b.komorki[k].wartosc : a.komorki[k].wartosc > b.komorki[k].wartosc;
+// Stable sort by a value.  Elements already in order stay as they are; elements in the opposite
+// order are turned round with runs of equal values kept in order.
+template <class E, class F>
+void UporzadkujWedlug(std::vector<E>& w, F wartosc, bool rosnaco) {
+    auto przed = [&wartosc, rosnaco](const E& a, const E& b) {
+        return rosnaco ? wartosc(a) < wartosc(b) : wartosc(a) > wartosc(b);
     };
-    auto& w = t.wiersze;
     if (std::is_sorted(w.begin(), w.end(), przed)) return;
-    auto odwrotnie = [&przed](const TWierszAnalizy& a, const TWierszAnalizy& b) { return przed(b, a); };
+    auto odwrotnie = [&przed](const E& a, const E& b) { return przed(b, a); };
     if (std::is_sorted(w.begin(), w.end(), odwrotnie)) {
         std::reverse(w.begin(), w.end());
         for (auto od = w.begin(); od != w.end();) {
             auto doKonca = od + 1;
-            while (doKonca != w.end() && doKonca->komorki[k].wartosc == od->komorki[k].wartosc) ++doKonca;
+            while (doKonca != w.end() && wartosc(*doKonca) == wartosc(*od)) ++doKonca;
             std::reverse(od, doKonca);
             od = doKonca;
         }
         return;
     }
     std::stable_sort(w.begin(), w.end(), przed);
+}
+
+// Stable sort of the data rows by the value of a column (as UporzadkujWedlug).
+void SortujPoKolumnie(TTabelaAnalizy& t, int kol, bool rosnaco) {
+    const auto k = static_cast<std::size_t>(kol);
+    UporzadkujWedlug(t.wiersze, [k](const TWierszAnalizy& w) { return w.komorki[k].wartosc; }, rosnaco);
 }
 
 // Descriptions of one table's ids, looked up once per id.
@@ -137,13 +142,20 @@ TTabelaAnalizy T1(TKolekcjeDanych& k, TAnaliza& a, TTabele tabela, const TOkres&
     }
     double najwieksza = 0.0;
     for (const auto& p : pozycje) najwieksza = std::max(najwieksza, p.ile);
-    t.wiersze.reserve(pozycje.size());
-    for (const auto& p : pozycje)
-        t.wiersze.push_back({TWierszAnalizy::Rodzaj::Dane,
-                             {K::L(0), K::K(p.ile), K::T(p.opis), K::P(Podziel(p.ile, najwieksza), KA::Zolty),
-                              K::P(Podziel(p.ile, laczna), KA::Zielony)}});
-    SortujPoKolumnie(t, 1, rosnaco);
-    Numeruj(t);
+    // Put in order while they are only amounts and descriptions, then built once in that order:
+    // a ranking holds every entry, and copying or moving rows of cells costs more than the sort.
+    UporzadkujWedlug(pozycje, [](const TPozycja& p) { return p.ile; }, rosnaco);
+    t.wiersze.resize(pozycje.size());
+    for (std::size_t i = 0; i < pozycje.size(); ++i) {
+        const TPozycja& p = pozycje[i];
+        auto& komorki = t.wiersze[i].komorki;
+        komorki.reserve(5);
+        komorki.push_back(K::L(double(i + 1)));
+        komorki.push_back(K::K(p.ile));
+        komorki.push_back(K::T(p.opis));
+        komorki.push_back(K::P(Podziel(p.ile, najwieksza), KA::Zolty));
+        komorki.push_back(K::P(Podziel(p.ile, laczna), KA::Zielony));
+    }
     return t;
 }
 
@@ -235,20 +247,15 @@ TTabelaAnalizy T4(TKolekcjeDanych& k, TAnaliza& a, bool lata, const TOkres& okre
     t.autoRozmiar = true;
     const TListaId idy = a.UzyteIDWydatkow(okres);
     QStringList okresy;
-    QHash<QPair<int, QString>, double> wartosci;
     if (lata) {
         for (std::uint16_t r : a.LataWpisow(Wydatki)) okresy.prepend(QString::number(r));
-        for (const auto& e : a.GetWydatkiDlaKategoriiWRoku())
-            wartosci.insert({e.IDKategoriiWydatkow(), QString::number(e.Rok())}, e.Kwota());
+    } else if (okres.rodzaj == TOkres::Rodzaj::Miesiac) {
+        okresy << okres.miesiac;
     } else {
-        if (okres.rodzaj == TOkres::Rodzaj::Miesiac) {
-            okresy << okres.miesiac;
-        } else {
-            for (const QString& m : a.MiesiaceWpisow(Wydatki, okres.rok)) okresy.prepend(m);
-        }
-        for (const auto& e : a.GetWydatkiDlaKategoriiWMiesiacu())
-            wartosci.insert({e.IDKategoriiWydatkow(), e.Miesiac()}, e.Kwota());
+        for (const QString& m : a.MiesiaceWpisow(Wydatki, okres.rok)) okresy.prepend(m);
     }
+    // Only the cells shown are looked up, from one pass over the expenses.
+    const std::vector<double> wartosci = a.WydatkiKategoriiWOkresach(idy, okresy, lata);
     TKolumnaAnalizy pierwsza = Kol(Pogrubiony(U("Kategoria")), TStopkaAnalizy::Brak, TOpisStopki::Tekst);
     pierwsza.tekstStopki = U(lata ? "Łączne wydatki w roku" : "Łączne wydatki w m-cu");
     t.kolumny.push_back(pierwsza);
@@ -257,12 +264,15 @@ TTabelaAnalizy T4(TKolekcjeDanych& k, TAnaliza& a, bool lata, const TOkres& okre
     t.kolumny.push_back(Kol(DoPrawej(lata ? "Średnie wydatki na rok dla kategorii" : "Średnie wydatki na miesiąc dla kategorii"),
                             TStopkaAnalizy::Brak, TOpisStopki::Brak, true));
     t.kolumny.push_back(Kol(DoPrawej("Łączne wydatki dla kategorii"), TStopkaAnalizy::Brak, TOpisStopki::Brak, true));
-    for (int id : idy) {
+    const auto ileOkresow = static_cast<std::size_t>(okresy.size());
+    for (qsizetype i = 0; i < idy.size(); ++i) {
+        const int id = idy[i];
         TWierszAnalizy w;
+        w.komorki.reserve(ileOkresow + 3);
         w.komorki.push_back(K::T(k.PobierzOpisKategoriiPoID(id, Kategorie_Wydatki)));
         double suma = 0.0;
-        for (const QString& o : okresy) {
-            const double v = wartosci.value({id, o}, 0.0);
+        for (std::size_t j = 0; j < ileOkresow; ++j) {
+            const double v = wartosci[static_cast<std::size_t>(i) * ileOkresow + j];
             suma += v;
             w.komorki.push_back(K::K(v));
         }

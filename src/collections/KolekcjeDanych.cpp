@@ -1,5 +1,7 @@
 #include "collections/KolekcjeDanych.h"
 
+#include <atomic>
+
 #include "collections/KolekcjePomocnicze.h"
 #include "collections/OpisyTabel.h"
 
@@ -32,7 +34,13 @@ TKolekcjeDanych::TKolekcjeDanych() { Clear(); }
 
 TKolekcjeDanych::~TKolekcjeDanych() { Clear(); }
 
+std::uint64_t TKolekcjeDanych::NowaWersjaDanych() {
+    static std::atomic<std::uint64_t> licznik{0};
+    return ++licznik;
+}
+
 void TKolekcjeDanych::WyczyscKolekcjeDanych() {
+    fWersja = NowaWersjaDanych();
     fWydatki.Clear();
     fPrzychody.Clear();
     fOszczednosci.Clear();
@@ -84,6 +92,7 @@ bool TKolekcjeDanych::ZmienionoINiezapisano(TTabele tabela) const {
 
 void TKolekcjeDanych::SetZmienionoINiezapisano(TTabele tabela, bool w) {
     if (const auto flaga = OpisTabeli(tabela).flaga) this->*flaga = w;
+    fWersja = NowaWersjaDanych();
 }
 
 // ---- content tests ---------------------------------------------------------------------------

@@ -131,27 +131,42 @@ public:
     TTabela* TabelaDla(TTabele tabela);
 
     // ---- change flags ------------------------------------------------------------------------
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoWydatki, fZmienionoINiezapisanoWydatki)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoPrzychody, fZmienionoINiezapisanoPrzychody)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoOszczednosci, fZmienionoINiezapisanoOszczednosci)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoKategorieWydatki, fZmienionoINiezapisanoKategorieWydatki)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoKategoriePrzychody, fZmienionoINiezapisanoKategoriePrzychody)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoKategorieOszczednosci, fZmienionoINiezapisanoKategorieOszczednosci)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoOsoby, fZmienionoINiezapisanoOsoby)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoHistoriePrzelewow, fZmienionoINiezapisanoHistoriePrzelewow)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoStanyOszczednosci, fZmienionoINiezapisanoStanyOszczednosci)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoZleceniaStaleWydatki, fZmienionoINiezapisanoZleceniaStaleWydatki)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoZleceniaStalePrzychody, fZmienionoINiezapisanoZleceniaStalePrzychody)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoHistorieZlecenStalych, fZmienionoINiezapisanoHistorieZlecenStalych)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoPlany, fZmienionoINiezapisanoPlany)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoOgraniczenia, fZmienionoINiezapisanoOgraniczenia)
-    KASOMIR_WLASCIWOSC(bool, ZmienionoINiezapisanoLokaty, fZmienionoINiezapisanoLokaty)
+    // Every setting of a flag, and every load of a list (which clears its flag), counts as a
+    // change of the data: what the views keep between showings (the rows of a table, its sums)
+    // is worked out again when Wersja() moved.
+#define KASOMIR_FLAGA_ZMIAN(Nazwa, pole)          \
+    bool Nazwa() const { return pole; }           \
+    void Set##Nazwa(const bool& v) {              \
+        pole = v;                                 \
+        fWersja = NowaWersjaDanych();             \
+    }
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoWydatki, fZmienionoINiezapisanoWydatki)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoPrzychody, fZmienionoINiezapisanoPrzychody)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoOszczednosci, fZmienionoINiezapisanoOszczednosci)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoKategorieWydatki, fZmienionoINiezapisanoKategorieWydatki)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoKategoriePrzychody, fZmienionoINiezapisanoKategoriePrzychody)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoKategorieOszczednosci, fZmienionoINiezapisanoKategorieOszczednosci)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoOsoby, fZmienionoINiezapisanoOsoby)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoHistoriePrzelewow, fZmienionoINiezapisanoHistoriePrzelewow)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoStanyOszczednosci, fZmienionoINiezapisanoStanyOszczednosci)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoZleceniaStaleWydatki, fZmienionoINiezapisanoZleceniaStaleWydatki)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoZleceniaStalePrzychody, fZmienionoINiezapisanoZleceniaStalePrzychody)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoHistorieZlecenStalych, fZmienionoINiezapisanoHistorieZlecenStalych)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoPlany, fZmienionoINiezapisanoPlany)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoOgraniczenia, fZmienionoINiezapisanoOgraniczenia)
+    KASOMIR_FLAGA_ZMIAN(ZmienionoINiezapisanoLokaty, fZmienionoINiezapisanoLokaty)
 
     // The flag of a table's list by its identifier: both history values share one flag, the
     // deposits and the deposit offers share the deposits flag; Pusta, PrzychodyIRozchody and
     // GrupyKategorii have none (false, and setting does nothing).
+#undef KASOMIR_FLAGA_ZMIAN
     bool ZmienionoINiezapisano(TTabele tabela) const;
     void SetZmienionoINiezapisano(TTabele tabela, bool wartosc);
+    // A number that changes with every change of the data: the flags above, and every change of
+    // a record or of a list's records (ZmienionoRekord, WlasneTypyDanych.h).
+    // Both parts only grow, so their sum moves whenever either does.
+    std::uint64_t Wersja() const { return fWersja + ZmianyRekordow(); }
+    void ZmienionoDane() { fWersja = NowaWersjaDanych(); }
 
     // ---- content tests ("live" = not marked Usunieto) ----------------------------------------
     // The table's list holds a record not marked deleted (false for a table without a list).
@@ -332,6 +347,9 @@ private:
     QMap<int, double> fZyskiZLokatDoDodaniaJakoPrzychod;
     std::array<TTabela, 18> fTabele;
 
+    // Numbers are never repeated in the process, also between two data files.
+    static std::uint64_t NowaWersjaDanych();
+    std::uint64_t fWersja = NowaWersjaDanych();
     bool fZmienionoINiezapisanoWydatki = false;
     bool fZmienionoINiezapisanoPrzychody = false;
     bool fZmienionoINiezapisanoOszczednosci = false;

@@ -2,6 +2,8 @@
 // An owning list of records: one heap allocation per record, the list frees what it holds.
 // Indexes are ints, as everywhere in the program's grids; sorting happens in place.
 
+#include "records/WlasneTypyDanych.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -31,6 +33,7 @@ public:
 
     // Appends a record and takes it over; returns it.
     T* Add(Wskaznik r) {
+        ZmienionoRekord();
         fElementy.push_back(std::move(r));
         return fElementy.back().get();
     }
@@ -41,6 +44,7 @@ public:
     }
     // Puts a record before the one at the index (Insert(0, r) puts it first).
     T* Insert(int indeks, Wskaznik r) {
+        ZmienionoRekord();
         auto it = fElementy.insert(fElementy.begin() + indeks, std::move(r));
         return it->get();
     }
@@ -51,7 +55,10 @@ public:
                          std::make_move_iterator(rekordy.end()));
     }
     // Removes and frees the record at the index.
-    void Delete(int indeks) { fElementy.erase(fElementy.begin() + indeks); }
+    void Delete(int indeks) {
+        ZmienionoRekord();
+        fElementy.erase(fElementy.begin() + indeks);
+    }
     // Removes and frees the given record; false when it is not in the list.
     bool Remove(const T* r) {
         int i = IndexOf(r);
@@ -61,6 +68,7 @@ public:
     }
     // Takes the record at the index out of the list without freeing it.
     Wskaznik Extract(int indeks) {
+        ZmienionoRekord();
         Wskaznik r = std::move(fElementy[static_cast<std::size_t>(indeks)]);
         fElementy.erase(fElementy.begin() + indeks);
         return r;
@@ -71,7 +79,10 @@ public:
         return -1;
     }
     void Exchange(int i, int j) { std::swap(fElementy[static_cast<std::size_t>(i)], fElementy[static_cast<std::size_t>(j)]); }
-    void Clear() { fElementy.clear(); }
+    void Clear() {
+        ZmienionoRekord();
+        fElementy.clear();
+    }
     void Reserve(int n) { fElementy.reserve(static_cast<std::size_t>(n)); }
 
     // Sorts in place; `mniejszy(a, b)` is a strict weak order over const T&.
@@ -84,6 +95,7 @@ public:
     // Removes and frees every record for which `warunek(const T&)` holds; keeps the order.
     template <class Warunek>
     int UsunJesli(Warunek warunek) {
+        ZmienionoRekord();
         auto stary = fElementy.size();
         std::erase_if(fElementy, [&warunek](const Wskaznik& r) { return warunek(*r); });
         return static_cast<int>(stary - fElementy.size());
@@ -95,7 +107,8 @@ public:
     typename Kontener::iterator begin() { return fElementy.begin(); }
     typename Kontener::iterator end() { return fElementy.end(); }
 
-    // Direct access for algorithms that reorder whole lists (sorts with precomputed keys).
+    // Direct access for algorithms that reorder whole lists (sorts with precomputed keys).  Code
+    // that adds or removes records through it calls ZmienionoRekord() itself.
     Kontener& Elementy() { return fElementy; }
     const Kontener& Elementy() const { return fElementy; }
 

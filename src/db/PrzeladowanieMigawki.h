@@ -79,6 +79,7 @@ TDopasowanie Dopasuj(const Kontener& v, const std::vector<const void*>& rekordy)
 template <class T, class Czytaj>
 bool OdswiezZMigawki(TLista<T>& lista, TMigawkaListy& m, Czytaj czytaj) {
     if (!m.wazna) return false;
+    ZmienionoRekord();
     auto& v = lista.Elementy();
     const std::size_t n = m.doSprawdzenia.size();
     if (v.size() > static_cast<std::size_t>(INT32_MAX)) return false;

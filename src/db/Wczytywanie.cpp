@@ -446,7 +446,10 @@ public:
         fZapas.reserve(lista.Elementy().size());
         for (const auto& r : lista.Elementy()) fZapas.push_back(std::make_unique<T>(*r));
     }
-    void Przywroc() { fLista.Elementy() = std::move(fZapas); }
+    void Przywroc() {
+        ZmienionoRekord();
+        fLista.Elementy() = std::move(fZapas);
+    }
 
 private:
     TLista<T>& fLista;

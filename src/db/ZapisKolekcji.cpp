@@ -821,6 +821,7 @@ void TBudowaZapisu::Harmonogramy() {
 // as they are.  `tylkoUsuniete`: the list writes only its deletions.
 template <class T>
 void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pominiete, bool tylkoUsuniete = false) {
+    ZmienionoRekord();
     std::erase_if(lista.Elementy(), [&](std::unique_ptr<T>& r) {
         if (pominiete.count(r.get())) return false;
         switch (r->Zmiany()) {
@@ -849,6 +850,7 @@ void OznaczZapisaneWpisy(TLista<T>& lista, const std::vector<const void*>& zapis
             wychodza.push_back(p);
     }
     if (wychodza.empty()) return;
+    ZmienionoRekord();
     std::sort(wychodza.begin(), wychodza.end());
     std::erase_if(lista.Elementy(), [&wychodza](const std::unique_ptr<T>& r) {
         return std::binary_search(wychodza.begin(), wychodza.end(), static_cast<const void*>(r.get()));
@@ -861,6 +863,7 @@ void OznaczZapisaneWpisy(TLista<T>& lista, const std::vector<const void*>& zapis
 template <class T>
 void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const std::unordered_set<const void*>& pominiete,
                        bool noweNaPoczatku) {
+    ZmienionoRekord();
     auto& v = lista.Elementy();
     std::vector<std::unique_ptr<T>> wyjete;
     std::vector<std::unique_ptr<T>> reszta;

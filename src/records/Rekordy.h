@@ -82,16 +82,23 @@ public:
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
     QString Komentarz() const { return fKomentarz.Tekst(); }
     void SetKomentarz(const QString& v) {
-        if (!(Komentarz() == v)) fKomentarz = TTekstWspolny(v);
+        if (Komentarz() == v) return;
+        fKomentarz = TTekstWspolny(v);
+        ZmienionoRekord();
     }
     // The comment as a text shared with other records (loading hands out equal ones so).
-    void SetKomentarzWspolny(const TTekstWspolny& v) { fKomentarz = v; }
+    void SetKomentarzWspolny(const TTekstWspolny& v) {
+        fKomentarz = v;
+        ZmienionoRekord();
+    }
     const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
     const TTekstWspolny& ZalacznikWspolny() const { return fZalacznik; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     QString Zalacznik() const { return fZalacznik.Tekst(); }
     void SetZalacznik(const QString& v) {
-        if (!(Zalacznik() == v)) fZalacznik = TTekstWspolny(v);
+        if (Zalacznik() == v) return;
+        fZalacznik = TTekstWspolny(v);
+        ZmienionoRekord();
     }
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
 
@@ -132,9 +139,14 @@ public:
     KASOMIR_WLASCIWOSC(int, IdOsoba, fIdOsoba)
     QString Komentarz() const { return fKomentarz.Tekst(); }
     void SetKomentarz(const QString& v) {
-        if (!(Komentarz() == v)) fKomentarz = TTekstWspolny(v);
+        if (Komentarz() == v) return;
+        fKomentarz = TTekstWspolny(v);
+        ZmienionoRekord();
     }
-    void SetKomentarzWspolny(const TTekstWspolny& v) { fKomentarz = v; }
+    void SetKomentarzWspolny(const TTekstWspolny& v) {
+        fKomentarz = v;
+        ZmienionoRekord();
+    }
     const TTekstWspolny& KomentarzWspolny() const { return fKomentarz; }
     KASOMIR_WLASCIWOSC(bool, ZlecenieStale, fZlecenieStale)
     KASOMIR_WLASCIWOSC(TTypModyfikacji, Zmiany, fZmiany)
@@ -179,7 +191,10 @@ public:
 
     // A read-only entry (the deposits summary) is never saved: it always reports BezZmian.
     TTypModyfikacji Zmiany() const { return IsReadOnly() ? BezZmian : fZmiany; }
-    void SetZmiany(TTypModyfikacji v) { fZmiany = v; }
+    void SetZmiany(TTypModyfikacji v) {
+        if (fZmiany != v) ZmienionoRekord();
+        fZmiany = v;
+    }
     bool IsReadOnly() const { return fOszczednoscZTabeliLokaty; }
 
     QString Miesiac() const { return MiesiacRekordu(fData); }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <cstdint>
 
 enum TTabele : std::uint8_t {
@@ -75,9 +76,30 @@ QString EtykietaTypuOszczednosci(int wartosc);
 // Case-insensitive; 1 when no label matches.
 TTypOszczednosci TypOszczednosciZEtykiety(const QString& etykieta);
 
-// Getter and setter pair over a field; the setter stores only a different value and never touches
-// the change state.
+// A number moved by every change of a record (a setter storing a different value, a list
+// gaining or losing records).  What is worked out from the lists and kept between showings (the
+// views' snapshots, the heading sums) is worked out again when it moved: see
+// TKolekcjeDanych::Wersja().  Relaxed load and store, not an atomic add: a count lost to a race
+// still leaves the number changed, and loading a million records must not pay a locked add each.
+inline std::atomic<std::uint64_t> gZmianyRekordow{0};
+inline void ZmienionoRekord() {
+    gZmianyRekordow.store(gZmianyRekordow.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+inline std::uint64_t ZmianyRekordow() { return gZmianyRekordow.load(std::memory_order_relaxed); }
+
+// Getter and setter pair over a field of a record; the setter stores only a different value,
+// counts the change (above) and never touches the record's change state.
 #define KASOMIR_WLASCIWOSC(Typ, Nazwa, pole)                 \
+    Typ Nazwa() const { return pole; }                       \
+    void Set##Nazwa(const Typ& v) {                          \
+        if (!(pole == v)) {                                  \
+            pole = v;                                        \
+            ZmienionoRekord();                               \
+        }                                                    \
+    }
+
+// The same pair over a setting, which is no data.
+#define KASOMIR_USTAWIENIE(Typ, Nazwa, pole)                 \
     Typ Nazwa() const { return pole; }                       \
     void Set##Nazwa(const Typ& v) {                          \
         if (!(pole == v)) pole = v;                          \

@@ -73,16 +73,43 @@ double TSumyBudzetu::SumaRoku(int idKategorii, int rok) const { return fLata.val
 const TWykorzystanieBudzetu& TSumyBudzetu::Dla(const TKolekcjeDanych& k, const TWydatek& w) const {
     static const TWykorzystanieBudzetu brak;
     if (!fMiesiacDaty.Ustaw(w.Data())) return brak;
-    const int mies = fMiesiacDaty.Klucz();
-    const std::int64_t klucz = KluczMiesiaca(w.IdKategoriaWydatki(), mies);
+    return Oblicz(k, w.IdKategoriaWydatki(), fMiesiacDaty.Klucz());
+}
+
+const TWykorzystanieBudzetu& TSumyBudzetu::Oblicz(const TKolekcjeDanych& k, int idKategorii, int mies) const {
+    const std::int64_t klucz = KluczMiesiaca(idKategorii, mies);
     if (auto it = fWyniki.find(klucz); it != fWyniki.end()) return it->second;
     TWykorzystanieBudzetu b;
     const int rok = mies / 12;
-    if (const TOgraniczenie* o = k.PobierzOgraniczenieDlaIDKategoriiWydatku(w.IdKategoriaWydatki(), std::uint16_t(rok))) {
+    if (const TOgraniczenie* o = k.PobierzOgraniczenieDlaIDKategoriiWydatku(idKategorii, std::uint16_t(rok))) {
         b.MaOgraniczenie = true;
         if (o->MaxMiesiac() != 0.0)
             b.Miesiac = Pasek(fMiesiace.value(klucz, 0.0), o->MaxMiesiac(), true);
-        if (o->MaxRok() != 0.0) b.Rok = Pasek(SumaRoku(w.IdKategoriaWydatki(), rok), o->MaxRok(), false);
+        if (o->MaxRok() != 0.0) b.Rok = Pasek(SumaRoku(idKategorii, rok), o->MaxRok(), false);
     }
     return fWyniki.emplace(klucz, std::move(b)).first->second;
+}
+
+void TSumyBudzetu::Dodaj(int idKategorii, int miesiac, double ile) {
+    if (miesiac < 0) return;
+    fMiesiace[KluczMiesiaca(idKategorii, miesiac)] += ile;
+    fLata[KluczRoku(idKategorii, miesiac / 12)] += ile;
+}
+
+void TSumyBudzetu::Zakoncz(const TKolekcjeDanych& k) {
+    fPuste = fMiesiace.isEmpty();
+    // A key is id * 1000000 + month with 0 <= month < 1000000: floor division splits it again,
+    // also for the ids below zero.
+    for (auto it = fMiesiace.cbegin(); it != fMiesiace.cend(); ++it) {
+        const std::int64_t klucz = it.key();
+        std::int64_t id = klucz / 1000000;
+        if (klucz % 1000000 < 0) --id;
+        Oblicz(k, int(id), int(klucz - id * 1000000));
+    }
+}
+
+const TWykorzystanieBudzetu* TSumyBudzetu::Gotowe(int idKategorii, int miesiac) const {
+    if (miesiac < 0) return nullptr;
+    const auto it = fWyniki.find(KluczMiesiaca(idKategorii, miesiac));
+    return it == fWyniki.end() ? nullptr : &it->second;
 }

@@ -35,6 +35,14 @@ public:
     TSumyBudzetu(const TListaWydatkowNaMiesiac& miesiace, const TListaWydatkowNaRok& lata);
     // The same sums taken in one pass over the live expenses of the collections.
     explicit TSumyBudzetu(const TKolekcjeDanych& k);
+    // Sums gathered by the caller: Dodaj for every live expense, then Zakoncz, which works out
+    // every bar at once so that Gotowe needs no collections.
+    TSumyBudzetu() = default;
+    void Dodaj(int idKategorii, int miesiac, double ile);
+    void Zakoncz(const TKolekcjeDanych& k);
+    // The bars of a category in a month (year * 12 + month - 1) after Zakoncz; nullptr when no
+    // expense of the category fell in that month.
+    const TWykorzystanieBudzetu* Gotowe(int idKategorii, int miesiac) const;
     // True when either list is empty: the columns are not added then.
     bool Puste() const { return fPuste; }
     double SumaMiesiaca(int idKategorii, const QString& etykietaMiesiaca) const;
@@ -44,6 +52,8 @@ public:
     const TWykorzystanieBudzetu& Dla(const TKolekcjeDanych& k, const TWydatek& w) const;
 
 private:
+    const TWykorzystanieBudzetu& Oblicz(const TKolekcjeDanych& k, int idKategorii, int miesiac) const;
+
     bool fPuste = true;
     QHash<std::int64_t, double> fMiesiace;  // id * 1000000 + year * 12 + month - 1
     QHash<std::int64_t, double> fLata;      // id * 100000 + year

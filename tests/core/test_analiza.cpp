@@ -144,7 +144,11 @@ TEST_F(Analiza, ThisMonthAndLastMonthFollowTheClock) {
     P(1, 1, 100.0, D(2014, 8, 1));
     P(2, 1, 200.0, D(2014, 9, 10));
     P(3, 1, 300.0, D(2013, 8, 1));
-    EXPECT_EQ(a.GetWydatkiWTymMiesiacu(), 11.0);
+    // A moment that rounds to the next day's midnight belongs to that day (and its month).
+    W(4, 1, 0.5, TDateTime(TDateTime::Z(2014, 9, 1).Wartosc() - 1e-10));
+    W(5, 1, 40.0, TDateTime(TDateTime::Z(2014, 10, 1).Wartosc() - 1e-10));
+    W(6, 1, 80.0, TDateTime(TDateTime::Z(2014, 9, 1).Wartosc() - 1e-6));
+    EXPECT_EQ(a.GetWydatkiWTymMiesiacu(), 11.5);
     EXPECT_EQ(a.GetPrzychodyWTymMiesiacu(), 200.0);
     EXPECT_EQ(a.GetPrzychodyWMinionymMiesiacu(), 100.0);
 }

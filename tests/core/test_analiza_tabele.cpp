@@ -86,6 +86,10 @@ TEST_F(TabeleAnaliz, EveryCommandOverAllData) {
                                               : QString();
         const TTabelaAnalizy t = ZbudujTabeleAnalizy(*fDb->Analiza(), p.nazwa, {}, kategoria);
         Porownaj(p.nazwa + QStringLiteral(".txt"), t.WierszeTekstu());
+        // The footer's values of one pass are those of each column by itself.
+        const std::vector<double> stopki = t.WartosciStopki();
+        ASSERT_EQ(stopki.size(), t.kolumny.size());
+        for (int k = 0; k < int(stopki.size()); ++k) EXPECT_EQ(stopki[size_t(k)], t.WartoscStopki(k)) << p.nazwa.toStdString();
     }
 }
 

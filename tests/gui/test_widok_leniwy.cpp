@@ -230,6 +230,37 @@ private Q_SLOTS:
         }
     }
 
+    // The snapshot a view keeps is taken again after any change of the data, whichever way it
+    // came: each change below is followed by the view shown again in both modes.
+    void zmianyDanych() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        QVERIFY(okno.Uruchomiony());
+        TKolekcjeDanych* k = okno.DB()->Kolekcje();
+        TWidokiWpisow* v = okno.WidokiWpisow();
+        v->PokazWszystkie(Wydatki);  // the snapshot taken
+        const QList<std::pair<const char*, std::function<void()>>> zmiany = {
+            {"amount", [&] { k->Wydatki()[3]->SetIle(k->Wydatki()[3]->Ile() + 1.25); }},
+            {"date", [&] { k->Wydatki()[4]->SetData(TDateTime::Dzisiaj()); }},
+            {"marked deleted", [&] { k->Wydatki()[5]->SetZmiany(Usunieto); }},
+            {"added", [&] {
+                 k->Wydatki().Dodaj(100000, k->Wydatki()[0]->IdKategoriaWydatki(), 12.34, k->Wydatki()[0]->IdKategoriaOszczednosci(),
+                                    TDateTime::Dzisiaj(), k->Wydatki()[0]->IdOsoba(), QStringLiteral("nowy"), Dodano, QString(), false);
+             }},
+            {"category renamed", [&] { k->KategorieWydatki()[0]->SetOpis(QStringLiteral("Zmieniona nazwa")); }},
+            {"person renamed", [&] { k->Osoby()[0]->SetImie(QStringLiteral("Inne")); }},
+            {"removed from the list", [&] { k->Wydatki().Delete(7); }},
+        };
+        for (const auto& [nazwa, zmien] : zmiany) {
+            zmien();
+            Porownaj(okno, [&] {
+                okno.PokazTabele(Osoby);
+                v->PokazWszystkie(Wydatki);
+            });
+            if (QTest::currentTestFailed()) QFAIL(nazwa);
+        }
+    }
+
     void inneTabele_data() {
         QTest::addColumn<int>("tabela");
         for (TTabele t : {Oszczednosci, Osoby, Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci,

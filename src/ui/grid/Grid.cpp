@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -374,9 +375,7 @@ void TGrid::AutoSizeColumn(int k) {
     int w = fNaglowek->SzerokoscTytulu(k);
     // Columns repeat their texts (categories, persons): each distinct plain text is measured once.
     QHash<QString, int> zmierzone;
-    for (int mr : probka) {
-        const int r = fModel->RealRow(mr);
-        if (r < 0 || fModel->RowKind(r) == TRodzajWiersza::NaglowekGrupy) continue;
+    auto zmierz = [&](int r) {
         const TWygladPelny a = fModel->Appearance(k, r);
         int s = 0;
         if (a.grafika || a.pogrubienie || a.poleWyboru >= 0 || a.pasek) {
@@ -388,7 +387,30 @@ void TGrid::AutoSizeColumn(int k) {
             zmierzone.insert(a.tekst, s);
         }
         w = std::max(w, s + 4);
+    };
+    // Shaping a text is what costs; of the plain cells only the longest texts are measured (a
+    // wider text with fewer letters than the twelfth longest is rare enough to leave to the
+    // user's drag), every other cell in full.
+    constexpr size_t kNajdluzsze = 12;
+    std::vector<std::pair<int, int>> najdluzsze;  // (length, row), a heap with the shortest on top
+    najdluzsze.reserve(kNajdluzsze + 1);
+    for (int mr : probka) {
+        const int r = fModel->RealRow(mr);
+        if (r < 0 || fModel->RowKind(r) == TRodzajWiersza::NaglowekGrupy) continue;
+        if (!fModel->ZwyklaKomorka(k, r)) {
+            zmierz(r);
+            continue;
+        }
+        const int dlugosc = int(fModel->DisplayText(k, r).size());
+        if (najdluzsze.size() == kNajdluzsze && dlugosc <= najdluzsze.front().first) continue;
+        najdluzsze.emplace_back(dlugosc, r);
+        std::push_heap(najdluzsze.begin(), najdluzsze.end(), std::greater<>());
+        if (najdluzsze.size() > kNajdluzsze) {
+            std::pop_heap(najdluzsze.begin(), najdluzsze.end(), std::greater<>());
+            najdluzsze.pop_back();
+        }
     }
+    for (const auto& [dlugosc, r] : najdluzsze) zmierz(r);
     if (fModel->FooterRow() > 0) {
         QFont pogrubiona(czcionka);
         pogrubiona.setBold(true);

@@ -108,7 +108,13 @@ public:
     // first turns it into an ordinary row with the source's texts and bars.
     void SetSourceRows(int wiersz, int ile, int rekord = 0);
     bool IsSourceRow(int wiersz) const;
+    // The source's record of a row, -1 for a row with texts of its own.
+    int SourceRecord(int wiersz) const { return IsSourceRow(wiersz) ? fWiersze[size_t(wiersz)].rekord : -1; }
+    // The number of a source row's cell as the source gives it; false for other rows and
+    // columns (read the text then).
+    bool SourceNumber(int kol, int wiersz, double& liczba) const;
     IZrodloWierszy* RowSource() const { return fZrodlo.get(); }
+    std::shared_ptr<IZrodloWierszy> RowSourceShared() const { return fZrodlo; }
 
     // ---- hidden columns and rows ---------------------------------------------------------
     void HideColumn(int kol);
@@ -248,6 +254,9 @@ public:
     QString PlainText(int kol, int wiersz) const;
     TWygladPelny Appearance(int kol, int wiersz) const;
     QString Hint(int kol, int wiersz) const;
+    // A data cell whose look is its text alone: no check box, bar or graphic of its own (the
+    // colour hook may still colour or embolden it).
+    bool ZwyklaKomorka(int kol, int wiersz) const;
     // Rows as shown, top to bottom: the title row, the body rows shown, the footer.
     std::vector<int> ShownRows() const;
     // The cells as shown: ShownRows() × VisibleColumns(); check boxes as "TAK"/"NIE",

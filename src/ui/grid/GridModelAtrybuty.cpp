@@ -35,6 +35,13 @@ const TGridModel::TAtrybuty* TGridModel::Atrybuty(int kol, int wiersz) const {
     return (it != a.end() && it->kol == kol) ? &*it : nullptr;
 }
 
+bool TGridModel::ZwyklaKomorka(int kol, int wiersz) const {
+    if (!Poprawna(kol, wiersz) || wiersz < fStaleWiersze || kol < fStaleKolumny || wiersz == FooterRow()) return false;
+    if (fWiersze[size_t(wiersz)].rodzaj != TRodzajWiersza::Dane) return false;
+    const TAtrybuty* a = Atrybuty(kol, wiersz);
+    return !a || (a->pole < 0 && !a->pasek && !a->grafika);
+}
+
 void TGridModel::UsunPusteAtrybuty(int kol, int wiersz) {
     TWiersz& w = fWiersze[size_t(wiersz)];
     if (!w.atr) return;

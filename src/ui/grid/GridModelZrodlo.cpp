@@ -49,6 +49,12 @@ bool TGridModel::IsSourceRow(int wiersz) const {
     return wiersz >= 0 && wiersz < RowCount() && fWiersze[size_t(wiersz)].rekord >= 0;
 }
 
+bool TGridModel::SourceNumber(int kol, int wiersz, double& liczba) const {
+    if (!IsSourceRow(wiersz) || kol < 0 || kol >= fIleKolumn || !fZrodlo) return false;
+    const int z = fKolumnyZrodla[size_t(kol)];
+    return z >= 0 && fZrodlo->Liczba(z, fWiersze[size_t(wiersz)].rekord, liczba);
+}
+
 void TGridModel::Zmaterializuj(int wiersz) {
     if (wiersz < 0 || wiersz >= RowCount()) return;
     TWiersz& w = fWiersze[size_t(wiersz)];

@@ -99,6 +99,12 @@ public:
         (void)kolZrodla, (void)rekord, (void)klucz;
         return false;
     }
+    // The number the cell's text reads as, when the column has one: sums need not format and
+    // read back every amount.
+    virtual bool Liczba(int kolZrodla, int rekord, double& liczba) const {
+        (void)kolZrodla, (void)rekord, (void)liczba;
+        return false;
+    }
 };
 
 // Options of a text search.

@@ -6,6 +6,7 @@
 #include "db/ProjektDB.h"
 #include "ui/dialogs/FormZapytajOKategorie.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridModel.h"
 #include "ui/window/OknoGlowne.h"
 #include "ui/window/StronaWykresu.h"
 #include "ui/pages/Widoki.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -110,6 +112,26 @@ void RysujPasek(QPainter& p, const QRect& r, double procent, const QColor& kolor
     p.drawText(ramka, Qt::AlignCenter | Qt::TextSingleLine,
                QString::number(std::isfinite(procent) ? std::lround(procent) : 0) + QLatin1Char('%'));
 }
+
+// The data rows of an analysis table as the grid reads them: a cell's text is made when the
+// grid needs it (the rows painted, a sort key, a search, an export), so that a ranking of every
+// expense writes no text when it is shown.  The source shares the table, which therefore lives
+// as long as the grid shows its rows.  Source columns are the table's columns.
+class TZrodloTabeliAnalizy : public IZrodloWierszy {
+public:
+    explicit TZrodloTabeliAnalizy(std::shared_ptr<const TTabelaAnalizy> tabela) : fTabela(std::move(tabela)) {}
+
+    QString Tekst(int kolZrodla, int rekord) const override {
+        const auto& wiersze = fTabela->wiersze;
+        if (rekord < 0 || size_t(rekord) >= wiersze.size()) return {};
+        const auto& komorki = wiersze[size_t(rekord)].komorki;
+        if (kolZrodla < 0 || size_t(kolZrodla) >= komorki.size()) return {};
+        return komorki[size_t(kolZrodla)].TekstGridu();
+    }
+
+private:
+    std::shared_ptr<const TTabelaAnalizy> fTabela;
+};
 
 }  // namespace
 
@@ -243,12 +265,12 @@ void TAnalizy::pm_AnalizaWydatkowPopup() {
 
 // ---- the frame of a command ----------------------------------------------------------------------------
 
-void TAnalizy::RozpocznijAnalize() {
+void TAnalizy::RozpocznijAnalize(bool odswiezPasek) {
     if (TWidoki* v = fOkno.Widoki()) v->WyczyscGrid();
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
-    while (fOkno.ts_Zakladki->count() > 0) fOkno.ts_Zakladki->removeTab(0);
+    UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
-    fOkno.OdswiezPasekStanu();
+    if (odswiezPasek) fOkno.OdswiezPasekStanu();
     fOkno.lbl_Head->setText(QStringLiteral(" Analiza danych"));
 }
 
@@ -256,20 +278,27 @@ void TAnalizy::WykonajPolecenie(const QString& polecenie, const TOkres& okres) {
     TProjektDB* db = fOkno.DB();
     // Leaving a table with unsaved changes asks first.
     if (db && fOkno.Widoki() && fOkno.Widoki()->CzyPrzerwacZmianeTabeli(db->WyswietlanaTabela(), Pusta, true)) return;
-    RozpocznijAnalize();
-    fTabela = TTabelaAnalizy{};
-    if (!db || !db->Kolekcje() || !db->Analiza()) return;
+    // The status bar is refreshed once, over the table shown: each refresh passes over every
+    // expense and income for the heading's sums of this month.
+    RozpocznijAnalize(false);
+    fTabela = std::make_shared<const TTabelaAnalizy>();
+    if (!db || !db->Kolekcje() || !db->Analiza()) {
+        fOkno.OdswiezPasekStanu();
+        return;
+    }
     db->SetWyswietlanaTabela(Pusta);
     QString kategoria;
     const TPolecenieAnalizy* p = ZnajdzPolecenieAnalizy(polecenie);
     if (p && p->kategoria) {
+        // The question is asked over the emptied grid and its status bar.
+        fOkno.OdswiezPasekStanu();
         const bool przychody = polecenie.startsWith(QLatin1String("Przychody"));
         fOkno.WlaczTimerZlecenStalych(false);
         kategoria = ZapytajOKategorie(KategorieDoWyboru(*db->Analiza(), przychody));
         fOkno.WlaczTimerZlecenStalych(true);
         if (kategoria.isEmpty()) return;
     }
-    fTabela = ZbudujTabeleAnalizy(*db->Analiza(), polecenie, okres, kategoria);
+    fTabela = std::make_shared<const TTabelaAnalizy>(ZbudujTabeleAnalizy(*db->Analiza(), polecenie, okres, kategoria));
     PokazTabele(fTabela);
     fOkno.OdswiezPasekStanu();
 }
@@ -279,7 +308,7 @@ void TAnalizy::WykonajWykres(const QString& polecenie, const TOkres& okres) {
     if (db && fOkno.Widoki() && fOkno.Widoki()->CzyPrzerwacZmianeTabeli(db->WyswietlanaTabela(), Pusta, true)) return;
     // The grid gives up its table: the chart now owns the view.
     RozpocznijAnalize();
-    fTabela = TTabelaAnalizy{};
+    fTabela = std::make_shared<const TTabelaAnalizy>();
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Wykres);
     fOkno.StronaWykresu->Resetuj();
     if (!db || !db->Kolekcje() || !db->Analiza()) return;
@@ -321,29 +350,34 @@ void TAnalizy::PokazPogrupowanePoKategoriach(TTabele tabela) {
 
 // ---- showing a table ---------------------------------------------------------------------------------------
 
-void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
+void TAnalizy::PokazTabele(const std::shared_ptr<const TTabelaAnalizy>& tabela) {
+    const TTabelaAnalizy& t = *tabela;
     TGrid& g = Grid();
     const int kolumn = std::max<int>(2, int(t.kolumny.size()));
-    const int danych = std::max<int>(1, int(t.wiersze.size()));
     const bool stopka = t.MaStopke() && t.brakDanych.isEmpty();
     g.BeginUpdate();
     g.SetFixedCols(0);
     g.SetColCount(kolumn);
-    g.SetRowCount(1 + danych + (stopka ? 1 : 0));
     for (int k = 0; k < int(t.kolumny.size()); ++k) {
         const TKolumnaAnalizy& kol = t.kolumny[size_t(k)];
         g.SetCells(k, 0, kol.naglowek.TekstGridu());
         if (kol.kwoty) g.SetColumnFormat(k, QStringLiteral("%.2m"));
         if (kol.ukryta) g.HideColumn(k);
     }
-    if (!t.brakDanych.isEmpty()) g.SetCells(1, 1, t.brakDanych);
+    if (t.wiersze.empty()) {
+        g.SetRowCount(2 + (stopka ? 1 : 0));
+        if (!t.brakDanych.isEmpty()) g.SetCells(1, 1, t.brakDanych);
+    } else if (fLeniwe) {
+        PodajWiersze(tabela, kolumn);
+        if (stopka) g.SetRowCount(g.RowCount() + 1);
+    } else {
+        g.SetRowCount(1 + int(t.wiersze.size()) + (stopka ? 1 : 0));
+        WpiszWiersze(t, kolumn);
+    }
+    // Group headers span the row, group summaries all but the first column.
     for (int i = 0; i < int(t.wiersze.size()); ++i) {
         const TWierszAnalizy& w = t.wiersze[size_t(i)];
         const int r = i + 1;
-        for (int k = 0; k < int(w.komorki.size()) && k < kolumn; ++k) {
-            const TKomorkaAnalizy& c = w.komorki[size_t(k)];
-            g.SetCells(k, r, c.TekstGridu());
-        }
         if (w.rodzaj == TWierszAnalizy::Rodzaj::NaglowekGrupy) {
             g.MergeCells(0, r, kolumn, 1);
             g.SetRowColor(r, kTloGrupy);
@@ -358,16 +392,16 @@ void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
     if (stopka) {
         g.SetFooter(true);
         const int r = g.FooterRow();
+        const std::vector<double> wartosci = t.WartosciStopki();
         for (int k = 0; k < int(t.kolumny.size()); ++k) {
             if (t.kolumny[size_t(k)].opisStopki == TOpisStopki::Brak) continue;
-            stopki[size_t(k)] = t.WartoscStopki(k);
+            stopki[size_t(k)] = wartosci[size_t(k)];
             g.SetCells(k, r, NajkrotszyTekstLiczby(stopki[size_t(k)], FormatyProgramu().SeparatorDziesietny));
         }
     }
     g.EndUpdate();
 
     // Footer cells as the table decorates them ("L.p. 12", "Suma: 1 234,56 zł", …).
-    const TTabelaAnalizy* tabela = &fTabela;
     g.Hooki().TekstWyswietlany = [tabela, stopki, &g](int kol, int wiersz, QString& tekst) {
         if (wiersz != g.FooterRow() || kol >= int(tabela->kolumny.size())) return;
         if (tabela->kolumny[size_t(kol)].opisStopki == TOpisStopki::Brak) return;
@@ -375,12 +409,10 @@ void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
     };
     // Ratio cells hold their per cent as text and are drawn as bars: a hundred thousand rows
     // need no per-cell attributes, and sorting, the footer and exports read the number.
-    g.Hooki().RysujKomorke = [tabela](QPainter& p, const QRect& r, int kol, int wiersz) {
-        const auto i = size_t(wiersz - 1);
-        if (wiersz < 1 || i >= tabela->wiersze.size()) return false;
-        const auto& komorki = tabela->wiersze[i].komorki;
-        if (size_t(kol) >= komorki.size() || komorki[size_t(kol)].rodzaj != TKomorkaAnalizy::Rodzaj::Pasek) return false;
-        RysujPasek(p, r, komorki[size_t(kol)].wartosc, Kolor(komorki[size_t(kol)].kolor));
+    g.Hooki().RysujKomorke = [this, tabela](QPainter& p, const QRect& r, int kol, int wiersz) {
+        const TKomorkaAnalizy* c = KomorkaTabeli(*tabela, kol, wiersz);
+        if (!c || c->rodzaj != TKomorkaAnalizy::Rodzaj::Pasek) return false;
+        RysujPasek(p, r, c->wartosc, Kolor(c->kolor));
         return true;
     };
     g.Hooki().MoznaEdytowac = [](int, int) { return false; };
@@ -391,6 +423,37 @@ void TAnalizy::PokazTabele(const TTabelaAnalizy& t) {
     g.SetSortOnClick(!grupy);
     if (t.numeracja) g.SetAutoNumber(true);
     UstawSzerokosci(t);
+}
+
+const TKomorkaAnalizy* TAnalizy::KomorkaTabeli(int kol, int wiersz) const { return KomorkaTabeli(*fTabela, kol, wiersz); }
+
+const TKomorkaAnalizy* TAnalizy::KomorkaTabeli(const TTabelaAnalizy& t, int kol, int wiersz) const {
+    // A row read from the table knows its record, which follows it when the grid is sorted; a
+    // row written as text (a group's row, or every row of the text mode) is where the table has it.
+    const int rekord = Grid().Model().SourceRecord(wiersz);
+    const auto i = size_t(rekord >= 0 ? rekord : wiersz - 1);
+    if (wiersz < 1 || wiersz >= Grid().RowCount() || i >= t.wiersze.size()) return nullptr;
+    const auto& komorki = t.wiersze[i].komorki;
+    return kol >= 0 && size_t(kol) < komorki.size() ? &komorki[size_t(kol)] : nullptr;
+}
+
+// Every cell of the data rows written as text.
+void TAnalizy::WpiszWiersze(const TTabelaAnalizy& t, int kolumn) {
+    TGrid& g = Grid();
+    for (int i = 0; i < int(t.wiersze.size()); ++i) {
+        const auto& komorki = t.wiersze[size_t(i)].komorki;
+        for (int k = 0; k < int(komorki.size()) && k < kolumn; ++k) g.SetCells(k, i + 1, komorki[size_t(k)].TekstGridu());
+    }
+}
+
+// The rows read from the table on demand: row i + 1 is the table's row i.
+void TAnalizy::PodajWiersze(const std::shared_ptr<const TTabelaAnalizy>& t, int kolumn) {
+    TGridModel& m = Grid().Model();
+    m.SetRowCount(1);
+    std::vector<int> kolumny(static_cast<size_t>(kolumn));
+    std::iota(kolumny.begin(), kolumny.end(), 0);
+    m.SetRowSource(std::make_shared<TZrodloTabeliAnalizy>(t), std::move(kolumny));
+    m.SetSourceRows(1, int(t->wiersze.size()));
 }
 
 void TAnalizy::UstawSzerokosci(const TTabelaAnalizy& t) {

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -44,9 +45,15 @@ public:
     void pm_AnalizaWydatkowPopup();
 
     // The table shown last (empty before the first command).
-    const TTabelaAnalizy& Tabela() const { return fTabela; }
+    const TTabelaAnalizy& Tabela() const { return *fTabela; }
+    // The table's cell shown in a cell of the grid (nullptr: none), wherever sorting moved it.
+    const TKomorkaAnalizy* KomorkaTabeli(int kol, int wiersz) const;
     // The chart drawn last.
     const TWykresAnalizy& Wykres() const { return fWykres; }
+
+    // False writes every cell of a table into the grid as text instead of letting the grid read
+    // the table's cells when it needs them (tests and benchmarks compare the two).
+    void UstawLeniwe(bool leniwe) { fLeniwe = leniwe; }
 
     // The category question of the per-category tables; empty = cancelled.  Replaceable (tests).
     std::function<QString(const QStringList& kategorie)> ZapytajOKategorie;
@@ -54,9 +61,12 @@ public:
     std::function<void(const TOkres& okres)> RealizacjaBudzetu;
 
 private:
-    void PokazTabele(const TTabelaAnalizy& t);
+    void PokazTabele(const std::shared_ptr<const TTabelaAnalizy>& t);
+    const TKomorkaAnalizy* KomorkaTabeli(const TTabelaAnalizy& t, int kol, int wiersz) const;
+    void WpiszWiersze(const TTabelaAnalizy& t, int kolumn);
+    void PodajWiersze(const std::shared_ptr<const TTabelaAnalizy>& t, int kolumn);
     void UstawSzerokosci(const TTabelaAnalizy& t);
-    void RozpocznijAnalize();
+    void RozpocznijAnalize(bool odswiezPasek = true);
     // The sub-menu of an item: "(wszystkie)", a separator and the years (with their months).
     void ZbudujPodmenu(QAction* pozycja, const std::function<void(const TOkres&)>& akcja, bool miesiace,
                        const std::vector<std::uint16_t>& lata, const QHash<int, QStringList>& miesiaceLat);
@@ -65,7 +75,9 @@ private:
     TGrid& Grid() const;
 
     TFormGlowny& fOkno;
-    TTabelaAnalizy fTabela;
+    // Shared with the grid while it shows the table's rows.
+    std::shared_ptr<const TTabelaAnalizy> fTabela = std::make_shared<const TTabelaAnalizy>();
+    bool fLeniwe = true;
     TWykresAnalizy fWykres;
     QHash<QAction*, QMenu*> fPodmenu;
 };

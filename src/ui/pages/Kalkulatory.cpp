@@ -95,7 +95,7 @@ bool TKalkulatory::RozpocznijNarzedzie(const QString& naglowek) {
     if (db && fOkno.Widoki() && fOkno.Widoki()->CzyPrzerwacZmianeTabeli(db->WyswietlanaTabela(), Pusta, true)) return false;
     if (TWidoki* v = fOkno.Widoki()) v->WyczyscGrid();
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
-    while (fOkno.ts_Zakladki->count() > 0) fOkno.ts_Zakladki->removeTab(0);
+    UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
     fOkno.OdswiezPasekStanu();
     fOkno.lbl_Head->setText(naglowek);

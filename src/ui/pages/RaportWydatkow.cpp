@@ -87,7 +87,7 @@ void TRaportWydatkow::PokazRaport(const QString&) {
     TProjektDB* db = fOkno.DB();
     if (TWidoki* v = fOkno.Widoki()) v->WyczyscGrid();
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
-    while (fOkno.ts_Zakladki->count() > 0) fOkno.ts_Zakladki->removeTab(0);
+    UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
     db->SetWyswietlanaTabela(Pusta);
     fOkno.lbl_Head->setText(fRaport.naglowek);

@@ -104,7 +104,7 @@ void TStronaBazyDanych::PodlaczPrzyciski() {
 
 void TStronaBazyDanych::WyczyscWidok() {
     fOkno.Widoki()->WyczyscGrid();
-    while (fOkno.ts_Zakladki->count() > 0) fOkno.ts_Zakladki->removeTab(0);
+    UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
     fOkno.lbl_Head->clear();
     fOkno.statBar->Wyczysc();

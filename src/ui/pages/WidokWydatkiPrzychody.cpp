@@ -83,22 +83,6 @@ void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TWyborWpisow& 
     }
 }
 
-// The same entries as WypiszWpisy writes, handed to the grid as records.
-template <class TWpis>
-std::shared_ptr<TZrodloWpisow> ZrodloWpisow(const TLista<TWpis>& lista, const TWyborWpisow& wybor, int ile,
-                                            const TOpisy& kategorie, int (TWpis::*idKategorii)() const,
-                                            const TOpisy& oszczednosci, const TOpisy& osoby, QSet<int>& zeZlecen) {
-    auto z = std::make_shared<TZrodloWpisow>(kategorie, oszczednosci, osoby);
-    z->Zarezerwuj(size_t(ile));
-    for (const auto& r : lista) {
-        if (!Wybrany(wybor, *r, idKategorii)) continue;
-        z->Dodaj({r->Id(), ((*r).*idKategorii)(), r->IdKategoriaOszczednosci(), r->IdOsoba(), r->Ile(), r->Data(),
-                  r->Komentarz()});
-        if (r->ZlecenieStale()) zeZlecen.insert(r->Id());
-    }
-    return z;
-}
-
 // Settings shared by both tables; `kategorie` and `tylkoPlatnicze` choose the lists of columns
 // 3 and 4.
 void UstawWpisy(TGrid& g, TFormGlowny& okno, TTabele kategorie, bool tylkoPlatnicze, const QSet<int>& zeZlecen,
@@ -170,10 +154,30 @@ void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
     const QStringList* tytuly = nullptr;
     if (k) tytuly = (wydatki ? k->TabelaWydatki() : k->TabelaPrzychody()).TytulyKolumn();
     if (k && tytuly && !tytuly->isEmpty()) {
-        if (wydatki) k->PosortujWydatki();
-        else k->PosortujPrzychody();
-        const int ile = wydatki ? IleWybranych(k->Wydatki(), wybor, &TWydatek::IdKategoriaWydatki)
-                                : IleWybranych(k->Przychody(), wybor, &TPrzychod::IdKategoriaPrzychody);
+        // The entries: positions in the snapshot of the table (formatted on demand), or the
+        // list itself (written as text).
+        std::shared_ptr<const TDaneWpisow> dane;
+        std::optional<std::vector<int>> pozycje;
+        int ile = 0;
+        if (fLeniwe) {
+            dane = DaneWpisow(wydatki);
+            if (wybor.miesiac >= 0) {
+                pozycje = dane->Miesiac(wybor.miesiac);
+            } else if (wybor.Wpis) {
+                pozycje.emplace();
+                for (int i = 0; i < dane->Ile(); ++i) {
+                    const TDaneWpisow::TRekord& r = dane->Rekord(i);
+                    if (wybor.Wpis(r.idKategorii, r.idOszczednosci, r.data)) pozycje->push_back(i);
+                }
+            }
+            ile = pozycje ? int(pozycje->size()) : dane->Ile();
+            fIdyZeZlecen = dane->ZeZlecen();
+        } else {
+            if (wydatki) k->PosortujWydatki();
+            else k->PosortujPrzychody();
+            ile = wydatki ? IleWybranych(k->Wydatki(), wybor, &TWydatek::IdKategoriaWydatki)
+                          : IleWybranych(k->Przychody(), wybor, &TPrzychod::IdKategoriaPrzychody);
+        }
         const bool zPlanami = !wybor.bezPlanow && fOkno.opcje && (wydatki ? fOkno.opcje->PokazujPlanowaneWydatki()
                                                       : fOkno.opcje->PokazujPlanowanePrzychody());
         auto plany = zPlanami ? PlanowaneWpisy(*k, wydatki ? 0 : 1) : std::vector<const TPlan*>{};
@@ -181,8 +185,6 @@ void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
             plany.erase(std::remove_if(plany.begin(), plany.end(), [&](const TPlan* p) { return !wybor.Plan(*p); }),
                         plany.end());
         const TOpisy kategorie(*k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
-        const TOpisy oszczednosci(*k, Kategorie_Oszczednosci);
-        const TOpisy osoby(*k, Osoby);
         const QString osobaPlanow = plany.empty() ? QString() : JedynaOsoba(*k);
 
         TGrid& g = Grid();
@@ -191,11 +193,7 @@ void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
         if (fLeniwe) {
             // The entries stay records until the grid shows, sorts, filters or searches them.
             UstawRozmiarITytuly(*tytuly, 0);
-            std::shared_ptr<TZrodloWpisow> z =
-                wydatki ? ZrodloWpisow(k->Wydatki(), wybor, ile, kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci,
-                                       osoby, fIdyZeZlecen)
-                        : ZrodloWpisow(k->Przychody(), wybor, ile, kategorie, &TPrzychod::IdKategoriaPrzychody,
-                                       oszczednosci, osoby, fIdyZeZlecen);
+            auto z = std::make_shared<TZrodloWpisow>(std::move(dane), std::move(pozycje));
             std::vector<int> kolumny(size_t(m.ColCount()), -1);
             for (int c = TZrodloWpisow::kId; c <= TZrodloWpisow::kKomentarz && c < m.ColCount(); ++c) kolumny[size_t(c)] = c;
             m.SetRowSource(std::move(z), std::move(kolumny));
@@ -203,14 +201,15 @@ void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
             m.SetRowCount(1 + std::max(0, ile + int(plany.size())));
         } else {
             UstawRozmiarITytuly(*tytuly, ile + int(plany.size()));
+            const TOpisy oszczednosci(*k, Kategorie_Oszczednosci);
+            const TOpisy osoby(*k, Osoby);
+            if (wydatki)
+                WypiszWpisy(m, k->Wydatki(), wybor, kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby,
+                            fIdyZeZlecen);
+            else
+                WypiszWpisy(m, k->Przychody(), wybor, kategorie, &TPrzychod::IdKategoriaPrzychody, oszczednosci, osoby,
+                            fIdyZeZlecen);
         }
-        if (fLeniwe) {
-        } else if (wydatki)
-            WypiszWpisy(m, k->Wydatki(), wybor, kategorie, &TWydatek::IdKategoriaWydatki, oszczednosci, osoby,
-                        fIdyZeZlecen);
-        else
-            WypiszWpisy(m, k->Przychody(), wybor, kategorie, &TPrzychod::IdKategoriaPrzychody, oszczednosci, osoby,
-                        fIdyZeZlecen);
         int w = 1 + ile;
         for (const TPlan* p : plany) {
             g.SetRow(w, {QString(), QString::number(p->Id()), Kwota(p->Kwota()), kategorie.Opis(p->IdKategorii()),
@@ -221,6 +220,30 @@ void TWidoki::WypelnijWpisy(TTabele tabela, const TWyborWpisow& wybor) {
         g.EndUpdate();
     }
     UstawGridDlaTabeli(tabela);
+}
+
+std::shared_ptr<const TDaneWpisow> TWidoki::AktualneDaneWpisow(bool wydatki) const {
+    const TKolekcjeDanych* k = const_cast<TWidoki*>(this)->Kolekcje();
+    const TPamiecWpisow& p = fPamiecWpisow[wydatki ? 0 : 1];
+    if (!k || !p.dane || p.kolekcje != k || p.wersja != k->Wersja()) return nullptr;
+    // A list built by hand without a flag still changes its length.
+    if (p.ile != (wydatki ? k->Wydatki().Count() : k->Przychody().Count())) return nullptr;
+    return p.dane;
+}
+
+std::shared_ptr<const TDaneWpisow> TWidoki::DaneWpisow(bool wydatki) {
+    if (auto d = AktualneDaneWpisow(wydatki)) return d;
+    TKolekcjeDanych* k = Kolekcje();
+    if (!k) return nullptr;
+    // The views written as text take everything from the lists as they stand (the tests hold the
+    // kept snapshot to them).
+    if (!fLeniwe) return TDaneWpisow::Zbierz(*k, wydatki);
+    TPamiecWpisow& p = fPamiecWpisow[wydatki ? 0 : 1];
+    p.dane = TDaneWpisow::Zbierz(*k, wydatki);
+    p.kolekcje = k;
+    p.wersja = k->Wersja();
+    p.ile = wydatki ? k->Wydatki().Count() : k->Przychody().Count();
+    return p.dane;
 }
 
 void TWidoki::UstawWydatki() {

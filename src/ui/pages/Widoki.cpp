@@ -3,6 +3,7 @@
 // The fill routines live in the Widok*.cpp files, one per family of tables.
 
 #include "ui/pages/Widoki.h"
+#include "ui/pages/ZrodloWpisow.h"
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
@@ -236,7 +237,7 @@ void TWidoki::RozpocznijWypelnianie(TTabele tabela, bool zachowajZakladki) {
     fOkno.lbl_Head->setText(NaglowekTabeli(tabela));
     if (zachowajZakladki) return;
     QTabBar* zakladki = fOkno.ts_Zakladki;
-    while (zakladki->count() > 0) zakladki->removeTab(0);
+    UsunWszystkieZakladki(zakladki);
     zakladki->setVisible(false);
 }
 
@@ -356,18 +357,6 @@ bool TWidoki::WierszTylkoDoOdczytu(int wiersz) const { return fOkno.indexyWiersz
 namespace {
 
 template <class L>
-QSet<int> ZmienioneId(const L& lista) {
-    // The first record of an id decides, as the collections' own check does.
-    QSet<int> widziane, zmienione;
-    for (const auto& r : lista) {
-        if (widziane.contains(r->Id())) continue;
-        widziane.insert(r->Id());
-        if (r->Zmiany() == Zmieniono || r->Zmiany() == Dodano) zmienione.insert(r->Id());
-    }
-    return zmienione;
-}
-
-template <class L>
 bool MaZmiany(const L& lista) {
     for (const auto& r : lista)
         if (r->Zmiany() == Zmieniono || r->Zmiany() == Dodano) return true;
@@ -385,12 +374,18 @@ void TWidoki::OznaczZmodyfikowaneWiersze(TTabele tabela) {
     auto zbierz = [&zmienione](const auto& lista) {
         if (MaZmiany(lista)) zmienione = ZmienioneId(lista);
     };
-    // Only the tables whose views carry unsaved edits mark their rows.
-    if (OpisTabeli(tabela).pilnowana) k->NaLiscieTabeli(tabela, zbierz);
+    // Only the tables whose views carry unsaved edits mark their rows.  The entries' snapshot,
+    // when current, knows them already (a pass over a large list is what it saves).
+    const auto dane = tabela == Wydatki || tabela == Przychody ? AktualneDaneWpisow(tabela == Wydatki) : nullptr;
+    if (dane) zmienione = dane->Zmienione();
+    else if (OpisTabeli(tabela).pilnowana) k->NaLiscieTabeli(tabela, zbierz);
     if (zmienione.isEmpty()) return;
+    // The rows of a source give their ids without formatting them.
+    const auto* zrodlo = dynamic_cast<const TZrodloWpisow*>(g.Model().RowSource());
     for (int w = 1; w < g.RowCount(); ++w) {
         int id = 0;
-        if (!GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id)) continue;
+        if (const int rekord = zrodlo ? g.Model().SourceRecord(w) : -1; rekord >= 0) id = zrodlo->Rekord(rekord).id;
+        else if (!GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id)) continue;
         if (zmienione.contains(id)) g.SetRowModified(w, true);
     }
 }

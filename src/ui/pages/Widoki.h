@@ -21,10 +21,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QColor;
+class TDaneWpisow;
 class QMenu;
 class QPoint;
 class TFormGlowny;
@@ -42,6 +46,9 @@ struct TWyborWpisow {
     bool bezPlanow = false;
     // The tab strip stays as it is (a split view refilling one tab).
     bool zachowajZakladki = false;
+    // A month split's tab: the entries of this month key (year * 12 + month - 1), found through
+    // the month index instead of `Wpis` (which still decides for the view written as text).
+    int miesiac = -1;
 };
 
 class TWidoki : public QObject {
@@ -84,6 +91,11 @@ public:
     // shows (the default); false writes every cell as text (the tests compare the two).
     void UstawLeniwe(bool leniwe) { fLeniwe = leniwe; }
     bool Leniwe() const { return fLeniwe; }
+    // The snapshot of the live expenses (`wydatki`) or incomes the views show, taken again after
+    // a change of the data; nullptr without data.  Views written as text get a new one each time.
+    std::shared_ptr<const TDaneWpisow> DaneWpisow(bool wydatki);
+    // The snapshot when it is still current, nullptr otherwise (never takes one).
+    std::shared_ptr<const TDaneWpisow> AktualneDaneWpisow(bool wydatki) const;
 
     // ---- ribbon buttons ------------------------------------------------------------------------
     // Enables the table buttons and view items of the ribbon and connects them.
@@ -194,4 +206,12 @@ private:
     } fSortowanie;
     QHash<QString, QMenu*> fMenu;
     bool fLeniwe = true;
+    // The snapshots of expenses [0] and incomes [1], with the data they were taken of.
+    struct TPamiecWpisow {
+        std::shared_ptr<const TDaneWpisow> dane;
+        const TKolekcjeDanych* kolekcje = nullptr;
+        std::uint64_t wersja = 0;
+        int ile = -1;
+    };
+    std::array<TPamiecWpisow, 2> fPamiecWpisow;
 };

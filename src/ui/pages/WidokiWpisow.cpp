@@ -59,18 +59,6 @@ constexpr TMenuNaglowka kMenuNaglowkow[4] = {{3, "advstckypmn_Wydatki_NaCo"},
 const QString kBudzetMiesieczny = QStringLiteral("Wykorzystanie budżetu miesięcznego");
 const QString kBudzetRoczny = QStringLiteral("Wykorzystanie budżetu rocznego");
 
-void PosortujBezWielkosciLiter(QStringList& lista) {
-    QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(lista.begin(), lista.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
-}
-
-void DodajRozne(QStringList& lista, QSet<QString>& byly, const QString& t) {
-    if (t.isEmpty() || byly.contains(t)) return;
-    byly.insert(t);
-    lista.append(t);
-}
-
 // Ids of a dictionary whose description equals `tekst` without regard to letter case.
 QSet<int> IdyOOpisie(const TKolekcjeDanych& k, TTabele slownik, const QString& tekst) {
     QSet<int> idy;
@@ -360,27 +348,41 @@ void TWidokiWpisow::Podziel(TTabele tabela, TTryb tryb, const QString& preferowa
     const bool wydatki = tabela == Wydatki;
     const size_t i = size_t(Indeks(tabela));
     const bool zPlanami = fOkno.opcje && (wydatki ? fOkno.opcje->PokazujPlanowaneWydatki() : fOkno.opcje->PokazujPlanowanePrzychody());
-    const TTabele slownik = wydatki ? Kategorie_Wydatki : Kategorie_Przychody;
 
     QStringList lista;
     const char* pozycja = nullptr;
     int widok = 2;
+    // The tabs come from the snapshot of the table (live entries only), not from a pass over the
+    // list, which would also reorder it.
+    const std::shared_ptr<const TDaneWpisow> dane = widoki->DaneWpisow(wydatki);
     if (tryb == TTryb::Miesiace || tryb == TTryb::MiesiaceGrupy) {
-        lista = zPlanami ? (wydatki ? k->PobierzWspolnaListeDatDlaWydatkowIPlanow() : k->PobierzWspolnaListeDatDlaPrzychodowIPlanow())
-                         : k->PobierzNazwyMiesiecyZKolekcji(tabela);
+        // Calendar order; with the planned rows shown, the months of the live plans of the kind too.
+        std::vector<int> klucze;
+        int ostatni = -2;
+        for (int r = dane->Ile() - 1; r >= 0; --r) {
+            const int m = dane->Rekord(r).miesiac;
+            if (m >= 0 && m != ostatni) klucze.push_back(m);
+            ostatni = m;
+        }
+        if (zPlanami) {
+            kolekcje::TMiesiacDaty md;
+            for (const auto& p : k->Plany())
+                if (p->Zmiany() != Usunieto && p->TypPlanu() == (wydatki ? 0 : 1) && md.Ustaw(p->Data()))
+                    klucze.push_back(md.Klucz());
+        }
+        std::sort(klucze.begin(), klucze.end());
+        klucze.erase(std::unique(klucze.begin(), klucze.end()), klucze.end());
+        QSet<QString> byly;
+        for (int m : klucze) DodajRozne(lista, byly, kolekcje::EtykietaKlucza(m));
         pozycja = tryb == TTryb::MiesiaceGrupy ? "mi_Wydatki_PodzielNaMiesiaceIGrupuj"
                                                : (wydatki ? "mi_Wydatki_PodzielNaMiesiace" : "mi_Przychody_PodzielNaMiesiace");
     } else {
         const bool oszczednosci = tryb == TTryb::KategorieOszczednosci;
         widok = oszczednosci ? 4 : 3;
-        const TOpisy opisy(*k, oszczednosci ? Kategorie_Oszczednosci : slownik);
+        const TOpisy& opisy = oszczednosci ? dane->Oszczednosci() : dane->Kategorie();
         QSet<int> idy;
-        auto zbierz = [&](const auto& wpisy, auto idKategorii) {
-            for (const auto& r : wpisy)
-                if (r->Zmiany() != Usunieto) idy.insert(oszczednosci ? r->IdKategoriaOszczednosci() : ((*r).*idKategorii)());
-        };
-        if (wydatki) zbierz(k->Wydatki(), &TWydatek::IdKategoriaWydatki);
-        else zbierz(k->Przychody(), &TPrzychod::IdKategoriaPrzychody);
+        for (int r = 0; r < dane->Ile(); ++r)
+            idy.insert(oszczednosci ? dane->Rekord(r).idOszczednosci : dane->Rekord(r).idKategorii);
         if (zPlanami && !oszczednosci)
             for (const auto& p : k->Plany())
                 if (p->TypPlanu() == (wydatki ? 0 : 1) && p->Zmiany() != Usunieto && !p->DodanyDoKolekcji())
@@ -415,9 +417,11 @@ void TWidokiWpisow::Podziel(TTabele tabela, TTryb tryb, const QString& preferowa
     {
         const QSignalBlocker blokada(zakladki);
         fWypelnianie = true;
-        while (zakladki->count() > 0) zakladki->removeTab(0);
-        // The tabs run in the reverse order of the list.
-        for (const QString& t : lista) zakladki->insertTab(0, t);
+        UsunWszystkieZakladki(zakladki);
+        // The tabs run in the reverse order of the list; added while the bar is hidden, they are
+        // laid out once, when it shows.
+        zakladki->setVisible(false);
+        for (auto t = lista.crbegin(); t != lista.crend(); ++t) zakladki->addTab(*t);
         zakladki->setVisible(true);
         fWypelnianie = false;
         QString cel = preferowana;
@@ -444,6 +448,7 @@ void TWidokiWpisow::WypelnijZakladke(TTabele tabela, const QString& tekst) {
     if (tryb == TTryb::Miesiace || tryb == TTryb::MiesiaceGrupy) {
         const int klucz = KluczEtykiety(tekst);
         auto md = std::make_shared<kolekcje::TMiesiacDaty>();
+        wybor.miesiac = klucz;
         wybor.Wpis = [klucz, md](int, int, const TDateTime& d) { return KluczDaty(*md, d) == klucz; };
         wybor.Plan = [klucz, md](const TPlan& p) { return KluczDaty(*md, p.Data()) == klucz; };
     } else if (tryb == TTryb::Kategorie) {
@@ -488,7 +493,7 @@ void TWidokiWpisow::WypelnijPrzedzial(TDateTime a, TDateTime b) {
     QTabBar* zakladki = fOkno.ts_Zakladki;
     {
         const QSignalBlocker blokada(zakladki);
-        while (zakladki->count() > 0) zakladki->removeTab(0);
+        UsunWszystkieZakladki(zakladki);
         const QString wzorzec = QStringLiteral("yyyy-MM-dd hh:mm");
         zakladki->addTab(QStringLiteral("Wydatki od ") + a.Formatuj(wzorzec) + QStringLiteral(" do ") + b.Formatuj(wzorzec));
         zakladki->setVisible(true);
@@ -508,6 +513,7 @@ void TWidokiWpisow::PoWypelnieniu(TTabele tabela, bool zWidocznychWierszy) {
 // ---- header menus -----------------------------------------------------------------------------------
 
 QMenu* TWidokiWpisow::MenuNaglowka(int kol) const {
+    ZapiszMenuNaglowkow();
     for (int i = 0; i < 4; ++i)
         if (kMenuNaglowkow[i].kol == kol) return fMenuNaglowkow[size_t(i)];
     return nullptr;
@@ -518,6 +524,8 @@ void TWidokiWpisow::ZbudujFiltryNaglowkow(bool zWidocznychWierszy) {
         for (QActionGroup* g : m->findChildren<QActionGroup*>()) delete g;
         m->clear();
     }
+    fWartosciMenu = nullptr;
+    fMenuNieaktualne = false;
     TKolekcjeDanych* k = Kolekcje();
     if (!k || !k->KolekcjaZawieraWydatki()) {
         for (const char* n : {"mi_Wydatki_PodzielNaMiesiace", "mi_Wydatki_PodzielNaMiesiaceIGrupuj",
@@ -527,40 +535,78 @@ void TWidokiWpisow::ZbudujFiltryNaglowkow(bool zWidocznychWierszy) {
             if (QAction* a = Pozycja("mi_Wydatki_Wszystkie")) a->setEnabled(false);
         return;
     }
-    std::array<QStringList, 4> listy;  // Na co, Czym zapłacono, Kiedy, Kto
-    std::array<QSet<QString>, 4> byly;
-    if (zWidocznychWierszy) {
-        const TGrid& g = Grid();
-        for (int w : g.VisibleDataRows()) {
-            if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w)) continue;
+    // The menus are written when first opened: what they will list is taken now (the rows as
+    // filled, before any sorting or filter), cheaply.
+    fMenuNieaktualne = true;
+    const TGrid& g = Grid();
+    auto* zrodlo = dynamic_cast<const TZrodloWpisow*>(g.Model().RowSource());
+    if (!zWidocznychWierszy) {
+        if (TWidoki* widoki = fOkno.Widoki()) {
+            const std::shared_ptr<const TDaneWpisow> dane = widoki->DaneWpisow(true);
+            fWartosciMenu = [dane] { return dane->WartosciMenu(); };
+        }
+        return;
+    }
+    // Per visible data row: the record of a source row, else its texts.
+    struct TWierszMenu {
+        int rekord = -1;
+        QString teksty[4];
+    };
+    auto wiersze = std::make_shared<std::vector<TWierszMenu>>();
+    for (int w : g.VisibleDataRows()) {
+        if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w)) continue;
+        TWierszMenu wm;
+        if (zrodlo && g.Model().IsSourceRow(w)) {
+            wm.rekord = g.Model().SourceRecord(w);
+        } else {
             const QString data = g.Cells(5, w);
             TDateTime d;
-            if (!data.isEmpty() && TDateTime::CzytajTekstBazy(data, d)) DodajRozne(listy[2], byly[2], EtykietaMiesiaca(d));
-            DodajRozne(listy[0], byly[0], g.Cells(3, w));
-            DodajRozne(listy[1], byly[1], g.Cells(4, w));
-            DodajRozne(listy[3], byly[3], g.Cells(6, w));
+            if (!data.isEmpty() && TDateTime::CzytajTekstBazy(data, d)) wm.teksty[2] = EtykietaMiesiaca(d);
+            wm.teksty[0] = g.Cells(3, w);
+            wm.teksty[1] = g.Cells(4, w);
+            wm.teksty[3] = g.Cells(6, w);
         }
-    } else {
+        wiersze->push_back(std::move(wm));
+    }
+    std::shared_ptr<const TZrodloWpisow> z =
+        zrodlo ? std::static_pointer_cast<const TZrodloWpisow>(g.Model().RowSourceShared()) : nullptr;
+    fWartosciMenu = [wiersze, z] {
+        std::array<QStringList, 4> listy;  // in the order of the rows
+        std::array<QSet<QString>, 4> byly;
         QSet<int> kategorie, oszczednosci, osoby;
         int ostatni = -3;
-        kolekcje::TMiesiacDaty md;
-        for (const auto& r : k->Wydatki()) {
-            if (r->Zmiany() == Usunieto) continue;
-            const int klucz = KluczDaty(md, r->Data());
-            if (klucz != ostatni) {
-                ostatni = klucz;
-                if (klucz >= 0) DodajRozne(listy[2], byly[2], EtykietaMiesiaca(r->Data()));
+        for (const TWierszMenu& wm : *wiersze) {
+            if (wm.rekord < 0 || !z) {
+                for (int i = 0; i < 4; ++i) DodajRozne(listy[size_t(i)], byly[size_t(i)], wm.teksty[i]);
+                continue;
             }
-            kategorie.insert(r->IdKategoriaWydatki());
-            oszczednosci.insert(r->IdKategoriaOszczednosci());
-            osoby.insert(r->IdOsoba());
+            const TDaneWpisow::TRekord& r = z->Rekord(wm.rekord);
+            if (r.miesiac != ostatni) {
+                ostatni = r.miesiac;
+                if (r.miesiac >= 0) DodajRozne(listy[2], byly[2], EtykietaMiesiaca(r.data));
+            }
+            if (!kategorie.contains(r.idKategorii)) {
+                kategorie.insert(r.idKategorii);
+                DodajRozne(listy[0], byly[0], z->Dane().Kategorie().Opis(r.idKategorii));
+            }
+            if (!oszczednosci.contains(r.idOszczednosci)) {
+                oszczednosci.insert(r.idOszczednosci);
+                DodajRozne(listy[1], byly[1], z->Dane().Oszczednosci().Opis(r.idOszczednosci));
+            }
+            if (!osoby.contains(r.idOsoby)) {
+                osoby.insert(r.idOsoby);
+                DodajRozne(listy[3], byly[3], z->Dane().Osoby().Opis(r.idOsoby));
+            }
         }
-        const TOpisy o0(*k, Kategorie_Wydatki), o1(*k, Kategorie_Oszczednosci), o3(*k, Osoby);
-        for (int id : kategorie) DodajRozne(listy[0], byly[0], o0.Opis(id));
-        for (int id : oszczednosci) DodajRozne(listy[1], byly[1], o1.Opis(id));
-        for (int id : osoby) DodajRozne(listy[3], byly[3], o3.Opis(id));
-        for (int i : {0, 1, 3}) PosortujBezWielkosciLiter(listy[size_t(i)]);
-    }
+        return listy;
+    };
+}
+
+void TWidokiWpisow::ZapiszMenuNaglowkow() const {
+    if (!fMenuNieaktualne) return;
+    fMenuNieaktualne = false;
+    const std::array<QStringList, 4> listy = fWartosciMenu ? fWartosciMenu() : std::array<QStringList, 4>{};
+    fWartosciMenu = nullptr;
     for (int i = 0; i < 4; ++i) {
         QMenu* m = fMenuNaglowkow[size_t(i)];
         const QStringList& lista = listy[size_t(i)];
@@ -602,6 +648,7 @@ void TWidokiWpisow::PokazMenuNaglowka(int kol, const QPoint& punkt) {
 }
 
 void TWidokiWpisow::WybierzWartosc(int kol, const QString& wartosc) {
+    ZapiszMenuNaglowkow();
     TGrid& g = Grid();
     g.RemoveFilters();
     QString warunek;
@@ -629,6 +676,7 @@ void TWidokiWpisow::WybierzWartosc(int kol, const QString& wartosc) {
 }
 
 void TWidokiWpisow::UsunFiltr(int kol) {
+    ZapiszMenuNaglowkow();
     TGrid& g = Grid();
     g.HighlightHeader(-1);
     if (QMenu* m = MenuNaglowka(kol))
@@ -657,53 +705,51 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
         if (t == kBudzetMiesieczny || t == kBudzetRoczny) g.RemoveCols(kol, 1);
     }
     if (g.ColCount() > 1) g.HideColumn(1);
-    // The monthly and yearly sums per category of the live expenses, in one pass.
-    auto sumy = std::make_shared<const TSumyBudzetu>(*k);
-    if (sumy->Puste()) return;
+    // The monthly and yearly sums per category of the live expenses, with every bar worked out:
+    // from the table's snapshot, once per change of the data.
+    auto* zrodlo = dynamic_cast<TZrodloWpisow*>(g.Model().RowSource());
+    std::shared_ptr<const TSumyBudzetu> sumy;
+    if (zrodlo) sumy = zrodlo->Dane().Budzet(*k);
+    else if (TWidoki* widoki = fOkno.Widoki()) sumy = widoki->DaneWpisow(true)->Budzet(*k);
+    if (!sumy || sumy->Puste()) return;
     int kom = -1;
     for (int kol = 2; kol < g.ColCount(); ++kol)
         if (g.Cells(kol, 0) == QStringLiteral("Komentarz")) kom = kol;
     if (kom < 0) return;
 
-    // The expenses of the rows shown (a planned row carries a plan's id, not an expense's), found
-    // by id: through a table indexed by id when the ids are dense, as they are in a real file.
-    int maksId = 0;
-    int zywych = 0;
-    for (const auto& w : k->Wydatki())
-        if (w->Zmiany() != Usunieto) {
-            maksId = std::max(maksId, w->Id());
-            ++zywych;
-        }
-    std::vector<const TWydatek*> wedlugId;
-    QHash<int, const TWydatek*> wedlugIdRzadkich;
-    const bool gesto = maksId <= 4 * zywych + 1024;
-    if (gesto) wedlugId.assign(size_t(std::max(maksId, 0)) + 1, nullptr);
-    for (const auto& w : k->Wydatki()) {
-        if (w->Zmiany() == Usunieto || w->Id() < 0) continue;
-        if (gesto)
-            wedlugId[size_t(w->Id())] = w.get();
-        else
-            wedlugIdRzadkich.insert(w->Id(), w.get());
-    }
-    auto wydatekO = [&](int id) -> const TWydatek* {
-        if (gesto) return id >= 0 && id <= maksId ? wedlugId[size_t(id)] : nullptr;
-        return wedlugIdRzadkich.value(id, nullptr);
-    };
-    // Rows formatted on demand get their bars from their records, worked out here once.
-    auto* zrodlo = dynamic_cast<TZrodloWpisow*>(g.Model().RowSource());
-    std::vector<const TWykorzystanieBudzetu*> wykorzystanie;
-    if (zrodlo) {
-        wykorzystanie.assign(size_t(zrodlo->Ile()), nullptr);
-        for (int i = 0; i < zrodlo->Ile(); ++i)
-            if (const TWydatek* wydatek = wydatekO(zrodlo->Rekord(i).id)) wykorzystanie[size_t(i)] = &sumy->Dla(*k, *wydatek);
-    }
-    std::vector<std::pair<int, const TWydatek*>> wiersze;  // row, its expense
-    wiersze.reserve(size_t(g.RowCount()));
+    // Rows with texts of their own (a view written as text, a row edited): their expenses found
+    // by id.  A planned row carries a plan's id, not an expense's.
+    std::vector<std::pair<int, int>> zWlasnymTekstem;  // row, expense id
     for (int w = 1; w < g.RowCount(); ++w) {
         if (zrodlo && g.Model().IsSourceRow(w)) continue;
         int id = 0;
         if (g.IsDataRow(w) && !fOkno.indexyWierszyTylkoDoOdczytu.contains(w) && GridFormat::CzytajCalkowita(g.Cells(1, w), id))
-            if (const TWydatek* wydatek = wydatekO(id)) wiersze.emplace_back(w, wydatek);
+            zWlasnymTekstem.emplace_back(w, id);
+    }
+    std::vector<std::pair<int, const TWydatek*>> wiersze;  // row, its expense
+    if (!zWlasnymTekstem.empty()) {
+        // Through a table indexed by id when the ids are dense, as they are in a real file.
+        int maksId = 0;
+        int zywych = 0;
+        for (const auto& w : k->Wydatki())
+            if (w->Zmiany() != Usunieto) {
+                maksId = std::max(maksId, w->Id());
+                ++zywych;
+            }
+        std::vector<const TWydatek*> wedlugId;
+        QHash<int, const TWydatek*> wedlugIdRzadkich;
+        const bool gesto = maksId <= 4 * zywych + 1024;
+        if (gesto) wedlugId.assign(size_t(std::max(maksId, 0)) + 1, nullptr);
+        for (const auto& w : k->Wydatki()) {
+            if (w->Zmiany() == Usunieto || w->Id() < 0) continue;
+            if (gesto) wedlugId[size_t(w->Id())] = w.get();
+            else wedlugIdRzadkich.insert(w->Id(), w.get());
+        }
+        for (const auto& [w, id] : zWlasnymTekstem) {
+            const TWydatek* wydatek = gesto ? (id >= 0 && id <= maksId ? wedlugId[size_t(id)] : nullptr)
+                                            : wedlugIdRzadkich.value(id, nullptr);
+            if (wydatek) wiersze.emplace_back(w, wydatek);
+        }
     }
 
     g.BeginUpdate();
@@ -713,7 +759,7 @@ void TWidokiWpisow::DodajKolumnyWykorzystaniaBudzetu() {
     g.SetCells(kom + 3, 0, kBudzetMiesieczny);
     g.SetCells(kom + 4, 0, kBudzetRoczny);
     if (zrodlo) {
-        zrodlo->UstawBudzet(sumy, std::move(wykorzystanie));
+        zrodlo->UstawBudzet(sumy);
         g.Model().SetSourceColumn(kom + 1, TZrodloWpisow::kBudzetMiesiac);
         g.Model().SetSourceColumn(kom + 2, TZrodloWpisow::kBudzetRok);
         g.Model().SetSourceColumn(kom + 3, TZrodloWpisow::kPodpowiedzMiesiaca);
@@ -762,9 +808,10 @@ void TWidokiWpisow::OdswiezPasekStanu() {
     // Entries of the grid's visible rows; planned rows are no entries.
     auto sumaKolumny = [&](int kol) {
         double s = 0.0;
+        double liczba = 0.0;
         for (int w : g.VisibleDataRows()) {
             if (fOkno.indexyWierszyTylkoDoOdczytu.contains(w)) continue;
-            s += TekstNaLiczbe(g.Cells(kol, w));
+            s += g.Model().SourceNumber(kol, w, liczba) ? liczba : TekstNaLiczbe(g.Cells(kol, w));
         }
         return s;
     };
@@ -791,12 +838,16 @@ void TWidokiWpisow::OdswiezPasekStanu() {
             // Without a filter and in the plain view the visible rows are the whole list.
             const bool calosc = !g.Filtered() && Tryb(t) == TTryb::Wszystkie;
             // Entries marked deleted and not yet saved are no longer the user's money.
+            // From the view's snapshot when it is current; the refreshes between a change and the
+            // view's new fill add the list up instead of taking a snapshot each.
             double lacznie = 0.0;
+            const auto dane = fOkno.Widoki() ? fOkno.Widoki()->AktualneDaneWpisow(t == Wydatki) : nullptr;
             auto sumuj = [&lacznie](const auto& lista) {
                 for (const auto& r : lista)
                     if (r->Zmiany() != Usunieto) lacznie += r->Ile();
             };
-            if (t == Wydatki) sumuj(k->Wydatki());
+            if (dane) lacznie = dane->Suma();
+            else if (t == Wydatki) sumuj(k->Wydatki());
             else sumuj(k->Przychody());
             const double widoczne = calosc ? lacznie : sumaKolumny(2);
             tekst = (t == Wydatki ? QStringLiteral("Wydatki widoczne/łącznie: ") : QStringLiteral("Przychody widoczne/łącznie: ")) +
@@ -860,8 +911,32 @@ void TWidokiWpisow::OdswiezNaglowek() {
         fOkno.lbl_Head2->clear();
         return;
     }
-    fOkno.lbl_Head2->setText(TekstNaglowkaWydatkow(widok, a->GetWydatkiWTymMiesiacu(), a->GetPrzychodyWTymMiesiacu(),
-                                                   a->GetPrzychodyWMinionymMiesiacu()));
+    // The expenses from the view's snapshot when it is current (after a fill), the incomes from
+    // theirs or from one pass over the incomes; between a change and the next fill the analysis's
+    // sums, kept per change of the data.
+    TWidoki* widoki = fOkno.Widoki();
+    TKolekcjeDanych* k = Kolekcje();
+    const auto wydatki = widoki && k ? widoki->AktualneDaneWpisow(true) : nullptr;
+    if (!wydatki) {
+        fOkno.lbl_Head2->setText(TekstNaglowkaWydatkow(widok, a->GetWydatkiWTymMiesiacu(), a->GetPrzychodyWTymMiesiacu(),
+                                                       a->GetPrzychodyWMinionymMiesiacu()));
+        return;
+    }
+    const QDate dzis = Zegar::Teraz().date();
+    const int miesiac = dzis.year() * 12 + dzis.month() - 1;
+    double przychody = 0.0, przychodyMinione = 0.0;
+    if (const auto p = widoki->AktualneDaneWpisow(false)) {
+        przychody = p->SumaMiesiaca(miesiac);
+        przychodyMinione = p->SumaMiesiaca(miesiac - 1);
+    } else {
+        kolekcje::TMiesiacDaty md;
+        for (const auto& r : k->Przychody()) {
+            if (r->Zmiany() == Usunieto || !md.Ustaw(r->Data())) continue;
+            if (md.Klucz() == miesiac) przychody += r->Ile();
+            else if (md.Klucz() == miesiac - 1) przychodyMinione += r->Ile();
+        }
+    }
+    fOkno.lbl_Head2->setText(TekstNaglowkaWydatkow(widok, wydatki->SumaMiesiaca(miesiac), przychody, przychodyMinione));
 }
 
 // ---- ribbon state -------------------------------------------------------------------------------------

@@ -57,6 +57,8 @@ public:
     void PrzygotujMenuWidoku(TTabele tabela);
 
     // ---- header menus of the expense grid ------------------------------------------------------
+    // Takes what the four menus will list: the values of the whole table, or of the rows shown
+    // (a split view).  The menus themselves are written when first asked for.
     void ZbudujFiltryNaglowkow(bool zWidocznychWierszy);
     // The menu of a title cell of the expense grid (columns 3 to 6), else nullptr.
     QMenu* MenuNaglowka(int kol) const;
@@ -95,6 +97,8 @@ private:
     void PoUstawieniuGridu(TTabele tabela);
     void ZaznaczonoKomorke(int kol, int wiersz);
     QAction* Pozycja(const char* nazwa) const;
+    // Writes the header menus from what ZbudujFiltryNaglowkow took, once.
+    void ZapiszMenuNaglowkow() const;
     void UstawPrzycisk(const QString& nazwa, bool wlaczony) const;
 
     TFormGlowny& fOkno;
@@ -105,4 +109,6 @@ private:
     TTabele fTabelaZakladek = Pusta;
     bool fWypelnianie = false;
     std::array<QMenu*, 4> fMenuNaglowkow{};
+    mutable bool fMenuNieaktualne = false;
+    mutable std::function<std::array<QStringList, 4>()> fWartosciMenu;
 };

@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -162,7 +163,7 @@ void TFormGlowny::FormCreate() {
     indexZaznaczonegoWiersza = -1;
     indexZaznaczonejKolumny = -1;
     WyczyscGrid();
-    while (ts_Zakladki->count() > 0) ts_Zakladki->removeTab(0);
+    UsunWszystkieZakladki(ts_Zakladki);
     ts_Zakladki->setVisible(false);
     OdswiezPasekStanu();
 
@@ -528,4 +529,15 @@ void TFormGlowny::UstawieniaClick() {
 void TFormGlowny::PokazOProgramie() {
     TF_About okno(this);
     PokazModalnie(okno);
+}
+
+void UsunWszystkieZakladki(QTabBar* zakladki) {
+    if (!zakladki || zakladki->count() == 0) return;
+    const QSignalBlocker blokada(zakladki);
+    const bool ukryty = zakladki->isHidden();
+    zakladki->hide();
+    // From the last tab with the first one current: no removal moves the current tab.
+    zakladki->setCurrentIndex(0);
+    for (int i = zakladki->count() - 1; i >= 0; --i) zakladki->removeTab(i);
+    if (!ukryty) zakladki->show();
 }

@@ -55,6 +55,11 @@ bool NaDyskuSystemowym(const QString& plik);
 // regard to letter case, as the folder names are shown to the user).
 bool WFolderzeProgramu(const QString& plikDanych, const QString& folderProgramu);
 
+// Removes every tab of the strip above the grid at once: a shown tab bar lays all its tabs out
+// again after each change, which makes a hundred months' tabs cost seconds.  No currentChanged
+// is sent on the way.
+void UsunWszystkieZakladki(QTabBar* zakladki);
+
 class TFormGlowny : public QMainWindow, private IStanTabel {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include "ui/window/OknoGlowne.h"
 #include "ui/window/StronaWykresu.h"
 #include "ui/window/PasekStanu.h"
+#include "ui/window/PasekZakladek.h"
 #include "ui/ribbon/Wstazka.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -134,7 +135,7 @@ void TFormGlowny::ZbudujUklad() {
 
     auto* pasekZakladek = new QHBoxLayout;
     pasekZakladek->setContentsMargins(2, 0, 2, 2);
-    ts_Zakladki = new QTabBar(tab_Tabela);
+    ts_Zakladki = new TPasekZakladek(tab_Tabela);
     ts_Zakladki->setObjectName(QStringLiteral("ts_Zakladki"));
     ts_Zakladki->setShape(QTabBar::RoundedSouth);
     ts_Zakladki->setDrawBase(false);
