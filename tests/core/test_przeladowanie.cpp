@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <bit>
 #include <cstring>
 #include <functional>
@@ -547,6 +549,118 @@ TEST_F(Przeladowanie, LargeTableInTheLoadersOrder) {
                        "(Id * 7919) % 3001; DROP TABLE Wydatki; ALTER TABLE WydatkiNowe RENAME TO Wydatki;"));
     db = Otworz();
     wKolejnosci("rows stored out of id order");
+}
+
+// A large list of expenses with a few comments that repeat, as a household writes them.
+static void WstawWydatkiZPowtorzeniami(Przeladowanie& t, int ile) {
+    static const char* const kKomentarze[] = {"'Biedronka'", "'Lidl'", "'czynsz'", "NULL", "''"};
+    QStringList w;
+    for (int i = 0; i < ile; ++i) {
+        const int dzien = (i * 7919) % 900;  // in no order, many equal days
+        w << QStringLiteral("(%1,%2,%3,1,'%4 10:%5',1,%6,0,NULL)")
+                 .arg(100 + i)
+                 .arg(1 + i % 2)
+                 .arg(1 + i % 50)
+                 .arg(TDateTime::Z(2012, 1, 1).DodajDni(dzien).Formatuj(QStringLiteral("yyyy-MM-dd")))
+                 .arg(10 + i % 3)
+                 .arg(QLatin1String(kKomentarze[i % 5]));
+    }
+    t.Sql(QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                         "Komentarz, ZlecenieStale, Zalacznik) VALUES ") +
+          w.join(QLatin1Char(',')) + QLatin1Char(';'));
+}
+
+// One row at a time, saved the way automatic saving does it (the save of the table, then the
+// reload of that table alone), on a list large enough for the sorted load and the in-place
+// reload: after each save the list equals a fresh load, and every record the save did not write
+// is still the same object (nothing else was read again).
+TEST_F(Przeladowanie, OneRowSavedAtATimeKeepsTheOtherRecordsAndEqualsAFreshLoad) {
+    db.reset();
+    WstawWydatkiZPowtorzeniami(*this, 3000);
+    db = Otworz();
+    ASSERT_TRUE(db);
+    struct Przypadek {
+        const char* nazwa;
+        // Changes one row; returns the id of the record it changed or deleted (0: a new one).
+        std::function<int(Przeladowanie&)> zmien;
+    };
+    const Przypadek przypadki[] = {
+        {"add", [](Przeladowanie& t) { t.NowyWydatek(900000, 7.25, 1, 1, 1, QStringLiteral("Lidl")); return 0; }},
+        {"change the amount", [](Przeladowanie& t) {
+             const int id = t.K().Wydatki()[1500]->Id();
+             t.ZmienWydatek(id, 3.5, QStringLiteral("Biedronka"));
+             return id;
+         }},
+        {"change the date, the row moves", [](Przeladowanie& t) {
+             TWydatek* w = t.K().Wydatki()[20];
+             w->SetData(TDateTime::Z(2011, 6, 1, 9, 0));
+             w->SetZmiany(Zmieniono);
+             t.K().SetZmienionoINiezapisanoWydatki(true);
+             return w->Id();
+         }},
+        {"delete", [](Przeladowanie& t) {
+             const int id = t.K().Wydatki()[10]->Id();
+             t.UsunWydatek(id);
+             return id;
+         }},
+        {"add after a delete", [](Przeladowanie& t) { t.NowyWydatek(900001, 1.0); return 0; }},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const int ile = K().Wydatki().Count();
+        const int id = p.zmien(*this);
+        std::vector<const TWydatek*> przed;
+        for (const auto& w : K().Wydatki())
+            if (w->Id() != id && w->Zmiany() == BezZmian) przed.push_back(w.get());
+        db->ZapiszZawartoscKolekcjiDoBazy(Wydatki);
+        K().SetZmienionoINiezapisanoWydatki(false);
+        db->WczytajDaneZTabeliDoKolekcji(Wydatki);
+
+        EXPECT_EQ(K().Wydatki().Count(), ile + (std::string(p.nazwa).starts_with("add") ? 1 : 0) -
+                                             (std::string(p.nazwa) == "delete" ? 1 : 0));
+        std::vector<const TWydatek*> po;
+        for (const auto& w : K().Wydatki()) po.push_back(w.get());
+        std::sort(przed.begin(), przed.end());
+        std::sort(po.begin(), po.end());
+        EXPECT_TRUE(std::includes(po.begin(), po.end(), przed.begin(), przed.end()));
+        PorownajZeSwiezym(p.nazwa);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Equal comments read from the file share one text.  Editing the comment of one record, or of a
+// copy of it, changes that record alone; the reload after its save equals a fresh load; null
+// and empty texts stay apart.
+TEST_F(Przeladowanie, EqualCommentsShareOneTextAndStayIndependent) {
+    db.reset();
+    WstawWydatkiZPowtorzeniami(*this, 50);
+    db = Otworz();
+    ASSERT_TRUE(db);
+    std::vector<TWydatek*> biedronka;
+    for (const auto& w : K().Wydatki())
+        if (w->Komentarz() == QStringLiteral("Biedronka")) biedronka.push_back(w.get());
+    ASSERT_EQ(biedronka.size(), 10u);
+    for (const TWydatek* w : biedronka) EXPECT_TRUE(w->KomentarzWspolny().TenSam(biedronka[0]->KomentarzWspolny()));
+
+    TWydatek kopia = *biedronka[1];
+    kopia.SetKomentarz(QStringLiteral("kopia"));
+    EXPECT_EQ(biedronka[1]->Komentarz(), QStringLiteral("Biedronka"));
+
+    biedronka[0]->SetKomentarz(QStringLiteral("Biedronka, zakupy na tydzień"));
+    biedronka[0]->SetZmiany(Zmieniono);
+    K().SetZmienionoINiezapisanoWydatki(true);
+    for (std::size_t i = 1; i < biedronka.size(); ++i) EXPECT_EQ(biedronka[i]->Komentarz(), QStringLiteral("Biedronka"));
+    EXPECT_EQ(kopia.Komentarz(), QStringLiteral("kopia"));
+    Zapisz(Wydatki);
+
+    TWydatek w(1, 1, 1.0, 1, D(2014, 1, 1), 1, QString(), BezZmian, QString(), false);
+    EXPECT_TRUE(w.Komentarz().isNull());
+    w.SetKomentarz(QStringLiteral(""));
+    EXPECT_TRUE(w.Komentarz().isNull()) << "an equal value is not stored";
+    TWydatek pusty(1, 1, 1.0, 1, D(2014, 1, 1), 1, QStringLiteral(""), BezZmian, QStringLiteral(""), false);
+    EXPECT_FALSE(pusty.Komentarz().isNull());
+    EXPECT_FALSE(pusty.Zalacznik().isNull());
+    EXPECT_TRUE(pusty.Komentarz().isEmpty());
 }
 
 namespace {
