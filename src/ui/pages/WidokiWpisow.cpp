@@ -911,9 +911,8 @@ void TWidokiWpisow::OdswiezNaglowek() {
         fOkno.lbl_Head2->clear();
         return;
     }
-    // The expenses from the view's snapshot when it is current (after a fill), the incomes from
-    // theirs or from one pass over the incomes; between a change and the next fill the analysis's
-    // sums, kept per change of the data.
+    // From the views' snapshots once the expenses' one is current (after a fill); between a
+    // change and the next fill the analysis's sums, kept per change of the data.
     TWidoki* widoki = fOkno.Widoki();
     TKolekcjeDanych* k = Kolekcje();
     const auto wydatki = widoki && k ? widoki->AktualneDaneWpisow(true) : nullptr;
@@ -924,17 +923,11 @@ void TWidokiWpisow::OdswiezNaglowek() {
     }
     const QDate dzis = Zegar::Teraz().date();
     const int miesiac = dzis.year() * 12 + dzis.month() - 1;
+    // The incomes' snapshot is taken once per change of the data, like the expenses' one.
     double przychody = 0.0, przychodyMinione = 0.0;
-    if (const auto p = widoki->AktualneDaneWpisow(false)) {
+    if (const auto p = widoki->DaneWpisow(false)) {
         przychody = p->SumaMiesiaca(miesiac);
         przychodyMinione = p->SumaMiesiaca(miesiac - 1);
-    } else {
-        kolekcje::TMiesiacDaty md;
-        for (const auto& r : k->Przychody()) {
-            if (r->Zmiany() == Usunieto || !md.Ustaw(r->Data())) continue;
-            if (md.Klucz() == miesiac) przychody += r->Ile();
-            else if (md.Klucz() == miesiac - 1) przychodyMinione += r->Ile();
-        }
     }
     fOkno.lbl_Head2->setText(TekstNaglowkaWydatkow(widok, wydatki->SumaMiesiaca(miesiac), przychody, przychodyMinione));
 }
