@@ -815,9 +815,13 @@ void TWidokiWpisow::OdswiezPasekStanu() {
         }
         return s;
     };
+    // Only grouping puts rows other than data rows into the grid: without it every row below the
+    // titles counts, with no walk over a hundred thousand rows at each refresh.
     int wierszyDanych = 0;
-    for (int w = 1; w < g.RowCount(); ++w)
-        if (g.IsDataRow(w)) ++wierszyDanych;
+    if (g.Model().GroupColumn() < 0) wierszyDanych = std::max(0, g.RowCount() - 1);
+    else
+        for (int w = 1; w < g.RowCount(); ++w)
+            if (g.IsDataRow(w)) ++wierszyDanych;
     if (wierszyDanych == 1 && g.ColCount() > 1 && g.Cells(1, 1).isEmpty() && g.Cells(2, 1).isEmpty()) wierszyDanych = 0;
     auto zaznaczone = [&](int kol) {
         int ile = 0;
