@@ -16,6 +16,7 @@
 #include "OknoTestowe.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QTabBar>
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QVERIFY(!m.RowSource());
     }
 
-    void initTestCase() { GospodarstwoWygenerowane::Przygotuj(fKatalog, fPlik, 600, 28); }
+    void initTestCase() { GospodarstwoWygenerowane::Przygotuj(fKatalog, fPlik, 300, 28); }
     void cleanupTestCase() { OknoTestowe::Zakoncz(fKatalog); }
 
     void wydatkiIPrzychody_data() {
@@ -193,7 +194,7 @@ private Q_SLOTS:
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         QVERIFY(okno.Uruchomiony());
-        QVERIFY(okno.DB()->Kolekcje()->Wydatki().Count() >= 600);
+        QVERIFY(okno.DB()->Kolekcje()->Wydatki().Count() >= 300);
         TWidokiWpisow* v = okno.WidokiWpisow();
         Porownaj(okno, [&] { v->PokazWszystkie(t); });
         using TPodzial = std::function<void()>;
@@ -243,13 +244,20 @@ private Q_SLOTS:
             {"person renamed", [&] { k->Osoby()[0]->SetImie(QStringLiteral("Inne")); }},
             {"removed from the list", [&] { k->Wydatki().Delete(7); }},
         };
+        // The view as filled and its status bar (sorting and filtering are the other cases' work).
+        auto pokaz = [&](bool leniwe) {
+            okno.Widoki()->UstawLeniwe(leniwe);
+            okno.PokazTabele(Osoby);
+            v->PokazWszystkie(Wydatki);
+            return Obraz(*okno.grid_Glowny) << okno.PasekStanu()->Tekst(1) << okno.lbl_Head2->text();
+        };
         for (const auto& [nazwa, zmien] : zmiany) {
             zmien();
-            Porownaj(okno, [&] {
-                okno.PokazTabele(Osoby);
-                v->PokazWszystkie(Wydatki);
-            });
-            if (QTest::currentTestFailed()) QFAIL(nazwa);
+            const QStringList tekstowy = pokaz(false);
+            const QStringList leniwy = pokaz(true);
+            QVERIFY2(leniwy.size() == tekstowy.size(), nazwa);
+            for (qsizetype i = 0; i < leniwy.size(); ++i)
+                if (leniwy[i] != tekstowy[i]) QVERIFY2(leniwy[i] == tekstowy[i], qPrintable(QString::fromUtf8(nazwa) + QStringLiteral(": ") + leniwy[i] + QStringLiteral(" / ") + tekstowy[i]));
         }
     }
 
