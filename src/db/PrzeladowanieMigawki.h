@@ -26,22 +26,57 @@ struct TDopasowanie {
     bool obce = false;  // the list holds records the snapshot lacks
 };
 
+// The walk in the snapshot's order.  A save that deleted a few records, or wrote a few new ones
+// among the others, leaves short gaps on either side; a gap is found by looking a little way
+// ahead on both sides, so that one deletion in a million records costs no lookup table of the
+// list.  False when the orders part in another way (the other walks below decide).
+template <class Kontener>
+bool DopasujPoKolei(const Kontener& v, const std::vector<const void*>& rekordy, TDopasowanie& d) {
+    constexpr std::size_t kZasieg = 64;
+    const std::size_t n = rekordy.size();
+    std::size_t i = 0, j = 0, znalezione = 0;
+    bool luki = false;
+    while (i < v.size() && j < n) {
+        const void* p = v[i].get();
+        if (p == rekordy[j]) {
+            d.pozycja[j++] = static_cast<std::int32_t>(i++);
+            ++znalezione;
+            continue;
+        }
+        // Records of the snapshot gone from the list?
+        std::size_t a = 1;
+        while (a <= kZasieg && j + a < n && rekordy[j + a] != p) ++a;
+        if (a <= kZasieg && j + a < n) {
+            j += a;
+            luki = true;
+            continue;
+        }
+        // Records of the list the snapshot lacks?
+        std::size_t b = 1;
+        while (b <= kZasieg && i + b < v.size() && v[i + b].get() != rekordy[j]) ++b;
+        if (b <= kZasieg && i + b < v.size()) {
+            i += b;
+            continue;
+        }
+        return false;
+    }
+    // What is left of the snapshot is gone, what is left of the list is new.
+    if (j < n) luki = true;
+    d.wszystkie = !luki;
+    d.obce = znalezione != v.size();
+    return true;
+}
+
 template <class Kontener>
 TDopasowanie Dopasuj(const Kontener& v, const std::vector<const void*>& rekordy) {
     TDopasowanie d;
     const std::size_t n = rekordy.size();
     d.pozycja.assign(n, -1);
-    // In the same order, new records in between.
-    std::size_t j = 0;
-    for (std::size_t i = 0; i < v.size() && j < n; ++i)
-        if (v[i].get() == rekordy[j]) d.pozycja[j++] = static_cast<std::int32_t>(i);
-    if (j == n) {
-        d.wszystkie = true;
-        d.obce = v.size() != n;
-        return d;
-    }
+    // In the same order, with short gaps on either side.
+    if (DopasujPoKolei(v, rekordy, d)) return d;
+    d.pozycja.assign(n, -1);
     // In the reverse order.
-    j = 0;
+    std::size_t j = 0;
     for (std::size_t i = v.size(); i-- > 0 && j < n;)
         if (v[i].get() == rekordy[j]) d.pozycja[j++] = static_cast<std::int32_t>(i);
     if (j == n) {
