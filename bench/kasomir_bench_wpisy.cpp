@@ -1,5 +1,6 @@
 // Measures the entry actions of the main window on a large file, with the automatic saving of
-// expenses and savings on: adding one expense through its dialog (from OK to the grid shown
+// expenses and savings on: opening the add dialog (from the click to the dialog about to show,
+// its list of comments filled), adding one expense through its dialog (from OK to the grid shown
 // again), changing one amount in the grid with its savings question answered Yes, and
 // deleting one expense.  Runs the real window offscreen on a copy of the file.
 //
@@ -35,10 +36,11 @@ int main(int argc, char* argv[]) {
     const double cel = parametry.cel;
     TCicheDialogi dialogi(true, true);
     UstawDialogi(&dialogi);
-    // The moment OK is pressed.
-    static Zegarek::time_point ok;
+    // The moment the dialog is about to show, and the moment OK is pressed.
+    static Zegarek::time_point pokazany, ok;
     UstawPokazywanieModalne([](QDialog& d) {
         if (auto* f = qobject_cast<TFormDodajWpis*>(&d)) {
+            pokazany = Zegarek::now();
             f->e_Kwota->setText(QStringLiteral("12,34"));
             ok = Zegarek::now();
             f->accept();
@@ -61,10 +63,12 @@ int main(int argc, char* argv[]) {
         TWpisy& wpisy = *okno.Wpisy();
         const int wydatkow = okno.DB()->Kolekcje()->Wydatki().Count();
 
-        std::vector<double> dodaj, zmien, usun;
+        std::vector<double> otworz, dodaj, zmien, usun;
         for (int i = 0; i < powtorzen + 1; ++i) {
+            const auto klik = Zegarek::now();
             wpisy.btn_Wydatki_DodajClick();
             const double tDodaj = Ms(ok);
+            const double tOtworz = std::chrono::duration<double, std::milli>(pokazany - klik).count();
             app.processEvents();
 
             // The amount of the top row, alternating so that every run changes it.
@@ -82,6 +86,7 @@ int main(int argc, char* argv[]) {
             const double tUsun = Ms(t0);
             app.processEvents();
             if (i > 0) {
+                otworz.push_back(tOtworz);
                 dodaj.push_back(tDodaj);
                 zmien.push_back(tZmien);
                 usun.push_back(tUsun);
@@ -93,6 +98,8 @@ int main(int argc, char* argv[]) {
         }
         if (dialogi.bledy > 0) wynik = 1;
         char nazwa[64];
+        std::snprintf(nazwa, sizeof nazwa, "open the add dialog (%d rows)", wydatkow);
+        Wiersz(nazwa, Mediana(otworz), cel);
         std::snprintf(nazwa, sizeof nazwa, "add one expense, autosave (%d rows)", wydatkow);
         Wiersz(nazwa, Mediana(dodaj), cel);
         std::snprintf(nazwa, sizeof nazwa, "change one amount, autosave (%d rows)", wydatkow);

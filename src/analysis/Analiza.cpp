@@ -63,15 +63,18 @@ int IloscZywychGdy(const TLista<T>& lista, Warunek w) {
 // has its date turned into a calendar month: in a list sorted by anything but the date that
 // conversion was most of the pass (the heading's sums run it at every showing of a table).
 template <class T>
-double SumaWMiesiacu(const TLista<T>& lista, int klucz) {
+double SumaWMiesiacu(const TLista<T>& lista, int klucz, double& lacznie) {
     const double od = TDateTime::Z(klucz / 12, klucz % 12 + 1, 1).Wartosc() - 1.0;
     const double przed = TDateTime::Z((klucz + 1) / 12, (klucz + 1) % 12 + 1, 1).Wartosc() + 1.0;
     kolekcje::TMiesiacDaty md;
     double s = 0.0;
+    lacznie = 0.0;
     for (const auto& r : lista) {
+        if (!Zywy(*r)) continue;
+        lacznie += r->Ile();
         const double d = r->Data().Wartosc();
         if (!(d >= od && d < przed)) continue;
-        if (Zywy(*r) && md.Ustaw(r->Data()) && md.Klucz() == klucz) s += r->Ile();
+        if (md.Ustaw(r->Data()) && md.Klucz() == klucz) s += r->Ile();
     }
     return s;
 }
@@ -153,11 +156,13 @@ const TAnaliza::TSumyNaglowka& TAnaliza::SumyNaglowka() const {
     s.miesiac = miesiac;
     s.ileWydatkow = ileW;
     s.ilePrzychodow = ileP;
-    s.wydatkiWTymMiesiacu = SumaWMiesiacu(fKolekcje->Wydatki(), miesiac);
+    s.wydatkiWTymMiesiacu = SumaWMiesiacu(fKolekcje->Wydatki(), miesiac, s.wydatkiLacznie);
     // Both income sums in one pass.
     kolekcje::TMiesiacDaty md;
     for (const auto& r : fKolekcje->Przychody()) {
-        if (!Zywy(*r) || !md.Ustaw(r->Data())) continue;
+        if (!Zywy(*r)) continue;
+        s.przychodyLacznie += r->Ile();
+        if (!md.Ustaw(r->Data())) continue;
         if (md.Klucz() == miesiac) s.przychodyWTymMiesiacu += r->Ile();
         else if (md.Klucz() == miesiac - 1) s.przychodyWMinionymMiesiacu += r->Ile();
     }
@@ -170,6 +175,8 @@ double TAnaliza::GetPrzychodyWTymMiesiacu() const { return fKolekcje ? SumyNaglo
 double TAnaliza::GetPrzychodyWMinionymMiesiacu() const {
     return fKolekcje ? SumyNaglowka().przychodyWMinionymMiesiacu : 0.0;
 }
+double TAnaliza::GetWydatkiLacznie() const { return fKolekcje ? SumyNaglowka().wydatkiLacznie : 0.0; }
+double TAnaliza::GetPrzychodyLacznie() const { return fKolekcje ? SumyNaglowka().przychodyLacznie : 0.0; }
 
 // ---- dates and spans --------------------------------------------------------------------------------
 

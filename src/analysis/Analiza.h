@@ -118,6 +118,9 @@ public:
     double GetWydatkiWTymMiesiacu() const;
     double GetPrzychodyWTymMiesiacu() const;
     double GetPrzychodyWMinionymMiesiacu() const;
+    // All live expenses and incomes added up, from the same pass as the three sums above.
+    double GetWydatkiLacznie() const;
+    double GetPrzychodyLacznie() const;
 
     // ---- dates and spans -----------------------------------------------------------------------
     // Oldest date; now when there is none.
@@ -241,6 +244,8 @@ private:
         double wydatkiWTymMiesiacu = 0.0;
         double przychodyWTymMiesiacu = 0.0;
         double przychodyWMinionymMiesiacu = 0.0;
+        double wydatkiLacznie = 0.0;
+        double przychodyLacznie = 0.0;
     };
     const TSumyNaglowka& SumyNaglowka() const;
 

@@ -5,6 +5,7 @@
 
 #include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/KomentarzeWpisow.h"
 #include "scheduled/KolumnyBudzetu.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -43,21 +44,22 @@ TEST_F(WersjaDanych, EveryChangeMovesTheVersionAndTheHeadingFollows) {
         const char* nazwa;
         std::function<void()> zmien;
         double wydatkiMarca;  // this month's expenses after the change
+        double wydatkiLacznie;  // all live expenses after it
     };
     const TZmiana zmiany[] = {
-        {"amount", [&] { k.PobierzWydatekDlaId(2)->SetIle(80.0); }, 180.0},
-        {"date moved out of the month", [&] { k.PobierzWydatekDlaId(1)->SetData(TDateTime::Z(2024, 2, 1, 10, 0)); }, 80.0},
-        {"date moved into the month", [&] { k.PobierzWydatekDlaId(3)->SetData(TDateTime::Z(2024, 3, 3, 10, 0)); }, 150.0},
-        {"marked deleted", [&] { k.PobierzWydatekDlaId(2)->SetZmiany(Usunieto); }, 70.0},
-        {"deletion undone", [&] { k.PobierzWydatekDlaId(2)->SetZmiany(BezZmian); }, 150.0},
-        {"added", [&] { Dodaj(4, 5.0, TDateTime::Z(2024, 3, 19, 9, 0)); }, 155.0},
+        {"amount", [&] { k.PobierzWydatekDlaId(2)->SetIle(80.0); }, 180.0, 250.0},
+        {"date moved out of the month", [&] { k.PobierzWydatekDlaId(1)->SetData(TDateTime::Z(2024, 2, 1, 10, 0)); }, 80.0, 250.0},
+        {"date moved into the month", [&] { k.PobierzWydatekDlaId(3)->SetData(TDateTime::Z(2024, 3, 3, 10, 0)); }, 150.0, 250.0},
+        {"marked deleted", [&] { k.PobierzWydatekDlaId(2)->SetZmiany(Usunieto); }, 70.0, 170.0},
+        {"deletion undone", [&] { k.PobierzWydatekDlaId(2)->SetZmiany(BezZmian); }, 150.0, 250.0},
+        {"added", [&] { Dodaj(4, 5.0, TDateTime::Z(2024, 3, 19, 9, 0)); }, 155.0, 255.0},
         {"inserted first", [&] {
              k.Wydatki().Insert(0, std::make_unique<TWydatek>(5, 1, 1.0, 1, TDateTime::Z(2024, 3, 19, 9, 0), 1, QString(),
                                                               Dodano, QString(), false));
-         }, 156.0},
-        {"removed from the list", [&] { k.Wydatki().Delete(0); }, 155.0},
-        {"removed by a condition", [&] { k.Wydatki().UsunJesli([](const TWydatek& w) { return w.Id() == 4; }); }, 150.0},
-        {"list emptied", [&] { k.Wydatki().Clear(); }, 0.0},
+         }, 156.0, 256.0},
+        {"removed from the list", [&] { k.Wydatki().Delete(0); }, 155.0, 255.0},
+        {"removed by a condition", [&] { k.Wydatki().UsunJesli([](const TWydatek& w) { return w.Id() == 4; }); }, 150.0, 250.0},
+        {"list emptied", [&] { k.Wydatki().Clear(); }, 0.0, 0.0},
     };
     for (const TZmiana& z : zmiany) {
         SCOPED_TRACE(z.nazwa);
@@ -65,6 +67,8 @@ TEST_F(WersjaDanych, EveryChangeMovesTheVersionAndTheHeadingFollows) {
         z.zmien();
         EXPECT_NE(k.Wersja(), przed);
         EXPECT_DOUBLE_EQ(a.GetWydatkiWTymMiesiacu(), z.wydatkiMarca);
+        EXPECT_DOUBLE_EQ(a.GetWydatkiLacznie(), z.wydatkiLacznie);
+        EXPECT_DOUBLE_EQ(a.GetPrzychodyLacznie(), 1900.0);
     }
 
     // An income changed in place: both income sums follow.
@@ -128,3 +132,27 @@ TEST_F(WersjaDanych, GatheredBudgetSumsGiveTheBarsOfEachExpense) {
 }
 
 }  // namespace
+
+// The add dialog's comments: each once, in Polish order with letter case aside, from the live
+// entries saved or not; a change of a comment, a deletion or a new entry shows at the next asking.
+TEST_F(WersjaDanych, CommentsOfTheAddDialogFollowTheEntries) {
+    k.PobierzWydatekDlaId(1)->SetKomentarz(QStringLiteral("żabka"));
+    k.PobierzWydatekDlaId(2)->SetKomentarz(QStringLiteral("Lidl"));
+    k.PobierzWydatekDlaId(3)->SetKomentarz(QStringLiteral("lidl"));
+    TWydatek* czwarty = Dodaj(4, 1.0, TDateTime::Z(2024, 3, 1, 9, 0));
+    czwarty->SetKomentarzWspolny(k.PobierzWydatekDlaId(2)->KomentarzWspolny());  // one text shared
+    Dodaj(5, 1.0, TDateTime::Z(2024, 3, 1, 9, 0))->SetKomentarz(QStringLiteral("Ćwiczenia"));
+    Dodaj(6, 1.0, TDateTime::Z(2024, 3, 1, 9, 0));  // no comment
+    const QStringList oczekiwane = {QStringLiteral("Ćwiczenia"), QStringLiteral("Lidl"), QStringLiteral("lidl"),
+                                    QStringLiteral("żabka")};
+    EXPECT_EQ(KomentarzeWpisow(k, Wydatki), oczekiwane);
+    EXPECT_EQ(KomentarzeWpisow(k, Wydatki), oczekiwane);  // from what was kept
+
+    k.PobierzWydatekDlaId(5)->SetZmiany(Usunieto);
+    k.PobierzWydatekDlaId(1)->SetKomentarz(QStringLiteral("Biedronka"));
+    Dodaj(7, 1.0, TDateTime::Z(2024, 3, 1, 9, 0))->SetKomentarzWspolny(TTekstWspolny(QStringLiteral("")));  // empty, not null
+    EXPECT_EQ(KomentarzeWpisow(k, Wydatki),
+              (QStringList{QString(), QStringLiteral("Biedronka"), QStringLiteral("Lidl"), QStringLiteral("lidl")}));
+    EXPECT_TRUE(KomentarzeWpisow(k, Przychody).isEmpty());
+    EXPECT_TRUE(KomentarzeWpisow(k, Osoby).isEmpty());
+}

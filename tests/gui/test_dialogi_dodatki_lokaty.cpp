@@ -389,6 +389,19 @@ private Q_SLOTS:
             u << QStringLiteral("the clock runs past the window's edge");
         Zrzut(*fOkno, QStringLiteral("okno_glowne"));
         QVERIFY2(u.isEmpty(), qPrintable(Ekran() + QStringLiteral(":\n") + u.join(QLatin1Char('\n'))));
+
+        // A passing message (the update check's) is drawn where the panels were: a refresh of
+        // the panels meanwhile must not show them under it, and they come back when it goes.
+        TPasekStanu& p = *fOkno->PasekStanu();
+        p.showMessage(QStringLiteral("Aktualizacja: pobieranie danych..."));
+        fOkno->OdswiezPasekStanu();
+        QCoreApplication::processEvents();
+        for (int i = 0; i < TPasekStanu::kIloscPaneli - 1; ++i) QVERIFY2(!p.Panel(i)->isVisible(), qPrintable(QString::number(i)));
+        p.clearMessage();
+        QCoreApplication::processEvents();
+        QVERIFY(p.Panel(0)->isVisible());
+        QVERIFY(p.Panel(1)->isVisible());
+        QVERIFY(p.Panel(0)->text().startsWith(QStringLiteral(" Wyświetlana tabela: ")));
     }
 
     // ---- the add-ons ---------------------------------------------------------------------------

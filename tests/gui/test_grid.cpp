@@ -51,6 +51,17 @@ private Q_SLOTS:
     void wyczyscWracaDoStanuPoczatkowego();
 };
 
+// The shown data rows counted and numbered without a walk (no grouping) or with one agree with
+// the list of them, whatever was done to the rows.
+static void ZgodneNumeryWierszy(const TGridModel& m) {
+    const std::vector<int> widoczne = m.VisibleDataRows();
+    QCOMPARE(m.VisibleDataRowCount(), int(widoczne.size()));
+    for (int w = 0; w < m.RowCount(); ++w) {
+        const auto it = std::find(widoczne.begin(), widoczne.end(), w);
+        QCOMPARE(m.VisibleDataRowNumber(w), it == widoczne.end() ? 0 : int(it - widoczne.begin()) + 1);
+    }
+}
+
 void TestGrid::modelPozostajeSpojny() {
     TGridModel m;
     QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -60,28 +71,51 @@ void TestGrid::modelPozostajeSpojny() {
     m.SetAutoNumber(false);
     QCOMPARE(m.rowCount(), 5);
     m.AddRow();
+    ZgodneNumeryWierszy(m);
     m.SetCells(1, 6, QStringLiteral("6"));
+    ZgodneNumeryWierszy(m);
     m.InsertRows(2, 3);
+    ZgodneNumeryWierszy(m);
     m.RemoveRows(3, 2);
+    ZgodneNumeryWierszy(m);
     m.SetRowCount(20);
+    ZgodneNumeryWierszy(m);
     m.SetRowCount(4);
+    ZgodneNumeryWierszy(m);
     m.SortByColumn(2, false);
+    ZgodneNumeryWierszy(m);
     m.SetFilter(3, QStringLiteral("=Jedzenie"));
+    ZgodneNumeryWierszy(m);
     m.HideRow(1);
+    ZgodneNumeryWierszy(m);
     m.UnHideRow(1);
+    ZgodneNumeryWierszy(m);
     m.InsertRows(1, 1);
+    ZgodneNumeryWierszy(m);
     m.RemoveRows(1, 1);
+    ZgodneNumeryWierszy(m);
     m.RemoveFilters();
+    ZgodneNumeryWierszy(m);
     m.Group(3, true);
+    ZgodneNumeryWierszy(m);
     m.SortByColumn(2, true);
+    ZgodneNumeryWierszy(m);
     m.UnGroup();
+    ZgodneNumeryWierszy(m);
     m.InsertCols(2, 2);
+    ZgodneNumeryWierszy(m);
     m.RemoveCols(2, 2);
+    ZgodneNumeryWierszy(m);
     m.SetRowCount(m.RowCount() + 1);
+    ZgodneNumeryWierszy(m);
     m.SetFooter(true);
+    ZgodneNumeryWierszy(m);
     m.SetFooterCalc(2, TObliczenieStopki::Suma);
+    ZgodneNumeryWierszy(m);
     m.AddRow();
+    ZgodneNumeryWierszy(m);
     m.SetFooter(false);
+    ZgodneNumeryWierszy(m);
     m.Wyczysc();
     QCOMPARE(m.RowCount(), 2);
     QCOMPARE(m.rowCount(), 1);

@@ -214,6 +214,8 @@ public:
 
     // ---- what is shown, selection --------------------------------------------------------
     std::vector<int> VisibleDataRows() const { return fModel->VisibleDataRows(); }
+    int VisibleDataRowCount() const { return fModel->VisibleDataRowCount(); }
+    int VisibleDataRowNumber(int wiersz) const { return fModel->VisibleDataRowNumber(wiersz); }
     // Title row, body rows shown and footer, top to bottom (what an export writes).
     std::vector<int> ShownRows() const { return fModel->ShownRows(); }
     TWygladPelny Appearance(int k, int w) const { return fModel->Appearance(k, w); }

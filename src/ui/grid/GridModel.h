@@ -246,6 +246,8 @@ public:
     // Data rows shown, top to bottom.
     std::vector<int> VisibleDataRows() const;
     int VisibleDataRowCount() const;
+    // The place (from 1) of a shown data row among the shown data rows; 0 for any other row.
+    int VisibleDataRowNumber(int wiersz) const;
     // Columns not hidden, left to right.
     std::vector<int> VisibleColumns() const;
     // The text as displayed (number format and hooks applied; mark-up kept).
@@ -351,6 +353,9 @@ private:
         return kol >= 0 && wiersz >= 0 && kol < fIleKolumn && wiersz < RowCount();
     }
     int KoniecCiala() const;  // first row after the body (the footer or RowCount)
+    // No grouping, one title row and no update under way: the model's rows are then exactly the
+    // shown data rows, and counting them needs no walk.
+    bool TylkoWierszeDanych() const { return fKolumnaGrupy < 0 && fStaleWiersze == 1 && !Updating(); }
     TAtrybuty* Atrybuty(int kol, int wiersz, bool utworz);
     const TAtrybuty* Atrybuty(int kol, int wiersz) const;
     void UsunPusteAtrybuty(int kol, int wiersz);

@@ -548,11 +548,25 @@ std::vector<int> TGridModel::VisibleDataRows() const {
 }
 
 int TGridModel::VisibleDataRowCount() const {
+    if (TylkoWierszeDanych()) return rowCount();
     int n = 0;
     const int koniec = KoniecCiala();
     for (int r = fStaleWiersze; r < koniec; ++r) {
         const TWiersz& x = fWiersze[size_t(r)];
         if (x.Widoczny() && x.rodzaj == TRodzajWiersza::Dane) ++n;
+    }
+    return n;
+}
+
+int TGridModel::VisibleDataRowNumber(int wiersz) const {
+    if (wiersz < fStaleWiersze || wiersz >= KoniecCiala()) return 0;
+    const TWiersz& x = fWiersze[size_t(wiersz)];
+    if (!x.Widoczny() || x.rodzaj != TRodzajWiersza::Dane) return 0;
+    if (TylkoWierszeDanych()) return ModelRow(wiersz) + 1;
+    int n = 0;
+    for (int r = fStaleWiersze; r <= wiersz; ++r) {
+        const TWiersz& y = fWiersze[size_t(r)];
+        if (y.Widoczny() && y.rodzaj == TRodzajWiersza::Dane) ++n;
     }
     return n;
 }

@@ -380,13 +380,10 @@ void TWidoki::OznaczZmodyfikowaneWiersze(TTabele tabela) {
     if (dane) zmienione = dane->Zmienione();
     else if (OpisTabeli(tabela).pilnowana) k->NaLiscieTabeli(tabela, zbierz);
     if (zmienione.isEmpty()) return;
-    // The rows of a source give their ids without formatting them.
-    const auto* zrodlo = dynamic_cast<const TZrodloWpisow*>(g.Model().RowSource());
+    const TIdWierszy idWiersza(g.Model());
     for (int w = 1; w < g.RowCount(); ++w) {
         int id = 0;
-        if (const int rekord = zrodlo ? g.Model().SourceRecord(w) : -1; rekord >= 0) id = zrodlo->Rekord(rekord).id;
-        else if (!GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id)) continue;
-        if (zmienione.contains(id)) g.SetRowModified(w, true);
+        if (idWiersza(w, id) && zmienione.contains(id)) g.SetRowModified(w, true);
     }
 }
 

@@ -843,7 +843,8 @@ void TWidokiWpisow::OdswiezPasekStanu() {
             const bool calosc = !g.Filtered() && Tryb(t) == TTryb::Wszystkie;
             // Entries marked deleted and not yet saved are no longer the user's money.
             // From the view's snapshot when it is current; the refreshes between a change and the
-            // view's new fill add the list up instead of taking a snapshot each.
+            // view's new fill take the analysis's sums, added up in the pass the heading needs
+            // anyway, instead of taking a snapshot each.
             double lacznie = 0.0;
             const auto dane = fOkno.Widoki() ? fOkno.Widoki()->AktualneDaneWpisow(t == Wydatki) : nullptr;
             auto sumuj = [&lacznie](const auto& lista) {
@@ -851,6 +852,7 @@ void TWidokiWpisow::OdswiezPasekStanu() {
                     if (r->Zmiany() != Usunieto) lacznie += r->Ile();
             };
             if (dane) lacznie = dane->Suma();
+            else if (const TAnaliza* a = db->Analiza()) lacznie = t == Wydatki ? a->GetWydatkiLacznie() : a->GetPrzychodyLacznie();
             else if (t == Wydatki) sumuj(k->Wydatki());
             else sumuj(k->Przychody());
             const double widoczne = calosc ? lacznie : sumaKolumny(2);
@@ -894,10 +896,8 @@ void TWidokiWpisow::OdswiezPasekStanu() {
     if (t != Pusta) {
         // Of the rows shown: a filter hides the others, and the selected row counts by its place
         // among the shown ones.
-        const std::vector<int> widoczne = g.VisibleDataRows();
-        const int ileWidocznych = wierszyDanych == 0 ? 0 : int(widoczne.size());
-        const auto it = std::find(widoczne.begin(), widoczne.end(), fOkno.indexZaznaczonegoWiersza);
-        const int nr = it == widoczne.end() ? 0 : int(it - widoczne.begin()) + 1;
+        const int ileWidocznych = wierszyDanych == 0 ? 0 : g.VisibleDataRowCount();
+        const int nr = g.VisibleDataRowNumber(fOkno.indexZaznaczonegoWiersza);
         p->UstawTekst(3, ileWidocznych == 0 ? QStringLiteral(" Wiersz: 0/0")
                                             : QStringLiteral(" Wiersz: ") + QString::number(nr) + QLatin1Char('/') +
                                                   QString::number(ileWidocznych));

@@ -2,6 +2,7 @@
 // the entry buttons, marking a table as changed and the automatic save.
 
 #include "ui/pages/Wpisy.h"
+#include "ui/pages/ZrodloWpisow.h"
 #include "ui/pages/WidokiWpisow.h"
 
 #include "util/Opcje.h"
@@ -350,13 +351,14 @@ namespace {
 // when more than one row differs or the counts do not fit.
 template <class L>
 int JedynyInnyWiersz(const TGrid& g, const L& lista, const QList<int>& tylkoDoOdczytu) {
+    const TIdWierszy idWiersza(g.Model());
     int w = 1;
     int inny = 0;
     for (const auto& r : lista) {
         if (r->Zmiany() == Usunieto) continue;
         if (w >= g.RowCount() || tylkoDoOdczytu.contains(w)) return -1;
         int id = 0;
-        if (!GridFormat::CzytajCalkowita(g.Model().Cells(1, w), id) || id != r->Id()) {
+        if (!idWiersza(w, id) || id != r->Id()) {
             if (inny != 0) return -1;
             inny = w;
         }
@@ -384,7 +386,8 @@ void TWpisy::PokazPoZapisieNowego(TTabele tabela, int staryId) {
     else k->PosortujPrzychody();
     const int w = wydatki ? JedynyInnyWiersz(g, k->Wydatki(), fOkno.indexyWierszyTylkoDoOdczytu)
                           : JedynyInnyWiersz(g, k->Przychody(), fOkno.indexyWierszyTylkoDoOdczytu);
-    if (w < 0 || (w > 0 && g.Model().Cells(1, w) != WidokiTeksty::Calkowita(staryId))) {
+    int idWiersza = 0;
+    if (w < 0 || (w > 0 && (!TIdWierszy(g.Model())(w, idWiersza) || idWiersza != staryId))) {
         PokazPonownie(tabela);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/KomentarzeWpisow.h"
 #include "db/ProjektDB.h"
 #include "ui/dialogs/FormDodajOszczednosci.h"
 #include "ui/dialogs/FormDodajWpis.h"
@@ -13,6 +14,7 @@
 #include "ui/window/Modalne.h"
 #include "ui/window/OknoGlowne.h"
 #include "ui/pages/Widoki.h"
+#include "ui/pages/ZrodloWpisow.h"
 #include "collections/WidokiTeksty.h"
 #include "ui/ribbon/Wstazka.h"
 #include "util/Dialogi.h"
@@ -94,9 +96,12 @@ int TWpisy::PobierzMaxIDzTabeliIKolekcji(int nrKolumnyZLiczbamiID, TTabele tabel
     bool cos = false;
     const TGrid& g = Grid();
     if (nrKolumnyZLiczbamiID >= 0 && nrKolumnyZLiczbamiID < g.ColCount()) {
+        const TIdWierszy idWiersza(g.Model());
         for (int w = 1; w < g.RowCount(); ++w) {
             int v = 0;
-            if (!GridFormat::CzytajCalkowita(g.Cells(nrKolumnyZLiczbamiID, w), v)) continue;
+            if (nrKolumnyZLiczbamiID == 1 ? !idWiersza(w, v)
+                                          : !GridFormat::CzytajCalkowita(g.Cells(nrKolumnyZLiczbamiID, w), v))
+                continue;
             if (!cos || v > maks) maks = v;
             cos = true;
         }
@@ -159,7 +164,7 @@ bool TWpisy::DodajWpis(bool wydatek, const TPlan* plan) {
     d.oszczednosci = k.UtworzTabliceOszczednosciZKwotami(wydatek);
     d.osoby = k.PobierzOpisyKategorii(Osoby, true, false);
     d.kiedy = Zegar::Teraz();
-    d.komentarze = db.PobierzZawartoscKolumny(tabela, QStringLiteral("Komentarz")).value_or(QStringList());
+    d.komentarze = KomentarzeWpisow(k, tabela);
     TOpcje* opcje = fOkno.opcje.get();
     d.zapiszOdRazu = opcje && (wydatek ? opcje->AutomatycznieZapisujWydatki() : opcje->AutomatycznieZapisujPrzychody());
     if (opcje) {
@@ -192,6 +197,7 @@ bool TWpisy::DodajWpis(bool wydatek, const TPlan* plan) {
     }
     if (PokazModalnie(dialog) != QDialog::Accepted) return false;
     d = dialog.Dane();
+    const TFormGlowny::TJednoOdswiezeniePaska pasek(fOkno);
     if (opcje && !plan) {
         if (wydatek) opcje->SetAutomatycznieZapisujWydatki(d.zapiszOdRazu);
         else opcje->SetAutomatycznieZapisujPrzychody(d.zapiszOdRazu);

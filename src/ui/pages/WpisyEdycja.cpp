@@ -107,6 +107,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
     if (!GridFormat::CzytajCalkowita(g.Cells(1, wiersz), id)) return;
 
     fOkno.WlaczTimerZlecenStalych(false);
+    const TFormGlowny::TJednoOdswiezeniePaska pasek(fOkno);
     fPrzeladowanoWyswietlana = false;
     fNoweIdWyswietlanej = false;
     // A row whose record is gone (the grid out of step with the list) is reported and shown

@@ -44,6 +44,7 @@ struct TWznowTimer {
 
 void TWpisy::UsunWybranaPozycje() {
     TWznowTimer timer(fOkno);
+    const TFormGlowny::TJednoOdswiezeniePaska pasek(fOkno);
     TGrid& g = Grid();
     g.FinishEdit();
     WyrownajStroneWstazki();

@@ -3,6 +3,8 @@
 #include "collections/KolekcjeDanych.h"
 #include "collections/KolekcjePomocnicze.h"
 #include "scheduled/KolumnyBudzetu.h"
+#include "ui/grid/GridFormat.h"
+#include "ui/grid/GridModel.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QCollator>
@@ -211,4 +213,16 @@ bool TZrodloWpisow::Liczba(int kolZrodla, int rekord, double& liczba) const {
     else
         liczba = TekstNaLiczbe(Kwota(ile));
     return true;
+}
+
+TIdWierszy::TIdWierszy(const TGridModel& m) : fModel(m), fZrodlo(dynamic_cast<const TZrodloWpisow*>(m.RowSource())) {}
+
+bool TIdWierszy::operator()(int wiersz, int& id) const {
+    if (fZrodlo) {
+        if (const int rekord = fModel.SourceRecord(wiersz); rekord >= 0 && rekord < fZrodlo->Ile()) {
+            id = fZrodlo->Rekord(rekord).id;
+            return true;
+        }
+    }
+    return GridFormat::CzytajCalkowita(fModel.Cells(1, wiersz), id);
 }

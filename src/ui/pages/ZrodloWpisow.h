@@ -28,6 +28,7 @@
 #include <optional>
 #include <vector>
 
+class TGridModel;
 class TKolekcjeDanych;
 class TSumyBudzetu;
 struct TWykorzystanieBudzetu;
@@ -37,6 +38,7 @@ struct TWykorzystanieBudzetu;
 void PosortujBezWielkosciLiter(QStringList& lista);
 // Appends `t` unless it is empty or already listed.
 void DodajRozne(QStringList& lista, QSet<QString>& byly, const QString& t);
+
 
 // Ids of the records of a list changed or added and not yet saved.  The first record of an id
 // decides, as the collections' own check does; only the ids of changed records are looked up, so
@@ -137,4 +139,16 @@ private:
     std::shared_ptr<const TDaneWpisow> fDane;
     std::optional<std::vector<int>> fPozycje;
     std::shared_ptr<const TSumyBudzetu> fSumy;
+};
+
+// The ids in column 1 of a grid's rows: a row of an expense or income view's source gives its id
+// without formatting it, any other row is read from its text.  False for a row without one.
+class TIdWierszy {
+public:
+    explicit TIdWierszy(const TGridModel& m);
+    bool operator()(int wiersz, int& id) const;
+
+private:
+    const TGridModel& fModel;
+    const TZrodloWpisow* fZrodlo;
 };

@@ -428,7 +428,21 @@ void TFormGlowny::PokazTabele(TTabele tabela) { fWidoki->PokazTabele(tabela); }
 
 // ---- status bar ---------------------------------------------------------------------------------
 
+TFormGlowny::TJednoOdswiezeniePaska::~TJednoOdswiezeniePaska() {
+    if (--fOkno.fWstrzymanyPasek > 0 || !fOkno.fPasekCzeka) return;
+    fOkno.fPasekCzeka = false;
+    try {
+        fOkno.OdswiezPasekStanu();
+    } catch (...) {
+        // A status bar left as it was is no reason to end the program from a destructor.
+    }
+}
+
 void TFormGlowny::OdswiezPasekStanu() {
+    if (fWstrzymanyPasek > 0) {
+        fPasekCzeka = true;
+        return;
+    }
     if (fWidokiWpisow) {
         fWidokiWpisow->OdswiezPasekStanu();
         return;

@@ -89,7 +89,22 @@ public:
     // The ribbon page changed.
     void ribbonGlownyChange(int strona);
     // Refreshes the status bar (without a database: the "no data" text) and fits its panels.
+    // While a TJednoOdswiezeniePaska of this window lives, the refresh waits for its end.
     void OdswiezPasekStanu();
+    // One refresh of the status bar for a whole action: the steps of adding, editing or deleting
+    // an entry each ask for one (after the mark, after the save, after the ids), and at a million
+    // entries each adds the table up again.  The last one asked for is the one that counts, and
+    // the status bar shows nothing in between, so it is done once, when the action ends.
+    class TJednoOdswiezeniePaska {
+    public:
+        explicit TJednoOdswiezeniePaska(TFormGlowny& okno) : fOkno(okno) { ++fOkno.fWstrzymanyPasek; }
+        ~TJednoOdswiezeniePaska();
+        TJednoOdswiezeniePaska(const TJednoOdswiezeniePaska&) = delete;
+        TJednoOdswiezeniePaska& operator=(const TJednoOdswiezeniePaska&) = delete;
+
+    private:
+        TFormGlowny& fOkno;
+    };
     // Shows a table in the grid (the ribbon's table buttons; Widoki.h).
     void PokazTabele(TTabele tabela);
 
@@ -172,6 +187,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Status-bar refreshes held back by TJednoOdswiezeniePaska, and whether one was asked for.
+    int fWstrzymanyPasek = 0;
+    bool fPasekCzeka = false;
+
     // Creation steps.
     void FormCreate();
     void PrzygotujOkno();

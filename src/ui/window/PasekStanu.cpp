@@ -29,6 +29,11 @@ TPasekStanu::TPasekStanu(QWidget* rodzic) : QStatusBar(rodzic) {
     Panel(0)->setStyleSheet(QStringLiteral("color: #0000c0;"));
     Panel(1)->setStyleSheet(QStringLiteral("color: #800000;"));
     Panel(2)->setStyleSheet(QStringLiteral("color: #e00000;"));
+    // A passing message (the update check's) takes the place of the panels; when it goes they
+    // come back as their texts say.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString& komunikat) {
+        if (komunikat.isEmpty()) DopasujPanele();
+    });
     DopasujPanele();
 }
 
@@ -81,11 +86,14 @@ QString TPasekStanu::ZegarNaMiejsce(int miejsce) const {
 void TPasekStanu::DopasujPanele() {
     int wysokosc = 0;
     int zajete = 0;
+    // QStatusBar hides its panels while a message shows and draws the message in their place;
+    // showing them again here would draw both over each other.
+    const bool komunikat = !currentMessage().isEmpty();
     for (QLabel* l : fPanele) {
         const bool zegar = l == Panel(kIloscPaneli - 1);
         const QFontMetrics fm(l->font());
         wysokosc = qMax(wysokosc, fm.height() + 5);
-        l->setVisible(!l->text().isEmpty() || zegar);
+        l->setVisible(zegar || (!komunikat && !l->text().isEmpty()));
         if (zegar) continue;
         l->setFixedWidth(Szerokosc(l, l->text()));
         if (l->isVisibleTo(this)) zajete += l->width() + 6;
