@@ -366,10 +366,12 @@ void TGrid::AutoSizeColumn(int k) {
         for (int i = 0; i < ile; ++i) probka[size_t(i)] = i;
     } else {
         // The start, the end and an even spread between: enough to size without reading all.
-        for (int i = 0; i < 1000; ++i) probka.push_back(i);
-        for (int i = ile - 500; i < ile; ++i) probka.push_back(i);
-        const int krok = std::max(1, (ile - 1500) / 500);
-        for (int i = 1000; i < ile - 500; i += krok) probka.push_back(i);
+        // Each row of a view formatted on demand is formatted here, so the sample is what the
+        // sizing costs: a thousand rows of a long list.
+        for (int i = 0; i < 500; ++i) probka.push_back(i);
+        for (int i = ile - 250; i < ile; ++i) probka.push_back(i);
+        const int krok = std::max(1, (ile - 750) / 250);
+        for (int i = 500; i < ile - 250; i += krok) probka.push_back(i);
     }
     const QFont czcionka = fWidok->font();
     int w = fNaglowek->SzerokoscTytulu(k);
