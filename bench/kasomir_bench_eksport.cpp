@@ -5,6 +5,7 @@
 // a copy of the file.  Prints one table row per measurement: median and target.
 //
 //   kasomir-bench-eksport FILE [--repeat N] [--target-ciezkie MS] [--target-lekkie MS] [--target-import MS]
+//                        [--only xlsx|docx|pdf|csv|txt|html|import]
 
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
@@ -69,11 +70,13 @@ int main(int argc, char* argv[]) {
     QString zrodlo;
     int powtorzen = 7;
     double celCiezkie = 2000, celLekkie = 500, celImport = 1000;
+    QString tylko;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) powtorzen = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--target-ciezkie") == 0 && i + 1 < argc) celCiezkie = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-lekkie") == 0 && i + 1 < argc) celLekkie = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-import") == 0 && i + 1 < argc) celImport = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) tylko = QString::fromLatin1(argv[++i]);
         else zrodlo = QString::fromLocal8Bit(argv[i]);
     }
     if (zrodlo.isEmpty()) {
@@ -97,6 +100,7 @@ int main(int argc, char* argv[]) {
         const int wierszy = okno.grid_Glowny->RowCount() - 1;
         for (TFormatEksportu f : {TFormatEksportu::Xlsx, TFormatEksportu::Docx, TFormatEksportu::Pdf, TFormatEksportu::Csv,
                                   TFormatEksportu::Txt, TFormatEksportu::Html}) {
+            if (!tylko.isEmpty() && tylko != RozszerzenieFormatu(f)) continue;
             const QString cel = tmp.filePath(QStringLiteral("wydatki.") + RozszerzenieFormatu(f));
             const bool ciezki = f == TFormatEksportu::Xlsx || f == TFormatEksportu::Docx || f == TFormatEksportu::Pdf;
             // Fewer runs of the heavy formats: each takes seconds on a large file.
@@ -107,6 +111,10 @@ int main(int argc, char* argv[]) {
                    ciezki ? celCiezkie : celLekkie);
         }
 
+        if (!tylko.isEmpty() && tylko != QLatin1String("import")) {
+            UstawDialogi(nullptr);
+            return 0;
+        }
         // A 10,000-row file: the first rows of the table as the export writes them.
         TKolekcjeDanych& k = *okno.DB()->Kolekcje();
         TWidokTabeli opis = OpisTabeliDanych(k, Wydatki, QStringLiteral("Wydatki"));

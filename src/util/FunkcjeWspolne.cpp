@@ -35,18 +35,6 @@ inline bool JestOdstepemLiczby(QChar c) {
 
 inline bool JestSterujacy(QChar c) { return c.unicode() < 32; }
 
-// Appends the blank thousands separator to the integer digits of a plain "1234567.80" text.
-QString Pogrupuj(const QString& calkowite) {
-    QString wynik;
-    const qsizetype n = calkowite.size();
-    wynik.reserve(n + n / 3);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) wynik += Formaty().SeparatorTysiecy;
-        wynik += calkowite.at(i);
-    }
-    return wynik;
-}
-
 // "%.Nf" in the C locale, with "-0.00" turned into "0.00".
 QString StalyPrzecinek(double wartosc, int miejsca) {
     if (!std::isfinite(wartosc)) return QStringLiteral("0");
@@ -66,19 +54,26 @@ QString StalyPrzecinek(double wartosc, int miejsca) {
 }
 
 // Splits "-1234.56" into its sign, integer digits and fraction digits, then joins them in the
-// program's format.
+// program's format.  Written straight into one text with room for a currency after it: amounts
+// are formatted for every cell painted or exported, and the pieces each cost an allocation.
 QString ZapiszWFormacie(double wartosc, int miejsca, bool zSeparatorem) {
-    QString s = StalyPrzecinek(wartosc, miejsca);
-    bool minus = s.startsWith(QLatin1Char('-'));
-    if (minus) s.remove(0, 1);
-    const qsizetype kropka = s.indexOf(QLatin1Char('.'));
-    QString calkowite = kropka < 0 ? s : s.left(kropka);
-    QString ulamek = kropka < 0 ? QString() : s.mid(kropka + 1);
-    QString wynik = minus ? QStringLiteral("-") : QString();
-    wynik += zSeparatorem ? Pogrupuj(calkowite) : calkowite;
-    if (!ulamek.isEmpty()) {
+    const QString s = StalyPrzecinek(wartosc, miejsca);
+    const QChar* p = s.constData();
+    const qsizetype n = s.size();
+    const qsizetype poczatek = n > 0 && p[0] == QLatin1Char('-') ? 1 : 0;
+    qsizetype kropka = s.indexOf(QLatin1Char('.'), poczatek);
+    if (kropka < 0) kropka = n;
+    const qsizetype cyfr = kropka - poczatek;
+    QString wynik;
+    wynik.reserve(n + cyfr / 3 + 8);
+    if (poczatek) wynik += QLatin1Char('-');
+    for (qsizetype i = 0; i < cyfr; ++i) {
+        if (zSeparatorem && i > 0 && (cyfr - i) % 3 == 0) wynik += Formaty().SeparatorTysiecy;
+        wynik += p[poczatek + i];
+    }
+    if (kropka + 1 < n) {
         wynik += Formaty().SeparatorDziesietny;
-        wynik += ulamek;
+        wynik.append(p + kropka + 1, n - kropka - 1);
     }
     return wynik;
 }
@@ -232,7 +227,10 @@ QString FormatujLiczbeZSeparatorem(double wartosc, int miejsca) {
 }
 
 QString FormatujKwote(double wartosc, int miejsca) {
-    return ZapiszWFormacie(wartosc, miejsca, true) + QLatin1Char(' ') + Formaty().SymbolWaluty;
+    QString t = ZapiszWFormacie(wartosc, miejsca, true);
+    t += QLatin1Char(' ');
+    t += Formaty().SymbolWaluty;
+    return t;
 }
 
 QString KwotaDoSQL(double wartosc) { return StalyPrzecinek(Zaokraglij(wartosc), 2); }

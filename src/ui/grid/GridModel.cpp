@@ -676,11 +676,23 @@ bool TGridModel::ToggleCheckBox(int kol, int wiersz) {
 
 QString TGridModel::DisplayText(int kol, int wiersz) const {
     if (!Poprawna(kol, wiersz)) return {};
-    QString t = Cells(kol, wiersz);
-    if (wiersz != 0 && !t.isEmpty()) {
+    QString t;
+    bool sformatowany = false;
+    double v = 0;
+    // A number of the row source is formatted as it is, not written as text and read back:
+    // the source gives the number its text would read as.
+    if (wiersz != 0 && !(kol == 0 && fNumerowanie) && SourceNumber(kol, wiersz, v)) {
         QString format = fHooki.FormatLiczby ? fHooki.FormatLiczby(kol, wiersz) : QString();
         if (format.isEmpty()) format = fKolumny[size_t(kol)].format;
-        double v = 0;
+        if (!format.isEmpty()) {
+            t = GridFormat::FormatujWartosc(format, v);
+            sformatowany = true;
+        }
+    }
+    if (!sformatowany) t = Cells(kol, wiersz);
+    if (!sformatowany && wiersz != 0 && !t.isEmpty()) {
+        QString format = fHooki.FormatLiczby ? fHooki.FormatLiczby(kol, wiersz) : QString();
+        if (format.isEmpty()) format = fKolumny[size_t(kol)].format;
         if (!format.isEmpty() && !(kol == 0 && fNumerowanie) && !t.contains(u'<') &&
             GridFormat::CzytajLiczbe(t, v))
             t = GridFormat::FormatujWartosc(format, v);

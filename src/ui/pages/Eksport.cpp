@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -120,24 +122,33 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
     }
     std::map<int, int> pozycjaKolumny;
     for (std::size_t i = 0; i < kolumny.size(); ++i) pozycjaKolumny[kolumny[i]] = int(i);
-    std::map<int, int> indeksKolumnyWMacierzy;
-    for (std::size_t i = 0; i < widoczne.size(); ++i) indeksKolumnyWMacierzy[widoczne[i]] = int(i);
-    std::map<int, int> pozycjaWiersza;
+    // Per exported column, its place among the shown texts (looked up once, not per cell).
+    std::vector<std::size_t> wMacierzy;
+    for (int k : kolumny) wMacierzy.push_back(std::size_t(std::find(widoczne.begin(), widoczne.end(), k) - widoczne.begin()));
+    std::unordered_map<int, int> pozycjaWiersza;
+    if (!m.Merges().empty()) pozycjaWiersza.reserve(wiersze.size());
 
+    opis.wiersze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
         const int r = wiersze[i];
-        pozycjaWiersza[r] = int(i);
+        if (!m.Merges().empty()) pozycjaWiersza[r] = int(i);
         std::vector<TKomorkaEksportu> wiersz;
         wiersz.reserve(kolumny.size());
         for (std::size_t j = 0; j < kolumny.size(); ++j) {
             const int k = kolumny[j];
-            const QString& tekst = teksty[i][std::size_t(indeksKolumnyWMacierzy[k])];
+            const QString& tekst = teksty[i][wMacierzy[j]];
             TKomorkaEksportu c = KomorkaZTekstuGridu(tekst);
             if (r == 0) {
                 c.pogrubiona = true;
             } else if (r != m.FooterRow() && !c.tekst.isEmpty()) {
-                const QString surowy = m.Cells(k, r);
                 double v = 0;
+                // An amount of a view formatted on demand comes as the number itself.
+                if (rodzaje[j] == TRodzaj::Kwota && m.SourceNumber(k, r, v)) {
+                    c = TKomorkaEksportu::Kwota(v, c.tekst);
+                    wiersz.push_back(c);
+                    continue;
+                }
+                const QString surowy = m.Cells(k, r);
                 TDateTime data;
                 switch (rodzaje[j]) {
                     case TRodzaj::Kwota:

@@ -137,9 +137,10 @@ void UstawWpisy(TGrid& g, TFormGlowny& okno, TTabele kategorie, bool tylkoPlatni
             return;
         }
         if (zeZlecen.isEmpty()) return;
+        // Asked for every cell painted or exported: the id from the view's snapshot, not
+        // formatted and read back.
         int id = 0;
-        if (GridFormat::CzytajCalkowita(g.Model().Cells(1, wiersz), id) && zeZlecen.contains(id))
-            wyglad.tlo = kTloZlecenia;
+        if (TIdWierszy(g.Model())(wiersz, id) && zeZlecen.contains(id)) wyglad.tlo = kTloZlecenia;
     };
 }
 
