@@ -11,6 +11,7 @@
 #include "WspolneBench.h"
 #include "ui/grid/Grid.h"
 #include "ui/pages/WidokiWpisow.h"
+#include "ui/window/PasekStanu.h"
 
 #include <QAction>
 #include <QAbstractItemView>
@@ -92,6 +93,9 @@ int main(int argc, char* argv[]) {
             TGrid& g = *okno.grid_Glowny;
             const int srodek = g.Widok()->model()->rowCount() / 2;
             g.Widok()->scrollTo(g.Widok()->model()->index(srodek, 2), QAbstractItemView::PositionAtCenter);
+            // The update check's passing message (it cannot reach its server here) would stand
+            // in the panels' place for its five seconds.
+            okno.PasekStanu()->clearMessage();
             app.processEvents();
             if (!okno.grab().save(zrzut)) std::fprintf(stderr, "cannot save %s\n", qUtf8Printable(zrzut));
         }

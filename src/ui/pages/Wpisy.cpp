@@ -386,8 +386,8 @@ void TWpisy::PokazPoZapisieNowego(TTabele tabela, int staryId) {
     else k->PosortujPrzychody();
     const int w = wydatki ? JedynyInnyWiersz(g, k->Wydatki(), fOkno.indexyWierszyTylkoDoOdczytu)
                           : JedynyInnyWiersz(g, k->Przychody(), fOkno.indexyWierszyTylkoDoOdczytu);
-    int idWiersza = 0;
-    if (w < 0 || (w > 0 && (!TIdWierszy(g.Model())(w, idWiersza) || idWiersza != staryId))) {
+    int idNowego = 0;
+    if (w < 0 || (w > 0 && (!TIdWierszy(g.Model())(w, idNowego) || idNowego != staryId))) {
         PokazPonownie(tabela);
         return;
     }
