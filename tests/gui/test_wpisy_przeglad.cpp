@@ -375,6 +375,11 @@ private Q_SLOTS:
         for (int w = 1; w < g.RowCount(); ++w) QVERIFY(!g.RowModified(w));
         QVERIFY2(!okno.PasekStanu()->Tekst(2).contains(QStringLiteral("Zmodyfikowano")),
                  qPrintable(okno.PasekStanu()->Tekst(2)));
+        // The one refresh at the end of the click shows the total the file holds now.
+        const QStringList wPliku = Zapytanie(fPlik, QStringLiteral("SELECT SUM(Ile) FROM Wydatki"));
+        QCOMPARE(wPliku.size(), 1);
+        const QString suma = QLatin1Char('/') + FormatujLiczbeZSeparatorem(wPliku[0].toDouble(), 2) + QStringLiteral(" zł");
+        QVERIFY2(okno.PasekStanu()->Tekst(1).contains(suma), qPrintable(okno.PasekStanu()->Tekst(1) + QStringLiteral(" / ") + suma));
     }
 
     // A failed automatic save keeps the change marked: the flag, the button and the row's marker.
