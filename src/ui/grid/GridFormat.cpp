@@ -170,6 +170,8 @@ QString FormatujWartosc(const QString& format, double wartosc) {
     else if (kod == u'f' || kod == u'e' || kod == u'g') tekst = FormatujLiczbe(wartosc, miejsca < 0 ? 2 : miejsca);
     else if (kod == u'd') tekst = QString::number(qRound64(wartosc));
     else return NajkrotszyTekst(wartosc);
+    // The usual format is the conversion alone ("%.2m"): nothing around it to copy.
+    if (proc == 0 && i + 1 == format.size()) return tekst;
     QString przed = format.left(proc);
     QString po = format.mid(i + 1);
     przed.replace(QStringLiteral("%%"), QStringLiteral("%"));

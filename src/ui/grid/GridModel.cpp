@@ -701,6 +701,19 @@ QString TGridModel::DisplayText(int kol, int wiersz) const {
     return t;
 }
 
+QString TGridModel::ShownText(int kol, int wiersz) const {
+    QString t = DisplayText(kol, wiersz);
+    if (!t.isEmpty() || fKolumnaGrupy < 0 || !Poprawna(kol, wiersz)) return t;
+    const TWiersz& wr = fWiersze[size_t(wiersz)];
+    if (wr.rodzaj == TRodzajWiersza::NaglowekGrupy) {
+        // The header shows its group's text in the first data column shown.
+        int pierwsza = fStaleKolumny;
+        while (pierwsza < fIleKolumn && fKolumny[size_t(pierwsza)].ukryta) ++pierwsza;
+        if (kol == pierwsza && !IsMergedCell(kol, wiersz)) t = Tekst(wr, fKolumnaGrupy);
+    }
+    return t;
+}
+
 QString TGridModel::PlainText(int kol, int wiersz) const {
     return GridZnaczniki::BezZnacznikow(DisplayText(kol, wiersz));
 }
@@ -720,7 +733,7 @@ TWygladPelny TGridModel::Appearance(int kol, int wiersz) const {
     w.rodzaj = wr.rodzaj;
     const bool stopka = wiersz == FooterRow();
     w.stala = wiersz < fStaleWiersze || kol < fStaleKolumny;
-    w.tekst = DisplayText(kol, wiersz);
+    w.tekst = ShownText(kol, wiersz);
     w.znacznik = wr.zmodyfikowany;
     if (wr.rodzaj == TRodzajWiersza::NaglowekGrupy) {
         w.tlo = kKolorNaglowkaGrupy;
@@ -728,12 +741,6 @@ TWygladPelny TGridModel::Appearance(int kol, int wiersz) const {
     } else if (wr.rodzaj == TRodzajWiersza::PodsumowanieGrupy) {
         w.tlo = kKolorPodsumowania;
         w.pogrubienie = true;
-    }
-    if (wr.rodzaj == TRodzajWiersza::NaglowekGrupy && w.tekst.isEmpty() && fKolumnaGrupy >= 0) {
-        // The header shows its group's text in the first data column shown.
-        int pierwsza = fStaleKolumny;
-        while (pierwsza < fIleKolumn && fKolumny[size_t(pierwsza)].ukryta) ++pierwsza;
-        if (kol == pierwsza && !IsMergedCell(kol, wiersz)) w.tekst = Tekst(wr, fKolumnaGrupy);
     }
     if (!w.stala && !stopka) {
         if (wr.tlo.isValid()) w.tlo = wr.tlo;

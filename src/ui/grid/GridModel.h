@@ -252,6 +252,8 @@ public:
     std::vector<int> VisibleColumns() const;
     // The text as displayed (number format and hooks applied; mark-up kept).
     QString DisplayText(int kol, int wiersz) const;
+    // The text a cell shows: DisplayText, and a group's title in its header row.
+    QString ShownText(int kol, int wiersz) const;
     // The displayed text without mark-up (export, search).
     QString PlainText(int kol, int wiersz) const;
     TWygladPelny Appearance(int kol, int wiersz) const;

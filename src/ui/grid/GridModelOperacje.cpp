@@ -257,7 +257,7 @@ void TGridModel::PrzeliczFiltry() {
     for (int c = 0; c < fIleKolumn; ++c) {
         const TKolumna& k = fKolumny[size_t(c)];
         if (!k.MaFiltr()) continue;
-        TFiltr f{c, k.filtr.Pusty() ? nullptr : &k.filtr, {}, k.wartosci.has_value()};
+        TFiltr f{c, k.filtr.Pusty() ? nullptr : &k.filtr, {}, k.wartosci.has_value(), {}};
         if (k.wartosci)
             for (const QString& w : *k.wartosci) f.wartosci.insert(w);
         filtry.push_back(std::move(f));
@@ -596,12 +596,18 @@ std::vector<std::vector<QString>> TGridModel::ShownMatrix(bool bezZnacznikow) co
         std::vector<QString> w;
         w.reserve(kolumny.size());
         for (int c : kolumny) {
-            const TWygladPelny a = Appearance(c, r);
-            QString t = bezZnacznikow ? GridZnaczniki::BezZnacznikow(a.tekst) : a.tekst;
-            if (t.isEmpty() && a.poleWyboru >= 0) t = a.poleWyboru ? QStringLiteral("TAK") : QStringLiteral("NIE");
-            if (t.isEmpty() && a.pasek) {
-                const double proc = a.maksPaska != 0 ? a.wartoscPaska / a.maksPaska * 100.0 : 0.0;
-                t = GridFormat::FormatujWartosc(QStringLiteral("%.0f%%"), proc);
+            // The text alone: colours and alignment (hooks asked per cell) are no part of it.
+            QString t = ShownText(c, r);
+            if (bezZnacznikow) t = GridZnaczniki::BezZnacznikow(t);
+            if (t.isEmpty()) {
+                if (const TAtrybuty* a = Atrybuty(c, r)) {
+                    if (a->pole >= 0) {
+                        t = a->pole ? QStringLiteral("TAK") : QStringLiteral("NIE");
+                    } else if (a->pasek) {
+                        const double proc = a->maks != 0 ? a->wartosc / a->maks * 100.0 : 0.0;
+                        t = GridFormat::FormatujWartosc(QStringLiteral("%.0f%%"), proc);
+                    }
+                }
             }
             w.push_back(std::move(t));
         }
