@@ -225,45 +225,68 @@ QByteArray TekstTxt(const TWidokTabeli& t) {
         return v.empty() ? 1 : v[std::size_t(k)];
     };
 
-    std::vector<QStringList> teksty(t.wiersze.size());
-    std::vector<int> szerokosci(std::size_t(kolumn), 0);
-    for (int r = 0; r < int(t.wiersze.size()); ++r)
+    // The texts and their widths, row after row, measured once.
+    const std::size_t wierszy = t.wiersze.size();
+    const std::size_t ileKolumn = std::size_t(std::max(kolumn, 0));
+    std::vector<QString> teksty(wierszy * ileKolumn);
+    std::vector<int> dlugosci(teksty.size(), 0);
+    std::vector<int> szerokosci(ileKolumn, 0);
+    for (int r = 0; r < int(wierszy); ++r)
         for (int k = 0; k < kolumn; ++k) {
-            QString tekst = Przykryta(r, k) ? QString() : JednaLinia(t.Komorka(r, k).tekst);
-            if (Rozpietosc(r, k) == 1) szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], Szerokosc(tekst));
-            teksty[std::size_t(r)] << tekst;
+            const std::size_t i = std::size_t(r) * ileKolumn + std::size_t(k);
+            if (!Przykryta(r, k)) teksty[i] = JednaLinia(t.Komorka(r, k).tekst);
+            dlugosci[i] = Szerokosc(teksty[i]);
+            if (Rozpietosc(r, k) == 1) szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], dlugosci[i]);
         }
 
     constexpr int kOdstep = 2;
+    qsizetype linia = 1;
+    for (int s : szerokosci) linia += s + kOdstep;
     QString w;
+    // Written straight into one text: a hundred thousand rows would otherwise build a line, the
+    // blanks of each cell and a copy of each line apart.
+    w.reserve(qsizetype(wierszy + 1) * linia + t.tytul.size() + 2);
+    auto dopisz = [&w](int ile, QChar c) {
+        if (ile > 0) w.resize(w.size() + ile, c);
+    };
     if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
-    const int naglowek = std::min<int>(t.wierszyNaglowka, int(t.wiersze.size()));
-    for (int r = 0; r < int(t.wiersze.size()); ++r) {
-        QString linia;
+    const int naglowek = std::min<int>(t.wierszyNaglowka, int(wierszy));
+    for (int r = 0; r < int(wierszy); ++r) {
+        const qsizetype poczatekLinii = w.size();
         for (int k = 0; k < kolumn;) {
             const int n = Rozpietosc(r, k);
             int szer = 0;
             for (int i = k; i < k + n; ++i) szer += szerokosci[std::size_t(i)];
             szer += kOdstep * (n - 1);
-            const QString& tekst = teksty[std::size_t(r)][k];
-            const int brak = std::max(0, szer - Szerokosc(tekst));
-            if (k > 0) linia += QString(kOdstep, QLatin1Char(' '));
+            const std::size_t i = std::size_t(r) * ileKolumn + std::size_t(k);
+            const QString& tekst = teksty[i];
+            const int brak = std::max(0, szer - dlugosci[i]);
+            if (k > 0) dopisz(kOdstep, QLatin1Char(' '));
             const TWyrownanieKomorki wyr = r < naglowek ? TWyrownanieKomorki::DoLewej : t.Komorka(r, k).WyrownanieEfektywne();
-            if (wyr == TWyrownanieKomorki::DoPrawej) linia += QString(brak, QLatin1Char(' ')) + tekst;
-            else if (wyr == TWyrownanieKomorki::DoSrodka)
-                linia += QString(brak / 2, QLatin1Char(' ')) + tekst + QString(brak - brak / 2, QLatin1Char(' '));
-            else linia += tekst + QString(brak, QLatin1Char(' '));
+            if (wyr == TWyrownanieKomorki::DoPrawej) {
+                dopisz(brak, QLatin1Char(' '));
+                w += tekst;
+            } else if (wyr == TWyrownanieKomorki::DoSrodka) {
+                dopisz(brak / 2, QLatin1Char(' '));
+                w += tekst;
+                dopisz(brak - brak / 2, QLatin1Char(' '));
+            } else {
+                w += tekst;
+                dopisz(brak, QLatin1Char(' '));
+            }
             k += n;
         }
-        while (linia.endsWith(QLatin1Char(' '))) linia.chop(1);
-        w += linia + QLatin1Char('\n');
+        // No blanks at the end of a line.
+        qsizetype koniec = w.size();
+        while (koniec > poczatekLinii && w.at(koniec - 1) == QLatin1Char(' ')) --koniec;
+        w.truncate(koniec);
+        w += QLatin1Char('\n');
         if (r == naglowek - 1) {
-            QString kreska;
             for (int k = 0; k < kolumn; ++k) {
-                if (k > 0) kreska += QString(kOdstep, QLatin1Char(' '));
-                kreska += QString(szerokosci[std::size_t(k)], QLatin1Char('-'));
+                if (k > 0) dopisz(kOdstep, QLatin1Char(' '));
+                dopisz(szerokosci[std::size_t(k)], QLatin1Char('-'));
             }
-            w += kreska + QLatin1Char('\n');
+            w += QLatin1Char('\n');
         }
     }
     return w.toUtf8();
