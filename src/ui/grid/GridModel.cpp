@@ -676,26 +676,24 @@ bool TGridModel::ToggleCheckBox(int kol, int wiersz) {
 
 QString TGridModel::DisplayText(int kol, int wiersz) const {
     if (!Poprawna(kol, wiersz)) return {};
-    QString t;
-    bool sformatowany = false;
+    auto format = [&] {
+        const QString f = fHooki.FormatLiczby ? fHooki.FormatLiczby(kol, wiersz) : QString();
+        return f.isEmpty() ? fKolumny[size_t(kol)].format : f;
+    };
+    const bool liczbowa = wiersz != 0 && !(kol == 0 && fNumerowanie);
     double v = 0;
     // A number of the row source is formatted as it is, not written as text and read back:
     // the source gives the number its text would read as.
-    if (wiersz != 0 && !(kol == 0 && fNumerowanie) && SourceNumber(kol, wiersz, v)) {
-        QString format = fHooki.FormatLiczby ? fHooki.FormatLiczby(kol, wiersz) : QString();
-        if (format.isEmpty()) format = fKolumny[size_t(kol)].format;
-        if (!format.isEmpty()) {
-            t = GridFormat::FormatujWartosc(format, v);
-            sformatowany = true;
+    if (liczbowa && SourceNumber(kol, wiersz, v)) {
+        if (const QString f = format(); !f.isEmpty()) {
+            QString t = GridFormat::FormatujWartosc(f, v);
+            if (fHooki.TekstWyswietlany) fHooki.TekstWyswietlany(kol, wiersz, t);
+            return t;
         }
     }
-    if (!sformatowany) t = Cells(kol, wiersz);
-    if (!sformatowany && wiersz != 0 && !t.isEmpty()) {
-        QString format = fHooki.FormatLiczby ? fHooki.FormatLiczby(kol, wiersz) : QString();
-        if (format.isEmpty()) format = fKolumny[size_t(kol)].format;
-        if (!format.isEmpty() && !(kol == 0 && fNumerowanie) && !t.contains(u'<') &&
-            GridFormat::CzytajLiczbe(t, v))
-            t = GridFormat::FormatujWartosc(format, v);
+    QString t = Cells(kol, wiersz);
+    if (liczbowa && !t.isEmpty() && !t.contains(u'<')) {
+        if (const QString f = format(); !f.isEmpty() && GridFormat::CzytajLiczbe(t, v)) t = GridFormat::FormatujWartosc(f, v);
     }
     if (fHooki.TekstWyswietlany) fHooki.TekstWyswietlany(kol, wiersz, t);
     return t;

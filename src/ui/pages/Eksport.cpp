@@ -125,13 +125,14 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
     // Per exported column, its place among the shown texts (looked up once, not per cell).
     std::vector<std::size_t> wMacierzy;
     for (int k : kolumny) wMacierzy.push_back(std::size_t(std::find(widoczne.begin(), widoczne.end(), k) - widoczne.begin()));
-    std::unordered_map<int, int> pozycjaWiersza;
-    if (!m.Merges().empty()) pozycjaWiersza.reserve(wiersze.size());
+    const std::vector<TScalenie> scalenia = m.Merges();
+    std::unordered_map<int, int> pozycjaWiersza;  // needed by the merges only
+    if (!scalenia.empty()) pozycjaWiersza.reserve(wiersze.size());
 
     opis.wiersze.reserve(wiersze.size());
     for (std::size_t i = 0; i < wiersze.size(); ++i) {
         const int r = wiersze[i];
-        if (!m.Merges().empty()) pozycjaWiersza[r] = int(i);
+        if (!scalenia.empty()) pozycjaWiersza[r] = int(i);
         std::vector<TKomorkaEksportu> wiersz;
         wiersz.reserve(kolumny.size());
         for (std::size_t j = 0; j < kolumny.size(); ++j) {
@@ -143,16 +144,12 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
             } else if (r != m.FooterRow() && !c.tekst.isEmpty()) {
                 double v = 0;
                 // An amount of a view formatted on demand comes as the number itself.
-                if (rodzaje[j] == TRodzaj::Kwota && m.SourceNumber(k, r, v)) {
-                    c = TKomorkaEksportu::Kwota(v, c.tekst);
-                    wiersz.push_back(c);
-                    continue;
-                }
-                const QString surowy = m.Cells(k, r);
+                const bool liczbaZrodla = rodzaje[j] == TRodzaj::Kwota && m.SourceNumber(k, r, v);
+                const QString surowy = liczbaZrodla ? QString() : m.Cells(k, r);
                 TDateTime data;
                 switch (rodzaje[j]) {
                     case TRodzaj::Kwota:
-                        if (GridFormat::CzytajLiczbe(surowy, v)) c = TKomorkaEksportu::Kwota(v, c.tekst);
+                        if (liczbaZrodla || GridFormat::CzytajLiczbe(surowy, v)) c = TKomorkaEksportu::Kwota(v, c.tekst);
                         break;
                     case TRodzaj::Liczba:
                         if (GridFormat::CzytajLiczbe(surowy, v)) c = TKomorkaEksportu::Liczba(v, c.tekst);
@@ -171,7 +168,7 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
         }
         opis.wiersze.push_back(std::move(wiersz));
     }
-    for (const TScalenie& s : m.Merges()) {  // the grid's own merge record
+    for (const TScalenie& s : scalenia) {  // the grid's own merge record
         auto w = pozycjaWiersza.find(s.wiersz);
         if (w == pozycjaWiersza.end()) continue;
         // The range from its first visible column on.
