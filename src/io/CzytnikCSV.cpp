@@ -110,7 +110,9 @@ QChar TCSVreader::WykryjSeparator(const QString& tekst) {
     return sredniki > przecinki ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator) { return Parsuj(tekst, separator, nullptr, nullptr); }
+TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator) {
+    return Parsuj(tekst, separator, nullptr, nullptr);
+}
 
 TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator, QList<TWierszCSV>* opisy, QString* blad) {
     TTablicaCSV wiersze;

@@ -25,7 +25,8 @@ const QSet<QString>& SlowaBankowe() {
         QSet<QString> w;
         for (const char* t :
              {"zakup", "przy", "użyciu", "uzyciu", "karty", "kartą", "karta", "karte", "kartę", "płatność",
-              "platnosc", "płatniczą", "platnicza", "blik", "przelew", "przelewu", "transakcja", "transakcji", "pln", "eur", "usd", "gbp",
+              "platnosc", "płatniczą", "platnicza", "blik", "przelew", "przelewu", "transakcja", "transakcji",
+              "pln", "eur", "usd", "gbp",
               "chf", "tytuł", "tytul", "operacja", "operacji", "dnia", "data", "wykonania", "obciążenie", "uznanie",
               "rachunku", "rachunek", "rachunkiem", "odbiorcy", "nadawcy", "nazwa", "zleceniodawcy", "adres",
               "lokalizacja", "miasto", "kraj", "polska", "pol", "waluta", "kwota", "oryginalna", "numer", "nr",
