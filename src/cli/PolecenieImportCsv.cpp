@@ -169,7 +169,13 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
         return kBlad;
     }
-    TTablicaCSV tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
+    QList<TWierszCSV> wiersze;
+    QString bladTabeli;
+    TTablicaCSV tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator, &wiersze, &bladTabeli);
+    if (!bladTabeli.isEmpty()) {
+        Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + bladTabeli);
+        return kBlad;
+    }
 
     auto db = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(o.plik).absoluteFilePath()));
     TImportWyciagu imp(*db->Kolekcje());
@@ -178,7 +184,7 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, blad);
         return kBlad;
     }
-    imp.UstawTabele(std::move(tabela));
+    imp.UstawTabele(std::move(tabela), std::move(wiersze));
 
     TUstawieniaImportu& u = imp.Ustawienia();
     u.Oszczednosc = s.Oszczednosci.value(0);

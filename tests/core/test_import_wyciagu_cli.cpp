@@ -136,4 +136,19 @@ TEST_F(ImportCsvCli, RecznieMapowanieIBledy) {
     EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
 }
 
+TEST_F(ImportCsvCli, PlikZbytSzerokiJestOdrzuconyZPowodem) {
+    // One row of 20,000 separators among 50,000 short rows: read whole, gigabytes.
+    const QString wyciag = fFolder.filePath(QStringLiteral("szeroki.csv"));
+    {
+        QFile f(wyciag);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Data;Kwota\n" + QByteArray(20000, ';') + "\n");
+        for (int i = 0; i < 50000; ++i) f.write("a;1\n");
+    }
+    const TWynik w = Uruchom({QStringLiteral("import-csv"), fPlik, wyciag, QStringLiteral("--podglad")});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Wiersz 2 ma ponad 1000 komórek"))) << w.bledy.toStdString();
+    EXPECT_TRUE(w.wyjscie.isEmpty());
+}
+
 }  // namespace

@@ -347,13 +347,16 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     TCSVreader czytnik;
     const QChar separator = czytnik.GetDefaultSeparator(sciezka);
     TTablicaCSV tabela;
-    if (czytnik.BladOdczytu().isEmpty()) {
-        tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
+    QList<TWierszCSV> wiersze;
+    QString blad = czytnik.BladOdczytu();
+    if (blad.isEmpty()) {
+        tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator, &wiersze, &blad);
+        if (!blad.isEmpty()) PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + blad);
     } else if (QFileInfo(sciezka).isFile()) {
         // A name still being typed is no error; a file that is there and does not read is.
-        PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
+        PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + blad);
     }
-    fImport->UstawTabele(std::move(tabela));
+    fImport->UstawTabele(std::move(tabela), std::move(wiersze));
     fImport->Ustawienia().OszczednosciRachunkow.clear();
     const TMapowanieWyciagu& m = fImport->Mapowanie();
     lbl_Uklad->setText(m.Uklad.isEmpty() ? (fImport->Tabela().isEmpty() ? QString() : QStringLiteral("Układ: (ręczny)"))
