@@ -1,5 +1,6 @@
 #include "ui/dialogs/FormImporterPlikowCSV.h"
 
+#include "io/BrakWyciagu.h"
 #include "io/CzytnikCSV.h"
 #include "io/UkladyWyciagow.h"
 #include "io/WartosciWyciagu.h"
@@ -347,6 +348,7 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     TCSVreader czytnik;
     const QChar separator = czytnik.GetDefaultSeparator(sciezka);
     TTablicaCSV tabela;
+    const bool przeczytany = czytnik.BladOdczytu().isEmpty() && QFileInfo(sciezka).isFile();
     if (czytnik.BladOdczytu().isEmpty()) {
         tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
     } else if (QFileInfo(sciezka).isFile()) {
@@ -354,6 +356,13 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
         PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
     }
     fImport->UstawTabele(std::move(tabela));
+    TBrakWyciagu brak = TBrakWyciagu::Brak;
+    if (przeczytany) {
+        if (fImport->Tabela().size() == 1) fImport->ZbudujPodglad();  // is its only line an operation?
+        brak = SprawdzWyciag(czytnik.ZawartoscPliku(), *fImport);
+        // Rows of garbage are not shown as if they were operations.
+        if (brak == TBrakWyciagu::DaneBinarne) fImport->UstawTabele(TTablicaCSV());
+    }
     fImport->Ustawienia().OszczednosciRachunkow.clear();
     const TMapowanieWyciagu& m = fImport->Mapowanie();
     lbl_Uklad->setText(m.Uklad.isEmpty() ? (fImport->Tabela().isEmpty() ? QString() : QStringLiteral("Układ: (ręczny)"))
@@ -361,6 +370,7 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     PokazPlik();
     WypelnijMapowanie();
     OdswiezPodglad();
+    if (brak != TBrakWyciagu::Brak) PokazUwage(OpisBrakuWyciagu(brak, sciezka));
 }
 
 void TFormImporterPlikowCSV::PokazPlik() {
