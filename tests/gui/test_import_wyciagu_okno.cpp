@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(dialogi.Ile(), 1);
         QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Blad);
         QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Nie można zaimportować danych do programu. Powód:\r")));
-        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Nie ustawiono daty w wierszu 17.\r")));
+        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Wybrana data \"2024-02-30\" (wiersz 17) nie jest poprawna. Ma nieprawidłowy format.\r")));
         QVERIFY(okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Rejected));
     }
