@@ -346,8 +346,15 @@ QStringList TImportWyciagu::Waliduj() {
             b << QStringLiteral("Wybrana oszczędność \"") + w->Oszczednosc + QStringLiteral("\" (wiersz ") + nr(w) +
                      QStringLiteral(") nie jest poprawna. W programie nie ma zdefiniowanej takiej oszczędności.");
     }
-    for (const TWierszImportu* w : wybrane)
-        if (!w->MaDate) b << QStringLiteral("Nie ustawiono daty w wierszu ") + nr(w) + QLatin1Char('.');
+    for (const TWierszImportu* w : wybrane) {
+        if (w->MaDate) continue;
+        // A cell that is there but does not read is named, so the user sees what to correct.
+        if (w->TekstDaty.trimmed().isEmpty())
+            b << QStringLiteral("Nie ustawiono daty w wierszu ") + nr(w) + QLatin1Char('.');
+        else
+            b << QStringLiteral("Wybrana data \"") + w->TekstDaty + QStringLiteral("\" (wiersz ") + nr(w) +
+                     QStringLiteral(") nie jest poprawna. Ma nieprawidłowy format.");
+    }
     for (const TWierszImportu* w : wybrane) {
         if (w->Osoba.trimmed().isEmpty())
             b << QStringLiteral("Nie wybrano osoby w wierszu ") + nr(w) + QLatin1Char('.');
@@ -462,7 +469,7 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
     return wynik;
 }
 
-QStringList TImportWyciagu::ZapiszImport(TProjektDB& db) {
+QStringList TImportWyciagu::ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QStringList>>* raportyTabel) {
     TKolekcjeDanych& k = fKolekcje;
     std::vector<TTabele> tabele;
     if (k.ZmienionoINiezapisanoOszczednosci()) tabele.push_back(Oszczednosci);
@@ -478,6 +485,7 @@ QStringList TImportWyciagu::ZapiszImport(TProjektDB& db) {
             if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);
         }
         raport << linie;
+        if (raportyTabel && !linie.isEmpty()) raportyTabel->append({tabela, linie});
     }
     if (zapis.Wstrzymano) return raport;
     fDodane.clear();

@@ -18,11 +18,13 @@
 
 #include "io/CzytnikCSV.h"
 #include "io/UkladyWyciagow.h"
+#include "records/WlasneTypyDanych.h"
 #include "util/DataICzas.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -170,7 +172,8 @@ public:
     // Saves the savings, expenses and incomes in one transaction; the save report's lines
     // (empty when all was written).  When a check keeps back one of the imported records nothing
     // is written and the report says why.  Raises EBladBazy when nothing could be written.
-    QStringList ZapiszImport(TProjektDB& db);
+    // `raportyTabel`, when given, receives the lines of each table whose report is not empty.
+    QStringList ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QStringList>>* raportyTabel = nullptr);
 
     // The message validation gives for an invalid category (also used by the window).
     static QString TekstZlejKategorii(const QString& kategoria, int wiersz);

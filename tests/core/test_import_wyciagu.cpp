@@ -290,7 +290,8 @@ TEST_F(ImportWyciaguTest, UkladRozpoznanyGdziekolwiekStoiNaglowek) {
 TEST_F(ImportWyciaguTest, WalidacjaWKolejnosciKontroli) {
     auto imp = Nowy("mbank_lista_operacji.csv");
     auto& w = imp->Wiersze();
-    // Row 17 has no date: ticked by the user it is refused, never imported as today.
+    // Row 17's date does not exist (30 February): ticked by the user it is refused with the text
+    // it holds, never imported as today.
     for (auto& x : w)
         if (x.Wiersz == 17) x.Wybor = true;
     // An income with an expense category's name.
@@ -301,7 +302,12 @@ TEST_F(ImportWyciaguTest, WalidacjaWKolejnosciKontroli) {
     EXPECT_EQ(b, (QStringList{QStringLiteral("Nie wybrano kategorii w wierszu 17."),
                               QStringLiteral("Nie wybrano kategorii w wierszu 18."),
                               TImportWyciagu::TekstZlejKategorii(QStringLiteral("Paliwo"), 10),
-                              QStringLiteral("Nie ustawiono daty w wierszu 17.")}));
+                              QStringLiteral("Wybrana data \"2024-02-30\" (wiersz 17) nie jest poprawna. Ma "
+                                             "nieprawidłowy format.")}));
+    // An empty date cell is one not set.
+    for (auto& x : w)
+        if (x.Wiersz == 17) x.TekstDaty.clear();
+    EXPECT_EQ(imp->Waliduj().last(), QStringLiteral("Nie ustawiono daty w wierszu 17."));
     // Rows without an amount never pass, even when ticked.
     for (auto& x : w) x.Wybor = x.Wiersz == 16;
     EXPECT_EQ(imp->Waliduj(), QStringList{QStringLiteral("Sprawdź czy wybrano co najmniej jedną pozycję do importu.")});

@@ -219,6 +219,38 @@ private Q_SLOTS:
         QCOMPARE(Wybrane(g), 3);  // 6250, 32.50 and the closing balance line
     }
 
+    // A file chosen that holds no statement is said to be none, and shows no rows to import.
+    void PlikBezWyciagu_data() {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<QString>("powod");
+        QTest::addColumn<int>("wierszyPliku");
+        QByteArray binarny("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        for (int i = 0; i < 20000; ++i) binarny.append(char((i * 7919) % 256));
+        QTest::newRow("empty") << QByteArray() << "jest pusty, nie zawiera żadnych operacji do zaimportowania." << 0;
+        QTest::newRow("binary") << binarny << "nie jest plikiem CSV z zestawieniem operacji z konta bankowego" << 0;
+        QTest::newRow("header only") << QByteArray("Data;Kwota;Opis\r\n") << "zawiera tylko wiersz nagłówka" << 1;
+    }
+    void PlikBezWyciagu() {
+        QFETCH(QByteArray, tresc);
+        QFETCH(QString, powod);
+        QFETCH(int, wierszyPliku);
+        const QString plik = fKatalog->filePath(QStringLiteral("wyciag.csv"));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        f.close();
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.OtworzPlik(plik);
+        QCOMPARE(dialogi.Ile(), 1);
+        QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Uwaga);
+        QVERIFY2(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Plik \"wyciag.csv\" ") + powod),
+                 qPrintable(dialogi.Ostatni().tekst));
+        QCOMPARE(okno.grid_PodgladZawartosciPliku->rowCount(), wierszyPliku);
+        QCOMPARE(Wybrane(*okno.grid_Import_Podglad), 0);
+        QVERIFY(!okno.btn_OK->isEnabled());
+    }
+
     void WalidacjaZostawiaOknoOtwarte() {
         TDialogiTestowe dialogi;
         TFormImporterPlikowCSV okno(*fDb->Kolekcje());
@@ -230,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(dialogi.Ile(), 1);
         QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Blad);
         QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Nie można zaimportować danych do programu. Powód:\r")));
-        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Nie ustawiono daty w wierszu 17.\r")));
+        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Wybrana data \"2024-02-30\" (wiersz 17) nie jest poprawna. Ma nieprawidłowy format.\r")));
         QVERIFY(okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Rejected));
     }
