@@ -3,6 +3,7 @@
 #include "cli/PolecenieEksport.h"
 
 #include "analysis/TabeleAnalizy.h"
+#include "db/CelZapisu.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "io/Eksport.h"
@@ -38,7 +39,11 @@ int Uzycie() {
     return kZleUzycie;
 }
 
-int Zapisz(const TWidokTabeli& opis, TFormatEksportu format, const QString& plik) {
+int Zapisz(const TWidokTabeli& opis, TFormatEksportu format, const QString& plik, const QString& plikDanych) {
+    if (const QString odmowa = OdmowaZapisuDo(plik, plikDanych); !odmowa.isEmpty()) {
+        Wypisz(stderr, odmowa);
+        return kBlad;
+    }
     try {
 #ifdef KASOMIR_EKSPORT_PDF
         EksportujWidok(opis, format, plik);
@@ -97,20 +102,21 @@ int PolecenieEksport(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
         return kBlad;
     }
-    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()));
+    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Odczyt);
     const TPlikiDB& pliki = *db.PlikiDB();
     // Without --plik the name the program proposes, in the current folder.
     if (wynik.isEmpty()) wynik = pliki.WygenerujNazwePlikuDoExportu(tabela, RozszerzenieFormatu(*format));
     const TWidokTabeli opis = OpisTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
-    return Zapisz(opis, *format, wynik);
+    return Zapisz(opis, *format, wynik, pliki.GetDataFile());
 }
 
-int ZapiszTabeleAnalizy(const TTabelaAnalizy& tabela, const QString& tytul, const QString& format, const QString& plik) {
+int ZapiszTabeleAnalizy(const TTabelaAnalizy& tabela, const QString& tytul, const QString& format, const QString& plik,
+                        const QString& plikDanych) {
     const auto f = Format(format);
     if (!f) return kZleUzycie;
     if (plik.isEmpty()) {
         Wypisz(stderr, QStringLiteral("Podaj plik wynikowy: --plik WYNIK"));
         return kZleUzycie;
     }
-    return Zapisz(OpisTabeliAnalizy(tabela, tytul), *f, plik);
+    return Zapisz(OpisTabeliAnalizy(tabela, tytul), *f, plik, plikDanych);
 }

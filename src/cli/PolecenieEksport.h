@@ -17,5 +17,7 @@ std::unique_ptr<QCoreApplication> UtworzAplikacje(int& argc, char** argv);
 // kasomir-cli eksport PLIK TABELA --format FORMAT [--plik WYNIK]
 int PolecenieEksport(const QStringList& argumenty);
 
-// The analysis table written to `plik` in `format` (the extension name); the exit code.
-int ZapiszTabeleAnalizy(const TTabelaAnalizy& tabela, const QString& tytul, const QString& format, const QString& plik);
+// The analysis table written to `plik` in `format` (the extension name); the exit code.  `plik`
+// is refused when it is the data file `plikDanych` or one of its journals.
+int ZapiszTabeleAnalizy(const TTabelaAnalizy& tabela, const QString& tytul, const QString& format, const QString& plik,
+                        const QString& plikDanych);

@@ -32,7 +32,7 @@ int PolecenieKompresuj(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
         return 1;
     }
-    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()));
+    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Zapis);
     try {
         Wypisz(stdout, RaportKompresji(db.KompresujBazeDanych()));
     } catch (const EBladBazy& e) {

@@ -33,7 +33,7 @@ int PolecenieKopia(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Plik bazy danych nie istnieje, kopia nie została utworzona !!!"));
         return 1;
     }
-    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()));
+    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Odczyt);
     bool udana = false;
     const QString raport = db.UtworzKopieBazyDanych(argumenty.value(1), &udana);
     Wypisz(udana ? stdout : stderr, raport);

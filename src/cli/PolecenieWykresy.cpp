@@ -81,7 +81,8 @@ std::unique_ptr<TProjektDB> Otworz(const QString& plik) {
         Wypisz(stderr, QStringLiteral("Plik \"") + plik + QString::fromUtf8("\" nie istnieje."));
         return nullptr;
     }
-    return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()));
+    return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()),
+                                        TTrybOtwarcia::Odczyt);
 }
 
 int Wykres(const QStringList& a) {

@@ -72,12 +72,12 @@ int Uzycie() {
     return kZleUzycie;
 }
 
-std::unique_ptr<TProjektDB> Otworz(const QString& plik) {
-    return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()));
+std::unique_ptr<TProjektDB> Otworz(const QString& plik, TTrybOtwarcia tryb) {
+    return std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), tryb);
 }
 
 int Init(const QString& plik) {
-    Otworz(plik);
+    Otworz(plik, TTrybOtwarcia::Tworzenie);
     return kOk;
 }
 
@@ -86,7 +86,7 @@ int Info(const QString& plik) {
         Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
         return kBlad;
     }
-    auto db = Otworz(plik);
+    auto db = Otworz(plik, TTrybOtwarcia::Odczyt);
     const TPlikiDB& pliki = *db->PlikiDB();
     for (TTabele t : TPlikiDB::UzywaneTabele()) {
         QString sql = QStringLiteral("SELECT count(*) FROM \"") + pliki.PobierzNazweTabeli(t) + QLatin1Char('"');
@@ -126,7 +126,7 @@ int Generate(const QStringList& argumenty) {
                            QStringLiteral("\" już istnieje; dane przykładowe zapisuje się tylko do nowego pliku."));
         return kBlad;
     }
-    auto db = Otworz(plik);
+    auto db = Otworz(plik, TTrybOtwarcia::Tworzenie);
     TPodsumowanieGeneratora wynik;
     try {
         wynik = WygenerujGospodarstwo(*db, ust);
@@ -206,7 +206,7 @@ int Analiza(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
         return kBlad;
     }
-    auto db = Otworz(plik);
+    auto db = Otworz(plik, TTrybOtwarcia::Odczyt);
     if (polecenie->kategoria && kategoria.isEmpty()) {
         Wypisz(stderr, QStringLiteral("Podaj kategorię: --kategoria OPIS; do wyboru: ") +
                            KategorieDoWyboru(*db->Analiza(), polecenie->nazwa.startsWith(QLatin1String("Przychody")))
@@ -214,7 +214,8 @@ int Analiza(const QStringList& argumenty) {
         return kZleUzycie;
     }
     const TTabelaAnalizy tabela = ZbudujTabeleAnalizy(*db->Analiza(), polecenie->nazwa, okres, kategoria);
-    if (!format.isEmpty() || !wynik.isEmpty()) return ZapiszTabeleAnalizy(tabela, polecenie->tytul, format, wynik);
+    if (!format.isEmpty() || !wynik.isEmpty()) return ZapiszTabeleAnalizy(tabela, polecenie->tytul, format, wynik,
+                                                                           db->PlikiDB()->GetDataFile());
     for (const QString& linia : tabela.WierszeTekstu()) Wypisz(stdout, linia);
     return kOk;
 }

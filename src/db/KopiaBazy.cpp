@@ -3,6 +3,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "db/CelZapisu.h"
 #include "util/DataICzas.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -58,18 +59,33 @@ void SkopiujBaze(sqlite3* zrodlo, const QString& cel) {
     if (koniec != SQLITE_OK) throw blad(koniec, QStringLiteral("Nie udało się skopiować bazy danych"));
 
     // The copy must read back whole before it takes the place of anything.
-    sqlite3_stmt* s = nullptr;
-    kod = sqlite3_prepare_v2(kopia, "PRAGMA quick_check;", -1, &s, nullptr);
-    bool ok = kod == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW &&
-              qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok") == 0;
-    sqlite3_finalize(s);
-    if (!ok) throw blad(SQLITE_CORRUPT, QStringLiteral("Kopia bazy danych nie przeszła sprawdzenia"));
+    const QString odpowiedz = TProjektDB::SprawdzenieKopii()(kopia);
+    if (odpowiedz != QLatin1String("ok"))
+        throw blad(SQLITE_CORRUPT, QStringLiteral("Kopia bazy danych nie przeszła sprawdzenia: ") + odpowiedz);
     kod = sqlite3_close(kopia);
     kopia = nullptr;
     if (kod != SQLITE_OK) throw blad(kod, QStringLiteral("Nie udało się zamknąć pliku kopii"));
 }
 
+QString SzybkieSprawdzenie(sqlite3* kopia) {
+    sqlite3_stmt* s = nullptr;
+    QString odpowiedz;
+    if (sqlite3_prepare_v2(kopia, "PRAGMA quick_check;", -1, &s, nullptr) != SQLITE_OK)
+        odpowiedz = QString::fromUtf8(sqlite3_errmsg(kopia));
+    else if (sqlite3_step(s) == SQLITE_ROW)
+        odpowiedz = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    else
+        odpowiedz = QString::fromUtf8(sqlite3_errmsg(kopia));
+    sqlite3_finalize(s);
+    return odpowiedz;
+}
+
 }  // namespace
+
+TProjektDB::TSprawdzenieKopii& TProjektDB::SprawdzenieKopii() {
+    static TSprawdzenieKopii sprawdzenie = &SzybkieSprawdzenie;
+    return sprawdzenie;
+}
 
 QString TProjektDB::UtworzKopieBazyDanych(const QString& folder, bool* udana) {
     if (udana) *udana = false;
@@ -102,6 +118,7 @@ QString TProjektDB::UtworzKopieBazyDanych(const QString& folder, bool* udana) {
         tymczasowa = t.fileName();
     }
     try {
+        const TZapisywanaKopia zapisywana(tymczasowa);
         SkopiujBaze(fDataBase->Uchwyt(), tymczasowa);
         if (std::rename(QFile::encodeName(tymczasowa).constData(), QFile::encodeName(nazwa).constData()) != 0)
             throw EBladBazy(QStringLiteral("Nie udało się nadać kopii nazwy ") + nazwa);

@@ -81,3 +81,23 @@ QStringList PoleceniaDlaPozycji(const TPozycjaMenuPolecenSQL& pozycja, const TPl
     for (TTabele t : pozycja.tabele) wynik << PoleceniaKasujaceDane(pliki.PobierzNazweTabeli(t));
     return wynik;
 }
+
+QString LiczbaWierszy(long long n) {
+    const long long jednosci = n % 10;
+    const long long dziesiatki = n % 100;
+    const char* slowo = n == 1                                                        ? "wiersz"
+                        : jednosci >= 2 && jednosci <= 4 && (dziesiatki < 12 || dziesiatki > 14) ? "wiersze"
+                                                                                      : "wierszy";
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(slowo);
+}
+
+QString OpisWynikuPolecenSQL(const TWynikPolecenSQL& wynik) {
+    QString tekst = QStringLiteral("Polecenia SQL zostały wykonane i zapisane w bazie danych.");
+    for (const TWynikPolecenSQL::TWykonane& p : wynik.polecenia) {
+        tekst += QStringLiteral("\r") + p.sql + QStringLiteral("\r    ");
+        tekst += p.zapytanie ? QStringLiteral("wynik: ") + LiczbaWierszy(p.wierszy)
+                             : QStringLiteral("zmieniono: ") + LiczbaWierszy(p.wierszy);
+    }
+    if (wynik.MaWynik()) tekst += QStringLiteral("\r\rWynik ostatniego zapytania jest pokazany w tabeli.");
+    return tekst;
+}

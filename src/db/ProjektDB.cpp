@@ -10,8 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,9 +63,50 @@ QString TekstUszkodzonegoPliku(const QString& plik) {
                           "lub przywróć ten plik z kopii zapasowej.");
 }
 
+QString TekstZajetegoPliku(const QString& plik) {
+    return QStringLiteral("Plik z danymi \"") + plik +
+           QStringLiteral("\" jest w tej chwili używany przez inny program, który nie zwolnił go w ciągu kilku "
+                          "sekund. Poczekaj, aż ten program skończy (albo go zamknij), i spróbuj ponownie. Plik nie "
+                          "został zmieniony.");
+}
+
+QString TekstStarszegoPliku(const QString& plik) {
+    return QStringLiteral("Plik z danymi \"") + plik +
+           QStringLiteral("\" pochodzi ze starszej wersji programu i przed odczytem musi zostać zaktualizowany: "
+                          "otwórz go najpierw w programie (albo poleceniem kasomir-cli init). Plik nie został "
+                          "zmieniony.");
+}
+
+// Why the file is no SQLite database at all (empty, or another kind of file); empty when its
+// header is SQLite's.
+QString PowodNieBazy(const QString& plik) {
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("Nie można odczytać pliku: ") + f.errorString();
+    const QByteArray naglowek = f.read(16);
+    if (naglowek.isEmpty()) return QStringLiteral("Plik jest pusty.");
+    if (naglowek != QByteArray("SQLite format 3\0", 16)) return QStringLiteral("Plik nie jest plikiem bazy danych SQLite.");
+    return QString();
+}
+
+// New files and the journal are made in the folder.
+bool FolderDoZapisu(const QString& folder) {
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+// Why an existing file cannot be written (empty when it can, or does not exist yet).  Opened
+// for writing and closed again: nothing is written and the file's time stays.
+QString PowodPlikuTylkoDoOdczytu(const QString& plik) {
+    const QByteArray nazwa = QFile::encodeName(plik);
+    if (::access(nazwa.constData(), F_OK) != 0) return QString();
+    const int d = ::open(nazwa.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (d < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(d);
+    return QString();
+}
+
 }  // namespace
 
-TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB) {
+TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb) : fTryb(tryb) {
     UstawFormatyProgramu();
     UtworzDomyslneListyKategorii();
     fPokazujLokatyWOszczednosciach = false;
@@ -114,25 +161,37 @@ void TProjektDB::SprawdzPlikBazy(const QString& plik) {
         fDataBase->Zamknij();
         // A file another program holds (after the busy wait) is healthy: the user is told that
         // it is in use, never that it is damaged.
-        if (e.Zajety()) {
-            fReadOnlyMode = true;
-            throw EBladBazy(TekstZapisuBazy(plik) + kCR + e.Tekst(), e.Kod());
-        }
+        if (e.Zajety()) throw EBladBazy(TekstZajetegoPliku(plik) + kCR + e.Tekst(), e.Kod());
         throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + e.Tekst(), e.Kod());
     }
 }
 
-bool TProjektDB::SprawdzZapisBazy(QString& blad) {
-    try {
-        WykonajListePolecenBezKomunikatu({
-            QStringLiteral("DROP TABLE IF EXISTS \"Kasomir_test\";"),
-            QStringLiteral("CREATE TABLE IF NOT EXISTS \"Kasomir_test\" (\"n\" INTEGER);"),
-            QStringLiteral("DROP TABLE IF EXISTS \"Kasomir_test\";"),
-        });
-        return true;
-    } catch (const EBladBazy& e) {
-        blad = e.Tekst();
-        return false;
+void TProjektDB::SprawdzTabeleProgramu(const QString& plik) {
+    QSet<QString> tabele;
+    {
+        const auto wynik = fDataBase->Zapytanie(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table';"));
+        for (int w = 0; w < wynik->IloscWierszy(); ++w) tabele.insert(wynik->Wartosc(w, 0));
+    }
+    // The tables every release of the program has written; a file without one of them is
+    // somebody else's database.
+    for (TTabele t : {Wydatki, Przychody, Oszczednosci, Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci,
+                      Osoby}) {
+        const QString nazwa = fPlikiDB->PobierzNazweTabeli(t);
+        if (!tabele.contains(nazwa)) {
+            fDataBase->Zamknij();
+            throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + QStringLiteral("Brak tabeli \"") + nazwa +
+                            QStringLiteral("\"."));
+        }
+    }
+    if (fTryb != TTrybOtwarcia::Odczyt) return;
+    // Only read, the file cannot be brought to the current layout: tables of a later release
+    // missing, or columns to add, are for the program to upgrade first.
+    bool wszystkie = tabele.contains(QStringLiteral("Czestotliwosci"));
+    for (TTabele t : TPlikiDB::UzywaneTabele())
+        if (!tabele.contains(fPlikiDB->PobierzNazweTabeli(t))) wszystkie = false;
+    if (!wszystkie || WymagaAktualizacji()) {
+        fDataBase->Zamknij();
+        throw EBladBazy(TekstStarszegoPliku(plik));
     }
 }
 
@@ -140,42 +199,51 @@ void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
     if (!plikiDB) throw EBladBazy(TekstBrakDanychWejsciowych());
     const QString plik = plikiDB->GetDataFile();
     if (plik.trimmed().isEmpty()) throw EBladBazy(TekstBrakDanychWejsciowych());
+    const QFileInfo info(plik);
+    const bool tworzenie = fTryb == TTrybOtwarcia::Tworzenie;
 
     // The folder of the data file.
-    const QString folder = QFileInfo(plik).absolutePath();
-    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+    const QString folder = info.absolutePath();
+    if (tworzenie && !QDir(folder).exists() && !QDir().mkpath(folder)) {
         const QString tekst = TekstFolderu(QDir::toNativeSeparators(folder));
         throw EBladBazy(tekst + kCR + tekst);
     }
 
-    // Something can be written beside the data file.
-    if (!SprawdzZapisPliku(plik)) {
-        fReadOnlyMode = true;
-        throw EBladBazy(TekstZapisuPliku() + kCR + TekstZapisuPliku());
+    // A file that is only to be read or changed must already be a database: an empty or foreign
+    // file is refused before SQLite could make a new database of it.
+    if (!tworzenie) {
+        if (!info.isFile()) throw EBladBazy(QStringLiteral("Plik z danymi \"") + plik + QStringLiteral("\" nie istnieje."));
+        if (const QString powod = PowodNieBazy(plik); !powod.isEmpty())
+            throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + powod);
     }
 
-    fDataBase->Otworz(plik);
-    SprawdzPlikBazy(plik);
-    // A file of an older release is copied, untouched, before anything writes to it.
-    if (WymagaAktualizacji()) ZrobKopiePrzedAktualizacja();
-
-    if (!fReadOnlyMode) {
-        QString blad;
-        if (!SprawdzZapisBazy(blad)) {
+    if (fTryb != TTrybOtwarcia::Odczyt) {
+        // The rights are asked of the system: a probe written into the folder or the file would
+        // change them at every start (and fail, or wait, whenever another program reads the file).
+        if (!FolderDoZapisu(folder)) {
             fReadOnlyMode = true;
-            fDataBase->Zamknij();
-            // Nothing was written, so the copy made for the upgrade is not needed; left behind,
-            // every refused start would add one more.
-            if (!fKopiaPrzedAktualizacja.isEmpty()) {
-                QFile::remove(fKopiaPrzedAktualizacja);
-                fKopiaPrzedAktualizacja.clear();
-            }
-            throw EBladBazy(TekstZapisuBazy(plik) + kCR + blad);
+            throw EBladBazy(TekstZapisuPliku() + kCR + TekstZapisuPliku());
+        }
+        if (const QString powod = PowodPlikuTylkoDoOdczytu(plik); !powod.isEmpty()) {
+            fReadOnlyMode = true;
+            throw EBladBazy(TekstZapisuBazy(plik) + kCR + powod);
         }
     }
 
-    UtworzTabele();
-    UtworzWidoki();
+    fDataBase->Otworz(plik, fTryb == TTrybOtwarcia::Odczyt ? TPolaczenie::TDostep::Odczyt
+                            : tworzenie                   ? TPolaczenie::TDostep::TworzenieIZapis
+                                                          : TPolaczenie::TDostep::Zapis);
+    SprawdzPlikBazy(plik);
+    if (!tworzenie) SprawdzTabeleProgramu(plik);
+
+    if (fTryb == TTrybOtwarcia::Odczyt) {
+        UtworzTytulyKolumn();
+    } else {
+        // A file of an older release is copied, untouched, before anything writes to it.
+        if (WymagaAktualizacji()) ZrobKopiePrzedAktualizacja();
+        UtworzTabele();
+        UtworzWidoki();
+    }
     WczytajDaneZTabelDoKolekcji(Pusta);
 }
 

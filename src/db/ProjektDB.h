@@ -4,6 +4,7 @@
 // in which the rest of the program reaches the file.
 
 #include "db/PlikiDB.h"
+#include "db/PoleceniaSQL.h"
 #include "db/Sqlite.h"
 #include "db/ZapisKolekcji.h"
 #include "records/WlasneTypyDanych.h"
@@ -34,12 +35,26 @@ struct TWynikKompresji {
 // The sentence for the user: both sizes and what was gained.
 QString RaportKompresji(const TWynikKompresji& wynik);
 
+// How a data file is opened.
+enum class TTrybOtwarcia {
+    // The program and `init`: a missing or empty file becomes a new data file; an older one is
+    // upgraded.
+    Tworzenie,
+    // An existing data file that will be changed (compacting): it is upgraded when older, but
+    // a missing, empty or foreign file is refused untouched.
+    Zapis,
+    // An existing data file that is only read (information, backup, export, analysis): nothing
+    // is written to it, so it may be read-only or held by another program; a missing, empty,
+    // foreign or older file is refused untouched.
+    Odczyt,
+};
+
 class TProjektDB {
 public:
     // Sets the program formats, builds the default category lists and the collections, then
     // opens the data file named by `plikiDB` (which it keeps).  An opening error leaves the
     // constructor as EBladBazy.
-    explicit TProjektDB(std::unique_ptr<TPlikiDB> plikiDB);
+    explicit TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb = TTrybOtwarcia::Tworzenie);
     ~TProjektDB();
     TProjektDB(const TProjektDB&) = delete;
     TProjektDB& operator=(const TProjektDB&) = delete;
@@ -60,9 +75,12 @@ public:
     TPolaczenie& DataBase() const { return *fDataBase; }
 
     // ---- opening -------------------------------------------------------------------------------
-    // The opening sequence: folder, file-write probe, connection, database check, database-write
-    // probe, schema, loading.  Raises EBladBazy with the program's explanation.
+    // The opening sequence: folder, the rights to write the folder and the file (asked of the
+    // system, nothing is written), connection, database check, schema (created or upgraded only
+    // where something is missing), loading.  Opening a current file writes nothing to it.
+    // Raises EBladBazy with the program's explanation.
     void OtworzBaze(TPlikiDB* plikiDB);
+    TTrybOtwarcia Tryb() const { return fTryb; }
 
     // ---- statements ----------------------------------------------------------------------------
     // Runs the statements in one transaction.  When one of them (or the commit) fails, the rest
@@ -120,6 +138,12 @@ public:
     // The full name of the last copy that UtworzKopieBazyDanych made ("" when none).
     const QString& OstatniaKopia() const { return fOstatniaKopia; }
 
+    // The check a fresh backup copy must pass before it takes the place of anything: SQLite's
+    // quick_check, whose answer is "ok" for a whole file.  Tests put another in its place to see
+    // that a copy failing it is thrown away.
+    using TSprawdzenieKopii = QString (*)(sqlite3* kopia);
+    static TSprawdzenieKopii& SprawdzenieKopii();
+
     // The backup copy taken before an upgrade changed the file ("" when none was needed).
     const QString& KopiaPrzedAktualizacja() const { return fKopiaPrzedAktualizacja; }
 
@@ -133,13 +157,17 @@ public:
     // Default categories and persons, then 21 random expenses and incomes and one savings entry
     // per paying savings category (at most 21); reloads what it wrote.  Raises EBladBazy.
     void WpiszDaneTestowe();
-    // Runs the statements typed into the SQL console in one transaction.  A failing statement
-    // (or one that would end the transaction itself) is shown in an error box and nothing is
-    // committed: false.  After a commit every table is reloaded, so that nothing stale in memory
-    // can be saved back over what the statements did: true.
-    bool WykonajWpisanePoleceniaSQL(const QStringList& polecenia);
+    // Runs the statements typed into the SQL console in one transaction.  A failing statement,
+    // one that would end the transaction itself (BEGIN, COMMIT, ROLLBACK) or change how the
+    // program's connection works (PRAGMA, ATTACH, DETACH, VACUUM) is shown in an error box and
+    // nothing is committed: false.  Before the commit every table is read back on the same
+    // connection: when one of them would not load (a date that is no date), nothing is
+    // committed, memory stays as it was and the box names the table and the row.  After a
+    // commit every table is reloaded, so that nothing stale in memory can be saved back over
+    // what the statements did: true, with what each statement did in `wynik`.
+    bool WykonajWpisanePoleceniaSQL(const QStringList& polecenia, TWynikPolecenSQL* wynik = nullptr);
     // The same without any box: the failure is raised as EBladBazy after the rollback.
-    void WykonajWpisanePoleceniaSQLBezKomunikatu(const QStringList& polecenia);
+    TWynikPolecenSQL WykonajWpisanePoleceniaSQLBezKomunikatu(const QStringList& polecenia);
     // Rebuilds the file without its free pages (VACUUM) and refreshes the planner's statistics.
     // A failure leaves the file as it was and raises EBladBazy with the cause.
     TWynikKompresji KompresujBazeDanych();
@@ -200,9 +228,16 @@ private:
     // Opening steps.
     bool SprawdzZapisPliku(const QString& prefiks) const;
     void SprawdzPlikBazy(const QString& plik);
-    bool SprawdzZapisBazy(QString& blad);
+    // The tables a data file of the program holds; raises the "not a data file" error when one
+    // of them is missing (nothing has been written then).
+    void SprawdzTabeleProgramu(const QString& plik);
 
     // Schema steps.
+    QStringList PoleceniaTabel() const;
+    QStringList PoleceniaWidokow() const;
+    // The missing tables and views created on the connection as it stands, inside a transaction
+    // that is already open (the console's).
+    void UzupelnijSchematWTransakcji();
     void UtworzTytulyKolumn();
     void WypelnijCzestotliwosci();
     void AktualizujSchemat();
@@ -215,6 +250,11 @@ private:
     void PrzeniesHistorieZlecenZeStaregoUkladu();
     void PrzeniesLokatyZeStaregoUkladu();
     void UtworzDomyslneListyKategorii();
+
+    // Reads every table into collections of its own, on the connection as it stands (inside the
+    // console's transaction), and leaves the program's collections as they were.  Raises the
+    // loader's error, which names the table and the row.
+    void SprawdzWczytanieWszystkichTabel();
 
     // Runs `praca` inside one transaction with the bookkeeping of a statement list: the reload
     // snapshots are dropped (what `praca` writes is not described), nothing is committed when it
@@ -247,6 +287,7 @@ private:
     void OdswiezWpisLokat();
 
     bool fReadOnlyMode = false;
+    TTrybOtwarcia fTryb = TTrybOtwarcia::Tworzenie;
     std::unique_ptr<TPlikiDB> fPlikiDB;
     TTabele fWyswietlanaTabela = Pusta;
     std::unique_ptr<TKolekcjeDanych> fKolekcje;

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <sqlite3.h>
+
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -201,6 +203,21 @@ const QString kTerazSQL = QStringLiteral("strftime('%Y-%m-%d %H:%M','now','local
 // ---- tables -------------------------------------------------------------------------------------
 
 void TProjektDB::UtworzTabele() {
+    // The missing tables in one transaction: a file is never left with half a layout.  Nothing
+    // at all when every object is there: opening a current file writes nothing.
+    if (const QStringList brakujace = BezIstniejacychObiektow(*fDataBase, PoleceniaTabel()); !brakujace.isEmpty())
+        WykonajListePolecenBezKomunikatu(brakujace);
+    WypelnijCzestotliwosci();
+    UtworzTytulyKolumn();
+    AktualizujSchemat();
+}
+
+void TProjektDB::UzupelnijSchematWTransakcji() {
+    for (const QString& p : BezIstniejacychObiektow(*fDataBase, PoleceniaTabel() + PoleceniaWidokow()))
+        fDataBase->Wykonaj(p);
+}
+
+QStringList TProjektDB::PoleceniaTabel() const {
     const TPlikiDB& p = *fPlikiDB;
     QStringList polecenia;
     polecenia << UtworzTabeleSQL(p.TabNameGrupyKategorii(), DefinicjaGrupyKategorii());
@@ -235,17 +252,23 @@ void TProjektDB::UtworzTabele() {
     polecenia << UtworzTabeleSQL(p.TabNameLokaty(), DefinicjaLokat());
     polecenia << UtworzTabeleSQL(p.TabNameHarmonogramyLokat(), DefinicjaHarmonogramow());
 
-    // Every table (and the frequency rows, below) in one transaction: a file is never left
-    // with half a layout.
-    WykonajListePolecenBezKomunikatu(BezIstniejacychObiektow(*fDataBase, polecenia));
-    WypelnijCzestotliwosci();
-    UtworzTytulyKolumn();
-    AktualizujSchemat();
+    return polecenia;
 }
 
 void TProjektDB::WypelnijCzestotliwosci() {
-    QStringList polecenia{QStringLiteral("DELETE FROM \"Czestotliwosci\";")};
     const QMap<int, QString> etykiety = EtykietyCzestotliwosci();
+    // The rows are refilled only when they differ from the program's labels.
+    {
+        QMap<int, QString> wPliku;
+        TPolecenie p(*fDataBase, QStringLiteral("SELECT \"Id\", \"Opis\" FROM \"Czestotliwosci\";"));
+        bool rowne = true;
+        while (p.Krok()) {
+            if (p.Typ(0) != SQLITE_INTEGER || wPliku.contains(p.Int(0))) rowne = false;
+            wPliku.insert(p.Int(0), p.Tekst(1));
+        }
+        if (rowne && wPliku == etykiety) return;
+    }
+    QStringList polecenia{QStringLiteral("DELETE FROM \"Czestotliwosci\";")};
     for (auto it = etykiety.cbegin(); it != etykiety.cend(); ++it)
         polecenia << QStringLiteral("INSERT INTO \"Czestotliwosci\" (\"Id\", \"Opis\") VALUES(") +
                          QString::number(it.key()) + QStringLiteral(", ") + LiteralSQL(it.value()) +
@@ -291,6 +314,11 @@ void TProjektDB::UtworzTytulyKolumn() {
 // ---- views --------------------------------------------------------------------------------------
 
 void TProjektDB::UtworzWidoki() {
+    if (const QStringList brakujace = BezIstniejacychObiektow(*fDataBase, PoleceniaWidokow()); !brakujace.isEmpty())
+        WykonajListePolecenBezKomunikatu(brakujace);
+}
+
+QStringList TProjektDB::PoleceniaWidokow() const {
     const QString kto = QStringLiteral("\"Osoby\".\"Imie\" || ' ' || \"Osoby\".\"Nazwisko\"");
     QStringList w;
     w << QStringLiteral(
@@ -393,7 +421,7 @@ void TProjektDB::UtworzWidoki() {
              wpisy("Przychody", "IdKategoriaPrzychody", "KategoriePrzychodow", "abs(\"Przychody\".\"Ile\")") +
              QStringLiteral(" ORDER BY \"Data\";");
 
-    WykonajListePolecenBezKomunikatu(BezIstniejacychObiektow(*fDataBase, w));
+    return w;
 }
 
 // ---- upgrade of older files ---------------------------------------------------------------------

@@ -108,6 +108,21 @@ TPolecenie::TPolecenie(TPolaczenie& baza, const char* sqlUtf8)
     Przygotuj(QByteArray(sqlUtf8));
 }
 
+TPolecenie::TPolecenie(TPolaczenie& baza, const char* sqlUtf8, int dlugosc, const char** reszta) : fBaza(&baza) {
+    *reszta = sqlUtf8 + dlugosc;
+    if (!fBaza->Otwarte()) throw EBladBazy(QStringLiteral("Baza danych nie jest otwarta."));
+    const int kod = sqlite3_prepare_v2(fBaza->Uchwyt(), sqlUtf8, dlugosc, &fStmt, reszta);
+    fSql = QString::fromUtf8(sqlUtf8, static_cast<int>(*reszta - sqlUtf8)).trimmed();
+    if (kod != SQLITE_OK) {
+        fSql = QString::fromUtf8(sqlUtf8, dlugosc).trimmed();
+        if (fStmt) {
+            sqlite3_finalize(fStmt);
+            fStmt = nullptr;
+        }
+        Rzuc(kod, "Nie udało się przygotować polecenia SQL");
+    }
+}
+
 TPolecenie::TPolecenie(TPolecenie&& o) noexcept
     : fBaza(o.fBaza), fStmt(o.fStmt), fSql(std::move(o.fSql)) {
     o.fStmt = nullptr;
@@ -277,12 +292,14 @@ QString TTabelaWynikow::Wartosc(int wiersz, int kolumna) const {
 
 TPolaczenie::~TPolaczenie() { Zamknij(); }
 
-void TPolaczenie::Otworz(const QString& plik) {
+void TPolaczenie::Otworz(const QString& plik, TDostep dostep) {
     Zamknij();
     QByteArray nazwa = plik.toUtf8();
     sqlite3* db = nullptr;
-    int kod = sqlite3_open_v2(nazwa.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                              nullptr);
+    const int flagi = dostep == TDostep::Odczyt  ? SQLITE_OPEN_READONLY
+                      : dostep == TDostep::Zapis ? SQLITE_OPEN_READWRITE
+                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int kod = sqlite3_open_v2(nazwa.constData(), &db, flagi | SQLITE_OPEN_NOMUTEX, nullptr);
     if (kod != SQLITE_OK) {
         QString komunikat = db ? QString::fromUtf8(sqlite3_errmsg(db))
                                : QString::fromUtf8(sqlite3_errstr(kod));

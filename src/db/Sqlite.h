@@ -49,6 +49,9 @@ class TPolecenie {
 public:
     TPolecenie(TPolaczenie& baza, const QString& sql);
     TPolecenie(TPolaczenie& baza, const char* sqlUtf8);
+    // The first statement of UTF-8 text that may hold several; `reszta` gets where the next one
+    // begins.  Text of blanks and comments alone gives an empty statement (it has no handle).
+    TPolecenie(TPolaczenie& baza, const char* sqlUtf8, int dlugosc, const char** reszta);
     ~TPolecenie();
     TPolecenie(const TPolecenie&) = delete;
     TPolecenie& operator=(const TPolecenie&) = delete;
@@ -149,8 +152,11 @@ public:
     TPolaczenie(const TPolaczenie&) = delete;
     TPolaczenie& operator=(const TPolaczenie&) = delete;
 
-    // Opens the file, creating an empty database when it does not exist.
-    void Otworz(const QString& plik);
+    // How the file is opened: created when missing (and written), written, or only read (then
+    // SQLite writes nothing to it and refuses every statement that would).
+    enum class TDostep { TworzenieIZapis, Zapis, Odczyt };
+    // Opens the file, by default creating an empty database when it does not exist.
+    void Otworz(const QString& plik, TDostep dostep = TDostep::TworzenieIZapis);
     // Rolls back an open transaction, then closes the file.
     void Zamknij() noexcept;
     bool Otwarte() const { return fDb != nullptr; }

@@ -13,6 +13,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cstring>
+#include <optional>
 #include <random>
 
 namespace {
@@ -43,21 +46,87 @@ QString Identyfikator(const QString& nazwa) {
     return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
-// A statement of the console that would end the one transaction everything runs in (BEGIN,
-// COMMIT, END, ROLLBACK) is refused while it is prepared: run, it would commit part of the list
-// or leave the rest outside any transaction.
-struct TStrazTransakcji {
-    bool odmowiono = false;
+// Statements of the console that are refused while they are prepared (SQLite asks the
+// authorizer before it builds them):
+// - BEGIN, COMMIT, END and ROLLBACK would end the one transaction everything runs in, committing
+//   part of the list or leaving the rest outside any transaction;
+// - PRAGMA, ATTACH and DETACH change the program's own connection for the rest of the session
+//   (a journal switched off loses every later save's crash safety, an attached file stays).
+struct TStrazKonsoli {
+    QString odmowa;
     static int Sprawdz(void* dane, int akcja, const char*, const char*, const char*, const char*) {
-        if (akcja != SQLITE_TRANSACTION) return SQLITE_OK;
-        static_cast<TStrazTransakcji*>(dane)->odmowiono = true;
-        return SQLITE_DENY;
+        auto* straz = static_cast<TStrazKonsoli*>(dane);
+        switch (akcja) {
+        case SQLITE_TRANSACTION: straz->odmowa = TekstPolecenTransakcji(); return SQLITE_DENY;
+        case SQLITE_PRAGMA:
+        case SQLITE_ATTACH:
+        case SQLITE_DETACH: straz->odmowa = TekstPolecenPolaczenia(); return SQLITE_DENY;
+        default: return SQLITE_OK;
+        }
+    }
+    static QString TekstPolecenTransakcji() {
+        return QStringLiteral("Polecenia BEGIN, COMMIT, END i ROLLBACK nie są dozwolone: wszystkie wpisane polecenia "
+                              "wykonywane są w jednej transakcji, zatwierdzanej dopiero po wykonaniu ostatniego z nich.");
+    }
+    static QString TekstPolecenPolaczenia() {
+        return QStringLiteral("Polecenia PRAGMA, ATTACH, DETACH i VACUUM nie są dozwolone: zmieniają sposób, w jaki "
+                              "program pracuje z plikiem z danymi (albo dołączają do niego inne pliki), a to "
+                              "zostałoby w programie do jego zamknięcia.");
     }
 };
 
-QString TekstPolecenTransakcji() {
-    return QStringLiteral("Polecenia BEGIN, COMMIT, END i ROLLBACK nie są dozwolone: wszystkie wpisane polecenia "
-                          "wykonywane są w jednej transakcji, zatwierdzanej dopiero po wykonaniu ostatniego z nich.");
+// The first word of a statement's text, past blanks and comments, upper-cased.
+QByteArray PierwszeSlowo(const char* sql) {
+    const char* p = sql;
+    for (;;) {
+        while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (p[0] == '-' && p[1] == '-') {
+            while (*p && *p != '\n') ++p;
+        } else if (p[0] == '/' && p[1] == '*') {
+            const char* koniec = std::strstr(p + 2, "*/");
+            p = koniec ? koniec + 2 : p + std::strlen(p);
+        } else {
+            break;
+        }
+    }
+    const char* k = p;
+    while (*k && (std::isalpha(static_cast<unsigned char>(*k)) || *k == '_')) ++k;
+    return QByteArray(p, static_cast<int>(k - p)).toUpper();
+}
+
+// Runs one text of the console (which may hold several statements) and notes what each did.
+void WykonajTekstKonsoli(TPolaczenie& baza, const QString& tekst, TStrazKonsoli& straz, TWynikPolecenSQL& wynik) {
+    const QByteArray b = tekst.toUtf8();
+    const char* poz = b.constData();
+    const char* koniec = poz + b.size();
+    while (poz < koniec) {
+        straz.odmowa.clear();
+        const char* reszta = koniec;
+        std::optional<TPolecenie> p;
+        try {
+            p.emplace(baza, poz, static_cast<int>(koniec - poz), &reszta);
+        } catch (const EBladBazy& e) {
+            if (!straz.odmowa.isEmpty()) throw EBladBazy(straz.odmowa + QStringLiteral("\r\n") + e.Tekst(), e.Kod());
+            throw;
+        }
+        poz = reszta;
+        if (!p->Uchwyt()) continue;  // blanks or a comment
+        // VACUUM has no question of its own for the authorizer.
+        if (PierwszeSlowo(sqlite3_sql(p->Uchwyt())) == "VACUUM")
+            throw EBladBazy(TStrazKonsoli::TekstPolecenPolaczenia() + QStringLiteral("\r\nPolecenie: ") + p->Sql());
+        TWynikPolecenSQL::TWykonane opis;
+        opis.sql = p->Sql();
+        if (p->IloscKolumn() > 0) {
+            wynik.wynik = CzytajDaneSurowe(*p);
+            opis.zapytanie = true;
+            opis.wierszy = wynik.wynik.wierszy;
+        } else {
+            const long long przed = baza.ZmienioneWierszeRazem();
+            p->Wykonaj();
+            opis.wierszy = baza.ZmienioneWierszeRazem() - przed;
+        }
+        wynik.polecenia.push_back(opis);
+    }
 }
 
 }  // namespace
@@ -190,24 +259,36 @@ void TProjektDB::WpiszDaneTestowe() {
 
 // ---- the SQL console ----------------------------------------------------------------------------
 
-void TProjektDB::WykonajWpisanePoleceniaSQLBezKomunikatu(const QStringList& polecenia) {
-    if (polecenia.isEmpty()) return;
+TWynikPolecenSQL TProjektDB::WykonajWpisanePoleceniaSQLBezKomunikatu(const QStringList& polecenia) {
+    TWynikPolecenSQL wynik;
+    if (polecenia.isEmpty()) return wynik;
     // A list with unsaved changes would either be read over (the changes lost) or kept stale.
     if (!GetTabeleZapisane())
         throw EBladBazy(QStringLiteral("Przed wykonywaniem poleceń SQL wszystkie tabele muszą być zapisane !!!\rNiezapisane "
                                        "tabele: ") +
                         GetEtykietyNiezapisanychTabel());
-    TStrazTransakcji straz;
+    TStrazKonsoli straz;
+    sqlite3* uchwyt = fDataBase->Uchwyt();
     WykonajWTransakcji([&] {
-        sqlite3_set_authorizer(fDataBase->Uchwyt(), &TStrazTransakcji::Sprawdz, &straz);
+        sqlite3_set_authorizer(uchwyt, &TStrazKonsoli::Sprawdz, &straz);
         try {
-            for (const QString& p : polecenia) fDataBase->Wykonaj(p);
-        } catch (const EBladBazy& e) {
-            sqlite3_set_authorizer(fDataBase->Uchwyt(), nullptr, nullptr);
-            if (straz.odmowiono) throw EBladBazy(TekstPolecenTransakcji() + QStringLiteral("\r\n") + e.Tekst(), e.Kod());
+            for (const QString& p : polecenia) WykonajTekstKonsoli(*fDataBase, p, straz, wynik);
+        } catch (...) {
+            sqlite3_set_authorizer(uchwyt, nullptr, nullptr);
             throw;
         }
-        sqlite3_set_authorizer(fDataBase->Uchwyt(), nullptr, nullptr);
+        sqlite3_set_authorizer(uchwyt, nullptr, nullptr);
+        // A dropped table comes back empty, as a restart of the program would make it; then what
+        // the program could not read back at its next start must not be committed.
+        try {
+            UzupelnijSchematWTransakcji();
+            SprawdzWczytanieWszystkichTabel();
+        } catch (const EBladBazy& e) {
+            throw EBladBazy(QStringLiteral("Po wykonaniu tych poleceń programu nie dałoby się uruchomić z tym plikiem "
+                                           "danych, dlatego nic nie zostało zapisane.\r\n") +
+                                e.Tekst(),
+                            e.Kod());
+        }
     });
     // The statements may have changed any table, or dropped one: the schema is made whole again
     // and every list read anew, as a restart of the program would do, so that no stale record in
@@ -215,12 +296,32 @@ void TProjektDB::WykonajWpisanePoleceniaSQLBezKomunikatu(const QStringList& pole
     UtworzTabele();
     UtworzWidoki();
     WczytajDaneZTabelDoKolekcji(Pusta);
+    return wynik;
 }
 
-bool TProjektDB::WykonajWpisanePoleceniaSQL(const QStringList& polecenia) {
+void TProjektDB::SprawdzWczytanieWszystkichTabel() {
+    // The loaders fill the program's collections: for the trial they get fresh ones, and the
+    // program's own are put back whatever happens.
+    std::unique_ptr<TKolekcjeDanych> kolekcje = std::make_unique<TKolekcjeDanych>();
+    std::unique_ptr<TStanPrzeladowania> przeladowanie = std::make_unique<TStanPrzeladowania>();
+    std::swap(kolekcje, fKolekcje);
+    std::swap(przeladowanie, fPrzeladowanie);
+    try {
+        WczytajDaneZTabelDoKolekcji(Pusta);
+    } catch (...) {
+        std::swap(kolekcje, fKolekcje);
+        std::swap(przeladowanie, fPrzeladowanie);
+        throw;
+    }
+    std::swap(kolekcje, fKolekcje);
+    std::swap(przeladowanie, fPrzeladowanie);
+}
+
+bool TProjektDB::WykonajWpisanePoleceniaSQL(const QStringList& polecenia, TWynikPolecenSQL* wynik) {
     if (!fDataBase->Otwarte() || fDataBase->WTransakcji()) return false;
     try {
-        WykonajWpisanePoleceniaSQLBezKomunikatu(polecenia);
+        TWynikPolecenSQL w = WykonajWpisanePoleceniaSQLBezKomunikatu(polecenia);
+        if (wynik) *wynik = std::move(w);
         return true;
     } catch (const EBladBazy& e) {
         PokazBlad(e.Tekst());

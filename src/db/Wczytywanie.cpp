@@ -199,9 +199,14 @@ private:
 
     [[noreturn]] void Blad(int k, const char* czym) const {
         QString wartosc = fPolecenie.JestNull(k) ? QStringLiteral("NULL") : fPolecenie.Tekst(k);
+        // The row by its id, so that the user can find it.
+        const int kolumnaId = fPolecenie.IndeksKolumny("Id");
+        const QString wiersz = kolumnaId >= 0 && kolumnaId != k
+                                   ? QStringLiteral(" wiersza o Id ") + fPolecenie.Tekst(kolumnaId)
+                                   : QString();
         throw EBladBazy(QStringLiteral("Nie udało się wczytać tabeli \"") + fTabela + QStringLiteral("\": wartość \"") +
-                        wartosc + QStringLiteral("\" w kolumnie \"") + fPolecenie.NazwaKolumny(k) +
-                        QStringLiteral("\" nie jest ") + QString::fromUtf8(czym) + QStringLiteral("."));
+                        wartosc + QStringLiteral("\" w kolumnie \"") + fPolecenie.NazwaKolumny(k) + QStringLiteral("\"") +
+                        wiersz + QStringLiteral(" nie jest ") + QString::fromUtf8(czym) + QStringLiteral("."));
     }
 
     TPolecenie fPolecenie;

@@ -117,6 +117,10 @@ TDaneSurowe PobierzDaneSurowe(TPolaczenie& baza, const QString& nazwa) {
     QString n = nazwa;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     TPolecenie p(baza, QStringLiteral("SELECT * FROM \"") + n + QStringLiteral("\""));
+    return CzytajDaneSurowe(p);
+}
+
+TDaneSurowe CzytajDaneSurowe(TPolecenie& p) {
     TDaneSurowe d;
     const int kolumn = p.IloscKolumn();
     for (int k = 0; k < kolumn; ++k) d.kolumny << p.NazwaKolumny(k);

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TPolaczenie;
+class TPolecenie;
 
 #include <QList>
 #include <QString>
@@ -44,3 +45,5 @@ struct TDaneSurowe {
 };
 // "SELECT * FROM" the table or view.  Raises EBladBazy (a missing table, a damaged file).
 TDaneSurowe PobierzDaneSurowe(TPolaczenie& baza, const QString& nazwa);
+// Every row a prepared statement gives from its current position.  Raises EBladBazy.
+TDaneSurowe CzytajDaneSurowe(TPolecenie& polecenie);

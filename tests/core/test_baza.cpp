@@ -222,13 +222,90 @@ TEST_F(OtwieranieBazy, FolderTylkoDoOdczytu) {
     EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(OtwieranieBazy, PlikProbnyNazywaSieJakDaneZCzasem) {
-    // A folder standing where the probe file goes (16 September 2014, 08:05) makes the probe fail.
-    ASSERT_TRUE(QDir().mkpath(Sciezka(QStringLiteral("DataFile.dattest2014.09.16.08.05.txt"))));
-    EXPECT_TRUE(BladOtwarcia(Sciezka()).startsWith(QStringLiteral("Nie można utworzyć i pracować na bazie danych, "
-                                                                  "lokalizacja w której znajdują się pliki z danymi "
-                                                                  "jest tylko-do-odczytu")));
-    EXPECT_FALSE(QFileInfo::exists(Sciezka()));
+TEST_F(OtwieranieBazy, OtwarcieBiezacegoPlikuNicWNimNieZapisuje) {
+    Otworz();  // created: the one open that writes
+    {
+        TSurowaBaza b(Sciezka());
+        b.Wykonaj(QStringLiteral("INSERT INTO Osoby (Imie, Nazwisko, Waga) VALUES ('Jan', 'Iksiński', 10)"));
+    }
+    const QByteArray przed = ZawartoscPliku(Sciezka());
+    const QDateTime zmieniony = QFileInfo(Sciezka()).lastModified();
+    // The header's change counter (bytes 24-27) and schema cookie (40-43) moved at every open
+    // while a write probe and the refill of the frequencies were committed.
+    for (TTrybOtwarcia tryb : {TTrybOtwarcia::Tworzenie, TTrybOtwarcia::Zapis, TTrybOtwarcia::Odczyt}) {
+        auto db = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(Sciezka()), tryb);
+        EXPECT_EQ(db->Kolekcje()->Osoby().Count(), 1);
+        EXPECT_EQ(db->Kolekcje()->TabelaWydatki().TytulyKolumn()->size(), 7);
+    }
+    EXPECT_EQ(ZawartoscPliku(Sciezka()), przed);
+    EXPECT_EQ(QFileInfo(Sciezka()).lastModified(), zmieniony);
+    EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
+
+    // Frequencies that differ from the program's are put right, by a program that writes.
+    TSurowaBaza(Sciezka()).Wykonaj(QStringLiteral("UPDATE Czestotliwosci SET Opis = 'x' WHERE Id = 1"));
+    Otworz();
+    EXPECT_NE(TSurowaBaza(Sciezka()).Wartosc(QStringLiteral("SELECT Opis FROM Czestotliwosci WHERE Id = 1")),
+              QStringLiteral("x"));
+}
+
+TEST_F(OtwieranieBazy, DoOdczytuPustyObcyIStarszyPlikZostajaNietkniete) {
+    const QString pusty = Sciezka(QStringLiteral("pusty.dat"));
+    const QString tekst = Sciezka(QStringLiteral("tekst.dat"));
+    const QString obcy = Sciezka(QStringLiteral("obcy.dat"));
+    const QString stary = Sciezka(QStringLiteral("stary.dat"));
+    QFile(pusty).open(QIODevice::WriteOnly);
+    {
+        QFile f(tekst);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Kwota;Na co\n12,50;Czynsz\n");
+    }
+    TSurowaBaza(obcy).Wykonaj(QStringLiteral("CREATE TABLE t(x); INSERT INTO t VALUES (1);"));
+    Otworz(stary);
+    TSurowaBaza(stary).Wykonaj(QStringLiteral("ALTER TABLE Plany DROP COLUMN DodanyDoKolekcji;"));
+    const struct {
+        QString plik;
+        TTrybOtwarcia tryb;
+        const char* fragment;
+    } przypadki[] = {
+        {pusty, TTrybOtwarcia::Odczyt, "nie jest bazą danych programu"},
+        {pusty, TTrybOtwarcia::Zapis, "nie jest bazą danych programu"},
+        {tekst, TTrybOtwarcia::Odczyt, "nie jest bazą danych programu"},
+        {obcy, TTrybOtwarcia::Odczyt, "nie jest bazą danych programu"},
+        {obcy, TTrybOtwarcia::Zapis, "nie jest bazą danych programu"},
+        {stary, TTrybOtwarcia::Odczyt, "pochodzi ze starszej wersji programu"},
+        {Sciezka(QStringLiteral("brak.dat")), TTrybOtwarcia::Odczyt, "nie istnieje"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.plik.toStdString());
+        const QByteArray przed = ZawartoscPliku(p.plik);
+        QString blad;
+        try {
+            TProjektDB db(std::make_unique<TPlikiDB>(p.plik), p.tryb);
+        } catch (const EBladBazy& e) {
+            blad = e.Tekst();
+        }
+        EXPECT_TRUE(blad.contains(QString::fromUtf8(p.fragment))) << blad.toStdString();
+        EXPECT_EQ(ZawartoscPliku(p.plik), przed);
+        EXPECT_FALSE(QFileInfo::exists(p.plik + QStringLiteral("-journal")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(Sciezka(QStringLiteral("brak.dat"))));
+    // Where the user asks for a data file, an empty file still becomes one.
+    EXPECT_EQ(BladOtwarcia(pusty), QString());
+}
+
+TEST_F(OtwieranieBazy, PlikTylkoDoOdczytuMoznaCzytac) {
+    Otworz();
+    TSurowaBaza(Sciezka()).Wykonaj(QStringLiteral("INSERT INTO Osoby (Imie, Nazwisko, Waga) VALUES ('Jan', 'K', 10)"));
+    const QByteArray przed = ZawartoscPliku(Sciezka());
+    TBlokadaZapisu plik(Sciezka());
+    TBlokadaZapisu folder(fFolder.path());
+    if (!plik.Zadzialalo() || !folder.Zadzialalo()) GTEST_SKIP() << "this file system cannot make a file unwritable";
+    TProjektDB db(std::make_unique<TPlikiDB>(Sciezka()), TTrybOtwarcia::Odczyt);
+    EXPECT_EQ(db.Kolekcje()->Osoby().Count(), 1);
+    EXPECT_FALSE(db.ReadOnlyMode());
+    folder.Zdejmij();
+    plik.Zdejmij();
+    EXPECT_EQ(ZawartoscPliku(Sciezka()), przed);
 }
 
 TEST_F(OtwieranieBazy, FolderKtoregoNieMoznaUtworzyc) {
@@ -262,30 +339,45 @@ TEST_F(OtwieranieBazy, PlikTylkoDoOdczytu) {
                        "miejsce lub sprawdź atrybuty pliku \"") +
         Sciezka() + QStringLiteral("\".\r");
     EXPECT_TRUE(blad.startsWith(tekst)) << blad.toStdString();
-    EXPECT_GT(blad.size(), tekst.size());  // SQLite's own text follows
+    EXPECT_GT(blad.size(), tekst.size());  // the system's own reason follows
     blokada.Zdejmij();
     EXPECT_EQ(ZawartoscPliku(Sciezka()), przed);
     // The probe shows no box of its own.
     EXPECT_TRUE(fDialogi.Pusto()) << fDialogi.Opis().toStdString();
-    // The probe file was written and removed; only the data file remains.
+    // Only the data file is there: no probe is written beside it.
     EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
 }
 
-TEST_F(OtwieranieBazy, PlikZajetyPrzezInnyProgramNieJestNazwanyUszkodzonym) {
+TEST_F(OtwieranieBazy, PlikZajetyPrzezInnyProgramJestZajetyANieTylkoDoOdczytu) {
     Otworz();  // a valid data file
     const QByteArray przed = ZawartoscPliku(Sciezka());
-    // Another program holds the file: for writing only, or wholly (no reading either).
-    for (const char* blokada : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
-        SCOPED_TRACE(blokada);
+    {
+        // Another program reading, or about to write: opening needs to write nothing, so it opens.
+        for (const char* blokada : {"BEGIN; SELECT count(*) FROM Wydatki;", "BEGIN IMMEDIATE"}) {
+            SCOPED_TRACE(blokada);
+            TSurowaBaza inny(Sciezka());
+            inny.Wykonaj(QString::fromLatin1(blokada));
+            EXPECT_EQ(BladOtwarcia(Sciezka()), QString());
+            inny.Wykonaj(QStringLiteral("ROLLBACK"));
+        }
+    }
+    // Another program holds it wholly (no reading either): after the wait the user is told that
+    // the file is in use, never that it is read-only or damaged.
+    for (TTrybOtwarcia tryb : {TTrybOtwarcia::Tworzenie, TTrybOtwarcia::Odczyt}) {
         TSurowaBaza inny(Sciezka());
-        inny.Wykonaj(QString::fromLatin1(blokada));
-        const QString blad = BladOtwarcia(Sciezka());
-        EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie można utworzyć i pracować na bazie danych")) &&
-                    blad.contains(QStringLiteral("Upewnij się również że żaden inny program nie blokuje do niej "
-                                                 "dostępu")))
+        inny.Wykonaj(QStringLiteral("BEGIN EXCLUSIVE"));
+        QString blad;
+        try {
+            TProjektDB db(std::make_unique<TPlikiDB>(Sciezka()), tryb);
+        } catch (const EBladBazy& e) {
+            blad = e.Tekst();
+            EXPECT_TRUE(e.Zajety());
+        }
+        EXPECT_TRUE(blad.startsWith(QStringLiteral("Plik z danymi \"") + Sciezka() +
+                                    QStringLiteral("\" jest w tej chwili używany przez inny program")))
             << blad.toStdString();
+        EXPECT_FALSE(blad.contains(QStringLiteral("tylko-do-odczytu"))) << blad.toStdString();
         EXPECT_FALSE(blad.contains(QStringLiteral("uszkodzony"))) << blad.toStdString();
-        EXPECT_TRUE(blad.contains(QStringLiteral("zajęty przez inny program"))) << blad.toStdString();
         inny.Wykonaj(QStringLiteral("ROLLBACK"));
     }
     EXPECT_EQ(ZawartoscPliku(Sciezka()), przed);

@@ -134,6 +134,31 @@ TEST_F(KopiaBazy, FailedCopyLeavesTheEarlierCopyOfTheSameMinuteAndNoLeftovers) {
     EXPECT_EQ(Pliki(Folder()), QStringList{QStringLiteral("DataFile 2014.09.16 08.05.dat")});
 }
 
+TEST_F(KopiaBazy, ACopyFailingItsIntegrityCheckIsNotKept) {
+    ASSERT_TRUE(db->UtworzKopieBazyDanych(Folder()).startsWith(kUdana));
+    const QString kopia = Folder() + QStringLiteral("/DataFile 2014.09.16 08.05.dat");
+    const QByteArray przed = ZawartoscPliku(kopia);
+    // The check is asked of the fresh copy itself and gives SQLite's answer for a damaged file.
+    static QString sprawdzony;
+    const TProjektDB::TSprawdzenieKopii wlasciwe = TProjektDB::SprawdzenieKopii();
+    TProjektDB::SprawdzenieKopii() = [](sqlite3* k) {
+        sprawdzony = QString::fromUtf8(sqlite3_db_filename(k, "main"));
+        return QStringLiteral("*** in database main ***\nPage 3: btreeInitPage() returns error code 11");
+    };
+    bool udana = true;
+    const QString raport = db->UtworzKopieBazyDanych(Folder(), &udana);
+    TProjektDB::SprawdzenieKopii() = wlasciwe;
+
+    EXPECT_FALSE(udana);
+    EXPECT_TRUE(raport.contains(QStringLiteral("Kopia bazy danych nie przeszła sprawdzenia: *** in database main ***")))
+        << raport.toStdString();
+    EXPECT_TRUE(sprawdzony.contains(QStringLiteral(".kopia-"))) << sprawdzony.toStdString();
+    // Neither the failed copy nor its temporary file is kept; the earlier copy stays as it was.
+    EXPECT_EQ(Pliki(Folder()), QStringList{QStringLiteral("DataFile 2014.09.16 08.05.dat")});
+    EXPECT_EQ(ZawartoscPliku(kopia), przed);
+    EXPECT_TRUE(db->OstatniaKopia() == kopia);
+}
+
 TEST_F(KopiaBazy, FolderCases) {
     // Blank: beside the data file.
     EXPECT_EQ(db->UtworzKopieBazyDanych(QStringLiteral("  ")), kUdana + Sciezka(QStringLiteral("DataFile 2014.09.16 08.05.dat")));

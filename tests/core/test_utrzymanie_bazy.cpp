@@ -202,6 +202,13 @@ TEST_F(Utrzymanie, ConsoleStatementFailingInTheMiddleCommitsNothing) {
         {"a ROLLBACK of its own", {"DELETE FROM Wydatki;", "ROLLBACK;", "DELETE FROM Przychody;"}, "ROLLBACK"},
         {"a constraint", {"DELETE FROM Przychody;", "INSERT INTO Osoby (Id, Imie, Nazwisko, Waga) VALUES (1,'a','b',1);"},
          "UNIQUE"},
+        // Statements that would change the program's own connection for the rest of the session.
+        {"the journal switched off", {"DELETE FROM Wydatki;", "PRAGMA journal_mode=OFF;"}, "PRAGMA, ATTACH"},
+        {"a pragma after a comment", {"DELETE FROM Wydatki; /* x */ pragma synchronous = 0;"}, "PRAGMA, ATTACH"},
+        {"a file attached", {"DELETE FROM Wydatki;", "ATTACH DATABASE 'obcy.db' AS obcy;"}, "PRAGMA, ATTACH"},
+        {"a file detached", {"DELETE FROM Wydatki;", "DETACH DATABASE obcy;"}, "PRAGMA, ATTACH"},
+        {"vacuum", {"DELETE FROM Wydatki;", "-- porządki\n  vacuum;"}, "PRAGMA, ATTACH"},
+        {"vacuum into a file", {"VACUUM INTO 'kopia.db';"}, "PRAGMA, ATTACH"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -215,9 +222,80 @@ TEST_F(Utrzymanie, ConsoleStatementFailingInTheMiddleCommitsNothing) {
         EXPECT_FALSE(db->DataBase().WTransakcji());
         EXPECT_EQ(K().Wydatki().Count(), 2);
     }
+    // The connection is as the program made it, nothing was attached or written beside the file.
+    EXPECT_EQ(db->DataBase().Liczba(QStringLiteral("SELECT count(*) FROM pragma_database_list WHERE name NOT IN ('main', 'temp')")), 0);
+    EXPECT_EQ(Wartosc(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    EXPECT_EQ(QDir(fFolder.path()).entryList(QDir::Files), QStringList{QStringLiteral("DataFile.dat")});
     // The console works again afterwards.
     EXPECT_TRUE(db->WykonajWpisanePoleceniaSQL({QStringLiteral("DELETE FROM Przychody;")}));
     EXPECT_EQ(K().Przychody().Count(), 0);
+}
+
+TEST_F(Utrzymanie, ConsoleRunThatTheProgramCouldNotReadBackCommitsNothing) {
+    const struct {
+        const char* opis;
+        const char* polecenie;
+        const char* fragment;
+    } przypadki[] = {
+        {"a date that is no date", "UPDATE Wydatki SET Data='zla data' WHERE Id=1;",
+         "Nie udało się wczytać tabeli \"Wydatki\": wartość \"zla data\" w kolumnie \"Data\" wiersza o Id 1 nie jest datą."},
+        {"an amount that is no number", "UPDATE Przychody SET Ile='dużo' WHERE Id=1;", "\"Przychody\": wartość \"dużo\""},
+        {"a weight that is no number", "INSERT INTO Osoby (Imie, Nazwisko, Waga) VALUES ('Ola', 'Lis', 'ciężka');",
+         "w kolumnie \"Waga\" wiersza o Id"},
+        {"a column the loader reads", "ALTER TABLE Wydatki DROP COLUMN Zalacznik;", "Zalacznik"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const QStringList przed = CalaBaza();
+        const auto wydatek = Rekord(K().Wydatki(), 1);
+        const TDateTime data = wydatek->Data();
+        EXPECT_FALSE(db->WykonajWpisanePoleceniaSQL({QString::fromUtf8(p.polecenie)}));
+        EXPECT_EQ(CalaBaza(), przed);
+        EXPECT_EQ(fDialogi.Ostatni().tytul, Tytuly::Blad);
+        EXPECT_TRUE(fDialogi.Ostatni().tekst.contains(QString::fromUtf8(p.fragment))) << fDialogi.Ostatni().tekst.toStdString();
+        EXPECT_TRUE(fDialogi.Ostatni().tekst.contains(QStringLiteral("nic nie zostało zapisane")));
+        // Memory is as it was: the same records, not a list read empty.
+        EXPECT_EQ(Rekord(K().Wydatki(), 1), wydatek);
+        EXPECT_EQ(wydatek->Data(), data);
+        EXPECT_EQ(K().Wydatki().Count(), 2);
+        EXPECT_EQ(K().Osoby().Count(), 3);
+        EXPECT_FALSE(db->DataBase().WTransakcji());
+    }
+    // The next start takes the file.
+    db.reset();
+    EXPECT_EQ(BladOtwarcia(Sciezka()), QString());
+}
+
+TEST_F(Utrzymanie, ConsoleGivesTheRowsOfAQueryAndWhatEachStatementChanged) {
+    const TWynikPolecenSQL w = db->WykonajWpisanePoleceniaSQLBezKomunikatu(
+        PodzielNaPoleceniaSQL(QStringLiteral("UPDATE Wydatki SET Komentarz = 'x';\n"
+                                             "SELECT Id, Ile, Komentarz FROM Wydatki ORDER BY Id; DELETE FROM Przychody WHERE 0;\n"
+                                             "-- nothing but a comment\n")));
+    ASSERT_EQ(w.polecenia.size(), 3u);
+    EXPECT_EQ(w.polecenia[0].sql, QStringLiteral("UPDATE Wydatki SET Komentarz = 'x';"));
+    EXPECT_FALSE(w.polecenia[0].zapytanie);
+    EXPECT_EQ(w.polecenia[0].wierszy, 2);
+    EXPECT_TRUE(w.polecenia[1].zapytanie);
+    EXPECT_EQ(w.polecenia[1].wierszy, 2);
+    EXPECT_EQ(w.polecenia[2].sql, QStringLiteral("DELETE FROM Przychody WHERE 0;"));
+    EXPECT_EQ(w.polecenia[2].wierszy, 0);
+    ASSERT_TRUE(w.MaWynik());
+    EXPECT_EQ(w.wynik.kolumny, (QStringList{"Id", "Ile", "Komentarz"}));
+    ASSERT_EQ(w.wynik.wierszy, 2);
+    EXPECT_EQ(w.wynik.Wartosc(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(w.wynik.Wartosc(1, 2), QStringLiteral("x"));
+    const QString opis = OpisWynikuPolecenSQL(w);
+    EXPECT_TRUE(opis.contains(QStringLiteral("UPDATE Wydatki SET Komentarz = 'x';\r    zmieniono: 2 wiersze"))) << opis.toStdString();
+    EXPECT_TRUE(opis.contains(QStringLiteral("wynik: 2 wiersze"))) << opis.toStdString();
+    EXPECT_TRUE(opis.contains(QStringLiteral("DELETE FROM Przychody WHERE 0;\r    zmieniono: 0 wierszy"))) << opis.toStdString();
+}
+
+TEST(LiczbaWierszy, PolishForms) {
+    const std::pair<long long, const char*> przypadki[] = {{0, "0 wierszy"},   {1, "1 wiersz"},     {2, "2 wiersze"},
+                                                          {4, "4 wiersze"},   {5, "5 wierszy"},    {12, "12 wierszy"},
+                                                          {14, "14 wierszy"}, {22, "22 wiersze"},  {101, "101 wierszy"},
+                                                          {112, "112 wierszy"}, {1024, "1024 wiersze"}};
+    for (const auto& [n, tekst] : przypadki) EXPECT_EQ(LiczbaWierszy(n), QString::fromUtf8(tekst)) << n;
 }
 
 TEST_F(Utrzymanie, ConsoleRefusesWhileATableIsUnsaved) {

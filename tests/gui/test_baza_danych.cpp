@@ -247,13 +247,38 @@ private Q_SLOTS:
         };
         Kliknij("btn_DB_WykonajPoleceniaSQL");
         QVERIFY(fOkna.contains(QStringLiteral("TFormWykonajPolecenieSQL")));
-        QVERIFY2(fDialogi->Pusto(), qPrintable(fDialogi->Teksty().join('\n')));
+        // One box says what each statement did.
+        QCOMPARE(fDialogi->Ile(), 1);
+        QCOMPARE(fDialogi->Ostatni().tytul, Tytuly::Informacja);
+        QVERIFY2(fDialogi->Ostatni().tekst.contains(QStringLiteral("UPDATE Wydatki SET Ile = 1 WHERE Id = 1;\r    zmieniono: 1 wiersz")),
+                 qPrintable(fDialogi->Ostatni().tekst));
         QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Plany")), 0LL);
         QCOMPARE(Liczba(fPlik, QStringLiteral("SELECT CAST(Ile AS INTEGER) FROM Wydatki WHERE Id = 1")), 1LL);
         // The lists were read again.
         QCOMPARE(fOkno->DB()->Kolekcje()->Plany().Count(), 0);
         for (const auto& w : fOkno->DB()->Kolekcje()->Wydatki())
             if (w->Id() == 1) QCOMPARE(w->Ile(), 1.0);
+
+        // The console no longer asks for a restart: it reads every table again itself.
+        TFormWykonajPolecenieSQL konsola(*fOkno->DB()->PlikiDB());
+        for (QLabel* l : konsola.findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(QStringLiteral("uruchomić program")), qPrintable(l->text()));
+
+        // A query typed into the console shows its rows in the grid, as a raw view does.
+        const int boxes = fDialogi->Ile();
+        fOkno->StronaBazyDanych()->PrzedPokazaniemKonsoli = [](TFormWykonajPolecenieSQL& k) {
+            k.mmo_PoleceniaSQL->setPlainText(QStringLiteral("SELECT Id, Ile AS Kwota FROM Wydatki WHERE Id <= 3 ORDER BY Id DESC;"));
+        };
+        Kliknij("btn_DB_WykonajPoleceniaSQL");
+        QCOMPARE(fDialogi->Ile(), boxes + 1);
+        QVERIFY2(fDialogi->Ostatni().tekst.contains(QStringLiteral("wynik: 3 wiersze")), qPrintable(fDialogi->Ostatni().tekst));
+        QCOMPARE(fOkno->lbl_Head->text(), QStringLiteral("Wynik polecenia SQL"));
+        QCOMPARE(G().RowCount(), 4);
+        QCOMPARE(G().Cells(1, 0), QStringLiteral("Id"));
+        QCOMPARE(G().Cells(2, 0), QStringLiteral("Kwota"));
+        QCOMPARE(G().Cells(1, 1), QStringLiteral("3"));
+        QCOMPARE(G().Cells(1, 3), QStringLiteral("1"));
+        Zrzut(*fOkno, QStringLiteral("konsola-select"));
 
         // With an unsaved table the console does not open.
         fOkna.clear();

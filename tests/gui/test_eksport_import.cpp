@@ -155,6 +155,32 @@ private Q_SLOTS:
         QVERIFY(!okno.TimerZlecenStalych()->isActive() || okno.DB()->WyswietlanaTabela() != Pusta);
     }
 
+    void eksportNaPlikDanychJestOdmowiony() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.PokazTabele(Wydatki);
+        const QString dane = okno.DB()->PlikiDB()->GetDataFile();
+        const auto zawartosc = [&dane] {
+            QFile f(dane);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray przed = zawartosc();
+        QVERIFY(!przed.isEmpty());
+        // The data file itself, and its journal that does not exist yet.
+        for (const QString& cel : {dane, dane + QStringLiteral("-journal")}) {
+            const int bledy = dialogi.IleBledow();
+            dialogi.OdpowiedzPlik(cel);
+            okno.Wstazka()->Pozycja(QStringLiteral("DokumentCSVCSV1"))->trigger();
+            QCOMPARE(dialogi.IleBledow(), bledy + 1);
+            QVERIFY2(dialogi.BylTekst(U("jest to plik z danymi programu")), qPrintable(dialogi.Opis()));
+            QVERIFY(!dialogi.BylTekst(U("Aktualny widok został zapisany")));
+            QVERIFY(zawartosc() == przed);
+            QVERIFY(!QFileInfo::exists(dane + QStringLiteral("-journal")));
+        }
+        // The program goes on with its file.
+        QCOMPARE(okno.DB()->Kolekcje()->Wydatki().Count(), 2);
+    }
+
     void przyciskZapisujeSkoroszyt() {
         TDialogiTestowe dialogi;
         TFormGlowny okno;

@@ -37,9 +37,6 @@ TFormWykonajPolecenieSQL::TFormWykonajPolecenieSQL(const TPlikiDB& pliki, QWidge
     stala.setStyleHint(QFont::TypeWriter);
     mmo_PoleceniaSQL->setFont(stala);
     uklad->addWidget(mmo_PoleceniaSQL, 1);
-    auto* uwaga = new QLabel(QStringLiteral("Po wykonaniu poleceń należy ponownie uruchomić program aby odświeżyć dane"), this);
-    uwaga->setStyleSheet(QStringLiteral("color: #b00000;"));
-    uklad->addWidget(uwaga);
 
     auto* rzad = new QHBoxLayout;
     btn_WstawPolecenie = new QPushButton(QStringLiteral("Wstaw polecenie SQL"), this);

@@ -3,6 +3,7 @@
 #include "ui/pages/Eksport.h"
 
 #include "analysis/TabeleAnalizy.h"
+#include "db/CelZapisu.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "pdf/EksportPdf.h"
@@ -82,6 +83,12 @@ void TEksport::Eksportuj(TFormatEksportu format) {
         if (QFileInfo(plik).suffix().isEmpty()) plik += QLatin1Char('.') + rozszerzenie;
         const TProjektDB* db = fOkno.DB();
         const bool analiza = fOkno.Analizy() && (!db || db->WyswietlanaTabela() == Pusta) && !fOkno.Analizy()->Tabela().Pusta();
+        const QString odmowa = OdmowaZapisuDo(plik, db && db->PlikiDB() ? db->PlikiDB()->GetDataFile() : QString());
+        if (!odmowa.isEmpty()) {
+            PokazBlad(odmowa);
+            fOkno.WlaczTimerZlecenStalych(true);
+            return;
+        }
         try {
             EksportujWidok(OpisGridu(*fOkno.grid_Glowny, Tytul(), analiza ? &fOkno.Analizy()->Tabela() : nullptr), format, plik);
             PokazInformacje(QStringLiteral("Aktualny widok został zapisany"));

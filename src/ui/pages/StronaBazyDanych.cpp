@@ -136,6 +136,11 @@ void TStronaBazyDanych::PokazWidokSurowy(const TWidokSurowy& widok) {
         PokazBlad(kBladWidoku + QStringLiteral("\rPrawdopodobna przyczyna błędu:\r") + e.Tekst());
         return;
     }
+    PokazDaneSurowe(dane, widok.naglowek);
+}
+
+void TStronaBazyDanych::PokazDaneSurowe(const TDaneSurowe& dane, const QString& naglowek) {
+    fOkno.lbl_Head->setText(naglowek);
     TGrid& g = *fOkno.grid_Glowny;
     const int kolumn = static_cast<int>(dane.kolumny.size());
     const int wierszy = dane.wierszy;
@@ -242,8 +247,13 @@ void TStronaBazyDanych::WykonajPoleceniaSQL() {
     if (polecenia.isEmpty()) return;
     try {
         // The failing statement is shown by the run itself; after a commit every list was read
-        // again, so what the grid showed may be stale: no table is shown until one is picked.
-        if (db->WykonajWpisanePoleceniaSQL(polecenia)) PoZmianieDanych();
+        // again, so what the grid showed may be stale: no table is shown until one is picked,
+        // unless a query was typed, whose rows are shown as a raw view is.
+        TWynikPolecenSQL wynik;
+        if (!db->WykonajWpisanePoleceniaSQL(polecenia, &wynik)) return;
+        PoZmianieDanych();
+        if (wynik.MaWynik()) PokazDaneSurowe(wynik.wynik, QStringLiteral("Wynik polecenia SQL"));
+        PokazInformacje(OpisWynikuPolecenSQL(wynik));
     } catch (const std::exception& e) {
         PokazBlad(QStringLiteral("Nie udało się wykonać poleceń SQL !!!\rPRZYCZYNA BŁĘDU:\r") + QString::fromUtf8(e.what()));
     }

@@ -4,6 +4,7 @@
 // page (also "Gdzie są moje dane" of the program page), wiping, default categories, test data,
 // the backup on command, the SQL console, and "Kompresuj" of the expense and income pages.
 
+#include "db/WidokiSurowe.h"
 #include "records/WlasneTypyDanych.h"
 
 #include <QObject>
@@ -48,6 +49,8 @@ private:
     void WyczyscWidok();
     // Shows the tables again after a command changed the file.
     void PoZmianieDanych();
+    // Rows read from the file into the grid, as the raw views show them, under `naglowek`.
+    void PokazDaneSurowe(const TDaneSurowe& dane, const QString& naglowek);
     TProjektDB* DB() const;
 
     TFormGlowny& fOkno;
