@@ -75,6 +75,9 @@ void ZapiszPrzezPlikTymczasowy(const QString& plik, const std::function<void(con
     } catch (const std::exception& e) {
         QFile::remove(tymczasowy);
         throw EBladEksportu(QString::fromUtf8(e.what()));
+    } catch (...) {
+        QFile::remove(tymczasowy);
+        throw;
     }
     // A temporary file is private to its owner; the export is an ordinary file (an existing
     // target keeps its own permissions).

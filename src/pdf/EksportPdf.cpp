@@ -21,6 +21,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,33 @@ std::vector<double> NaturalneSzerokosci(const TWidokTabeli& t, TSzerokosciZnakow
     return wynik;
 }
 
+// The line ends a cell may hold besides "\n" (a carriage return, the Unicode line and paragraph
+// separators, vertical tab, form feed, next line) and tabs: each would break or shift a line of
+// the laid-out text where the measuring did not expect it.
+bool ZnakDoZamiany(char16_t u) {
+    return u == u'\r' || u == u'\t' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
+
+bool MaZnakiDoZamiany(const QString& t) {
+    for (QChar c : t)
+        if (ZnakDoZamiany(c.unicode())) return true;
+    return false;
+}
+
+// The text as drawn: every line end a "\n", a tab a space.
+QString TekstDoRysowania(const QString& t) {
+    QString w;
+    w.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        if (u == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') continue;
+        if (u == u'\t') w += QLatin1Char(' ');
+        else if (ZnakDoZamiany(u)) w += QLatin1Char('\n');
+        else w += t[i];
+    }
+    return w;
+}
+
 class TRysowanie {
 public:
     TRysowanie(const TWidokTabeli& t, QPdfWriter& pisarz) : fT(t), fPisarz(pisarz) {}
@@ -92,11 +120,15 @@ public:
     void Rysuj() {
         fPrzykryte = fT.MapaPrzykrytych();
         for (const TScalenieKomorek& s : fT.scalenia) fRozpietosci[{s.wiersz, s.kolumna}] = s.kolumn;
+        // A table without columns (an analysis of an empty file) is drawn as one empty column
+        // under its heading.
         fKolumn = std::max(1, fT.IleKolumn());
         fNaglowek = std::min<int>(fT.wierszyNaglowka, int(fT.wiersze.size()));
 
         QFont zwykla(QStringLiteral("DejaVu Sans"));
         zwykla.setPointSizeF(8);
+        // Without shaping there are no ligatures: "Kaufland" is found by a search as typed.
+        zwykla.setStyleStrategy(QFont::PreferNoShaping);
         QFont gruba = zwykla;
         gruba.setBold(true);
         QFont tytulowa = zwykla;
@@ -110,6 +142,7 @@ public:
         fZnakiZwykle = std::make_unique<TSzerokosciZnakow>(fmZ);
         fZnakiGrube = std::make_unique<TSzerokosciZnakow>(fmG);
         std::vector<double> szer = NaturalneSzerokosci(fT, *fZnakiZwykle, *fZnakiGrube, fmZ.height(), fPrzykryte, fRozpietosci);
+        szer.resize(std::size_t(fKolumn), fmZ.height());
         double suma = 0;
         // The layout of a line may take a little more than the measured advance (rounding of
         // glyph positions): half a character more keeps short texts on one line.
@@ -338,7 +371,24 @@ private:
 
 }  // namespace
 
-void ZapiszPdf(const TWidokTabeli& tabela, const QString& plik) {
+void ZapiszPdf(const TWidokTabeli& oryginal, const QString& plik) {
+    // A copy only for the rare table with other line ends than "\n" in its cells.
+    std::optional<TWidokTabeli> poprawiona;
+    for (const auto& w : oryginal.wiersze) {
+        for (const auto& c : w)
+            if (MaZnakiDoZamiany(c.tekst)) {
+                poprawiona = oryginal;
+                break;
+            }
+        if (poprawiona) break;
+    }
+    if (poprawiona) {
+        poprawiona->tytul = TekstDoRysowania(poprawiona->tytul).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        for (auto& w : poprawiona->wiersze)
+            for (auto& c : w)
+                if (MaZnakiDoZamiany(c.tekst)) c.tekst = TekstDoRysowania(c.tekst);
+    }
+    const TWidokTabeli& tabela = poprawiona ? *poprawiona : oryginal;
     ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) {
         {
             QPdfWriter pisarz(tymczasowy);
