@@ -38,7 +38,7 @@ int Uzycie() {
     return kZleUzycie;
 }
 
-int Zapisz(const TWidokTabeli& opis, TFormatEksportu format, const QString& plik) {
+int Zapisz(const TZrodloWierszy& opis, TFormatEksportu format, const QString& plik) {
     try {
 #ifdef KASOMIR_EKSPORT_PDF
         EksportujWidok(opis, format, plik);
@@ -101,8 +101,9 @@ int PolecenieEksport(const QStringList& argumenty) {
     const TPlikiDB& pliki = *db.PlikiDB();
     // Without --plik the name the program proposes, in the current folder.
     if (wynik.isEmpty()) wynik = pliki.WygenerujNazwePlikuDoExportu(tabela, RozszerzenieFormatu(*format));
-    const TWidokTabeli opis = OpisTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
-    return Zapisz(opis, *format, wynik);
+    // The rows are made as the writer reads them: a million expenses are never described whole.
+    const auto zrodlo = ZrodloTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
+    return Zapisz(*zrodlo, *format, wynik);
 }
 
 int ZapiszTabeleAnalizy(const TTabelaAnalizy& tabela, const QString& tytul, const QString& format, const QString& plik) {

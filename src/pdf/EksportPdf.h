@@ -9,7 +9,7 @@
 
 // A4 pages, portrait or landscape as the table needs, a heading line with the title and the
 // page number and the column titles on every page, numbers to the right, long texts wrapped.
-void ZapiszPdf(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszPdf(const TZrodloWierszy& tabela, const QString& plik);
 
 // Eksportuj of the core, with pdf as well.
-void EksportujWidok(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik);
+void EksportujWidok(const TZrodloWierszy& tabela, TFormatEksportu format, const QString& plik);

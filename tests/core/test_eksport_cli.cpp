@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -222,6 +224,32 @@ TEST_F(EksportCli, PdfCellsWithLineSeparatorsTabsAndLigatureLettersStayInTheirRo
     // Searchable as typed: no "fl", "ffl" or "ffi" ligature glyphs in the text.
     EXPECT_TRUE(tekst.contains(U("Kaufland")));
     EXPECT_TRUE(tekst.contains(U("affluent office")));
+}
+
+TEST_F(EksportCli, EveryPdfPageHasTheHeadingAndColumnTitlesAndNoRowIsLostBetweenPages) {
+    // 300 expenses of 1,00 .. 300,00 zł: several A4 pages.
+    TSurowaBaza b(Sciezka());
+    b.Wykonaj(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                             "INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                             "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") "
+                             "SELECT 102, i, 121, printf('2015-%02d-%02d 12:00', 1 + i / 28 % 12, 1 + i % 28), 131, "
+                             "'wiersz ' || i, 0 FROM n;"));
+    const QString plik = Sciezka(QStringLiteral("s.pdf"));
+    ASSERT_EQ(Eksport(QStringLiteral("pdf"), plik).kod, 0);
+    QStringList strony = TekstPdf(plik).split(QLatin1Char('\f'));
+    while (!strony.isEmpty() && strony.back().trimmed().isEmpty()) strony.removeLast();
+    ASSERT_GE(strony.size(), 5);
+    QSet<int> kwoty;
+    for (int s = 0; s < strony.size(); ++s) {
+        const QString& strona = strony[s];
+        EXPECT_TRUE(strona.contains(U("Wydatki"))) << s;
+        EXPECT_TRUE(strona.contains(U("Strona ") + QString::number(s + 1))) << s;
+        EXPECT_TRUE(strona.contains(U("Czym zapłacono"))) << s;
+        EXPECT_TRUE(strona.contains(U("Komentarz"))) << s;
+        const QRegularExpression kwota(U("wiersz (\\d+)"));
+        for (auto it = kwota.globalMatch(strona); it.hasNext();) kwoty.insert(it.next().captured(1).toInt());
+    }
+    EXPECT_EQ(kwoty.size(), 300);
 }
 
 TEST_F(EksportCli, WrongUseAndFailedWritesAreReported) {
