@@ -83,54 +83,32 @@ const TKomorkaEksportu& Komorka(const std::vector<TKomorkaEksportu>& w, int k) {
     return k < int(w.size()) ? w[std::size_t(k)] : pusta;
 }
 
-// The document's body, written to `wy` a piece at a time.
-void PiszDokument(const TZrodloWierszy& t, QIODevice& wy) {
+// The document's body written to `wy`.  The rows go first to `tresc` (a file), measured as they
+// are written, since the column widths stand before them: one pass over the rows, and the body
+// is never held whole.
+void PiszDokument(const TZrodloWierszy& t, QIODevice& wy, QIODevice& tresc) {
     const int kolumn = std::max(1, t.IleKolumn());
     const int wierszy = t.IleWierszy();
     const int naglowek = std::min(t.wierszyNaglowka, wierszy);
     const TMapaScalen scalenia(t);
-
-    // Column widths from the longest texts, fitted to the page (a pass of its own: the rows are
-    // not kept).
     std::vector<int> naturalne(std::size_t(kolumn), 4);
-    for (int r = 0; r < wierszy; ++r) {
-        const auto& w = t.Wiersz(r);
-        for (int k = 0; k < int(w.size()) && k < kolumn; ++k) {
-            if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) continue;
-            int dl = 0;
-            for (QStringView linia : QStringView(w[std::size_t(k)].tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
-            naturalne[std::size_t(k)] = std::max(naturalne[std::size_t(k)], std::min(dl + 1, 60));
-        }
-    }
-    int suma = 0;
-    for (int n : naturalne) suma += n * kZnak;
-    const bool pozioma = suma > kA4Krotszy - 2 * kMargines;
-    const int szerokoscStrony = (pozioma ? kA4Dluzszy : kA4Krotszy) - 2 * kMargines;
-    std::vector<int> szerokosci(static_cast<std::size_t>(kolumn));
-    for (int k = 0; k < kolumn; ++k)
-        szerokosci[std::size_t(k)] = std::max(300, int(double(naturalne[std::size_t(k)]) * kZnak * szerokoscStrony / std::max(suma, szerokoscStrony)));
 
     QByteArray w;
     w.reserve((1 << 20) + 65536);
-    auto oproznij = [&w, &wy](bool zawsze) {
+    auto oproznij = [&w](QIODevice& d, bool zawsze) {
         if (!zawsze && w.size() < (1 << 20)) return;
-        if (wy.write(w) != w.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + wy.errorString());
+        if (d.write(w) != w.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + d.errorString());
         w.clear();
     };
-    w += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
-    if (!t.tytul.isEmpty()) {
-        w += "<w:p><w:pPr><w:pStyle w:val=\"Tytul\"/></w:pPr>";
-        DopiszPrzebiegi(w, t.tytul, false);
-        w += "</w:p>";
-    }
-    w += "<w:tbl><w:tblPr><w:tblStyle w:val=\"Tabela\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
-         "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
-    for (int s : szerokosci) w += "<w:gridCol w:w=\"" + QByteArray::number(s) + "\"/>";
-    w += "</w:tblGrid>";
     for (int r = 0; r < wierszy; ++r) {
         const auto& wiersz = t.Wiersz(r);
         const bool tytuly = r < naglowek;
+        for (int k = 0; k < int(wiersz.size()) && k < kolumn; ++k) {
+            if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) continue;
+            int dl = 0;
+            for (QStringView linia : QStringView(wiersz[std::size_t(k)].tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
+            naturalne[std::size_t(k)] = std::max(naturalne[std::size_t(k)], std::min(dl + 1, 60));
+        }
         w += tytuly ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
         for (int k = 0; k < kolumn; ++k) {
             if (scalenia.Przykryta(r, k)) {
@@ -168,7 +146,37 @@ void PiszDokument(const TZrodloWierszy& t, QIODevice& wy) {
             w += "</w:p></w:tc>";
         }
         w += "</w:tr>";
-        oproznij(false);
+        oproznij(tresc, false);
+    }
+    oproznij(tresc, true);
+
+    // Column widths from the longest texts, fitted to the page.
+    int suma = 0;
+    for (int n : naturalne) suma += n * kZnak;
+    const bool pozioma = suma > kA4Krotszy - 2 * kMargines;
+    const int szerokoscStrony = (pozioma ? kA4Dluzszy : kA4Krotszy) - 2 * kMargines;
+    std::vector<int> szerokosci(static_cast<std::size_t>(kolumn));
+    for (int k = 0; k < kolumn; ++k)
+        szerokosci[std::size_t(k)] = std::max(300, int(double(naturalne[std::size_t(k)]) * kZnak * szerokoscStrony / std::max(suma, szerokoscStrony)));
+
+    w += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    if (!t.tytul.isEmpty()) {
+        w += "<w:p><w:pPr><w:pStyle w:val=\"Tytul\"/></w:pPr>";
+        DopiszPrzebiegi(w, t.tytul, false);
+        w += "</w:p>";
+    }
+    w += "<w:tbl><w:tblPr><w:tblStyle w:val=\"Tabela\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
+         "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+    for (int s : szerokosci) w += "<w:gridCol w:w=\"" + QByteArray::number(s) + "\"/>";
+    w += "</w:tblGrid>";
+    oproznij(wy, true);
+    if (!tresc.seek(0)) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + tresc.errorString());
+    for (;;) {
+        const QByteArray kawalek = tresc.read(1 << 20);
+        if (kawalek.isEmpty()) break;
+        if (wy.write(kawalek) != kawalek.size())
+            throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + wy.errorString());
     }
     w += "</w:tbl><w:p/><w:sectPr>";
     if (pozioma)
@@ -179,7 +187,7 @@ void PiszDokument(const TZrodloWierszy& t, QIODevice& wy) {
     const QByteArray m = QByteArray::number(kMargines);
     w += "<w:pgMar w:top=\"" + m + "\" w:right=\"" + m + "\" w:bottom=\"" + m + "\" w:left=\"" + m +
          "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
-    oproznij(true);
+    oproznij(wy, true);
 }
 
 const char kTypyZawartosci[] =
@@ -229,6 +237,7 @@ const char kStyle[] =
     "</w:tblBorders><w:tblCellMar><w:left w:w=\"70\" w:type=\"dxa\"/><w:right w:w=\"70\" w:type=\"dxa\"/></w:tblCellMar>"
     "</w:tblPr></w:style></w:styles>";
 
+
 // A part of the zip: its bytes, or the file that holds them.
 struct TCzesc {
     const char* nazwa;
@@ -272,17 +281,20 @@ void ZapiszDocx(const TZrodloWierszy& tabela, const QString& plik) {
     ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) {
         // The body goes to a file of its own beside the target, which the zip reads as it packs:
         // the document is never held whole.
-        QTemporaryFile tresc(tymczasowy + QStringLiteral(".xml.XXXXXX"));
-        if (!tresc.open()) throw EBladEksportu(QStringLiteral("Nie można utworzyć dokumentu: ") + tresc.errorString());
-        PiszDokument(tabela, tresc);
-        if (!tresc.flush()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + tresc.errorString());
+        QTemporaryFile dokument(tymczasowy + QStringLiteral(".xml.XXXXXX"));
+        QTemporaryFile wiersze(tymczasowy + QStringLiteral(".rows.XXXXXX"));
+        if (!dokument.open() || !wiersze.open())
+            throw EBladEksportu(QStringLiteral("Nie można utworzyć dokumentu: ") + dokument.errorString());
+        PiszDokument(tabela, dokument, wiersze);
+        wiersze.close();
+        if (!dokument.flush()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + dokument.errorString());
         // The parts stay alive until the zip is closed: libzip reads them only then.
         const std::vector<TCzesc> czesci = {
             {"[Content_Types].xml", QByteArray(kTypyZawartosci), {}},
             {"_rels/.rels", QByteArray(kRelacje), {}},
             {"word/_rels/document.xml.rels", QByteArray(kRelacjeDokumentu), {}},
             {"word/styles.xml", QByteArray(kStyle), {}},
-            {"word/document.xml", {}, tresc.fileName()},
+            {"word/document.xml", {}, dokument.fileName()},
         };
         ZapiszZip(czesci, tymczasowy);
     });

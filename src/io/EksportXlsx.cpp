@@ -90,29 +90,22 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
     const int naglowek = std::min(t.wierszyNaglowka, wierszy);
     const TMapaScalen scalenia(t);
 
-    // The columns' widths first: the sheet is written row by row and its columns come before.
+    // The columns' widths are measured as the rows are written: the library writes them ahead of
+    // the rows only when it closes the sheet.
     std::vector<int> szerokosci(std::size_t(kolumn), 6);
-    for (int r = 0; r < wierszy; ++r) {
-        const auto& wiersz = t.Wiersz(r);
-        for (int k = 0; k < int(wiersz.size()) && k < kolumn; ++k) {
-            if (scalenia.Przykryta(r, k)) continue;
-            // Cells whose text runs over several columns do not widen their first column.
-            if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) continue;
-            const TKomorkaEksportu& c = wiersz[std::size_t(k)];
-            int dl = 0;
-            for (QStringView linia : QStringView(c.tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
-            if (c.rodzaj == TKomorkaEksportu::Rodzaj::Data) dl = std::max(dl, 16);
-            szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], std::min(dl + 2, 80));
-        }
-    }
+    auto zmierz = [&](int r, int k, const TKomorkaEksportu& c) {
+        // Cells whose text runs over several columns do not widen their first column.
+        if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) return;
+        int dl = 0;
+        for (QStringView linia : QStringView(c.tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
+        if (c.rodzaj == TKomorkaEksportu::Rodzaj::Data) dl = std::max(dl, 16);
+        szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], std::min(dl + 2, 80));
+    };
 
-    // Rows go to the file as they are written (the memory stays that of a row), unless a range
-    // merges rows: its covered cells below are written with its first row, which that mode allows
-    // only for the row being written.
-    bool pionowe = false;
-    for (const TScalenieKomorek& s : t.scalenia) pionowe = pionowe || s.wierszy > 1;
+    // Rows go to the file as they are written (the memory stays that of a row), unless the table
+    // merges cells, which that mode does not keep (the tables that merge are a few rows long).
     lxw_workbook_options opcje{};
-    opcje.constant_memory = pionowe ? LXW_FALSE : LXW_TRUE;
+    opcje.constant_memory = t.scalenia.empty() ? LXW_TRUE : LXW_FALSE;
     const QByteArray nazwa = QFile::encodeName(plik);
     // The library's own temporary files go beside the target (the target's folder is writable).
     const QByteArray folder = QFile::encodeName(QFileInfo(plik).absolutePath());
@@ -125,8 +118,6 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
         lxw_worksheet* arkusz = workbook_add_worksheet(skoroszyt, nazwaArkusza.constData());
         if (!arkusz) throw EBladEksportu(QStringLiteral("Nie można utworzyć arkusza."));
         TFormaty formaty(skoroszyt);
-        for (int k = 0; k < kolumn; ++k)
-            worksheet_set_column(arkusz, lxw_col_t(k), lxw_col_t(k), szerokosci[std::size_t(k)], nullptr);
         if (naglowek > 0 && naglowek < wierszy) worksheet_freeze_panes(arkusz, lxw_row_t(naglowek), 0);
 
         auto liczba = [](const TKomorkaEksportu& c) {
@@ -140,6 +131,7 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
             for (int k = 0; k < int(wiersz.size()) && k < kolumn; ++k) {
                 if (scalenia.Przykryta(r, k)) continue;
                 const TKomorkaEksportu& c = wiersz[std::size_t(k)];
+                zmierz(r, k, c);
                 lxw_format* f = formaty.Dla(c, tytul, c.tekst.contains(QLatin1Char('\n')));
                 const auto K = lxw_col_t(k);
                 if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && (s->wierszy > 1 || s->kolumn > 1)) {
@@ -163,6 +155,8 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
                 }
             }
         }
+        for (int k = 0; k < kolumn; ++k)
+            worksheet_set_column(arkusz, lxw_col_t(k), lxw_col_t(k), szerokosci[std::size_t(k)], nullptr);
         zamkniety = true;
         Sprawdz(workbook_close(skoroszyt), "zapis pliku");
     } catch (...) {
