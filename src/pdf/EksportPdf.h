@@ -1,7 +1,7 @@
 #pragma once
 // The pdf writer of a displayed table, and the one export call that covers every format.
 //
-// Drawing text needs fonts, that is QtGui, which the core may not link; this small library
+// The pdf embeds a font read through QtGui, which the core may not link; this small library
 // links the core and QtGui only, so the program and the command-line tool (which starts a
 // display-less QGuiApplication for it) share one writer.  It needs a QGuiApplication.
 
