@@ -4,8 +4,8 @@
 // appended entries (reading, resolving, checking, appending).  Runs the real window offscreen on
 // a copy of the file.  Prints one table row per measurement: median and target.
 //
-//   kasomir-bench-eksport FILE [--repeat N] [--target-ciezkie MS] [--target-lekkie MS] [--target-import MS]
-//                        [--only xlsx|docx|pdf|csv|txt|html|import]
+//   kasomir-bench-eksport FILE [--repeat N] [--target-ciezkie MS] [--target-pdf MS] [--target-lekkie MS]
+//                        [--target-import MS] [--only xlsx|docx|pdf|csv|txt|html|import]
 
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
@@ -69,12 +69,13 @@ int main(int argc, char* argv[]) {
     QApplication aplikacja(argc, argv);
     QString zrodlo;
     int powtorzen = 7;
-    double celCiezkie = 2000, celLekkie = 500, celImport = 1000;
+    double celCiezkie = 1000, celPdf = 1500, celLekkie = 250, celImport = 1000;
     QString tylko;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) powtorzen = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--target-ciezkie") == 0 && i + 1 < argc) celCiezkie = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-lekkie") == 0 && i + 1 < argc) celLekkie = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--target-pdf") == 0 && i + 1 < argc) celPdf = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-import") == 0 && i + 1 < argc) celImport = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) tylko = QString::fromLatin1(argv[++i]);
         else zrodlo = QString::fromLocal8Bit(argv[i]);
@@ -105,10 +106,10 @@ int main(int argc, char* argv[]) {
             const bool ciezki = f == TFormatEksportu::Xlsx || f == TFormatEksportu::Docx || f == TFormatEksportu::Pdf;
             // Fewer runs of the heavy formats: each takes seconds on a large file.
             const double ms = Zmierz(ciezki ? std::min(powtorzen, 3) : powtorzen, [&] {
-                EksportujWidok(TEksport::OpisGridu(*okno.grid_Glowny, QStringLiteral("Wydatki")), f, cel);
+                EksportujWidok(*TEksport::ZrodloGridu(*okno.grid_Glowny, QStringLiteral("Wydatki")), f, cel);
             });
             Wiersz(QStringLiteral("export of the expense view to %1 (%2 rows)").arg(RozszerzenieFormatu(f)).arg(wierszy), ms,
-                   ciezki ? celCiezkie : celLekkie);
+                   f == TFormatEksportu::Pdf ? celPdf : ciezki ? celCiezkie : celLekkie);
         }
 
         if (!tylko.isEmpty() && tylko != QLatin1String("import")) {

@@ -39,7 +39,7 @@ int Uzycie() {
     return kZleUzycie;
 }
 
-int Zapisz(const TWidokTabeli& opis, TFormatEksportu format, const QString& plik, const QString& plikDanych) {
+int Zapisz(const TZrodloWierszy& opis, TFormatEksportu format, const QString& plik, const QString& plikDanych) {
     if (const QString odmowa = OdmowaZapisuDo(plik, plikDanych); !odmowa.isEmpty()) {
         Wypisz(stderr, odmowa);
         return kBlad;
@@ -106,8 +106,9 @@ int PolecenieEksport(const QStringList& argumenty) {
     const TPlikiDB& pliki = *db.PlikiDB();
     // Without --plik the name the program proposes, in the current folder.
     if (wynik.isEmpty()) wynik = pliki.WygenerujNazwePlikuDoExportu(tabela, RozszerzenieFormatu(*format));
-    const TWidokTabeli opis = OpisTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
-    return Zapisz(opis, *format, wynik, pliki.GetDataFile());
+    // The rows are made as the writer reads them: a million expenses are never described whole.
+    const auto zrodlo = ZrodloTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
+    return Zapisz(*zrodlo, *format, wynik, pliki.GetDataFile());
 }
 
 int ZapiszTabeleAnalizy(const TTabelaAnalizy& tabela, const QString& tytul, const QString& format, const QString& plik,

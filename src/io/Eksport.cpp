@@ -1,8 +1,10 @@
 // The formats, the safe replacement of the target file, and the three text writers (html, txt,
-// csv).  The xlsx and docx writers are in EksportXlsx.cpp and EksportDocx.cpp.
+// csv), each writing a row at a time.  The xlsx and docx writers are in EksportXlsx.cpp and
+// EksportDocx.cpp.
 
 #include "io/Eksport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,6 +77,9 @@ void ZapiszPrzezPlikTymczasowy(const QString& plik, const std::function<void(con
     } catch (const std::exception& e) {
         QFile::remove(tymczasowy);
         throw EBladEksportu(QString::fromUtf8(e.what()));
+    } catch (...) {
+        QFile::remove(tymczasowy);
+        throw;
     }
     // A temporary file is private to its owner; the export is an ordinary file (an existing
     // target keeps its own permissions).
@@ -92,15 +97,64 @@ void ZapiszPrzezPlikTymczasowy(const QString& plik, const std::function<void(con
 
 namespace {
 
-void ZapiszBajty(const QByteArray& bajty, const QString& plik) {
-    ZapiszPrzezPlikTymczasowy(plik, [&bajty](const QString& tymczasowy) {
+// Text written to a device a piece at a time: a writer's memory stays that of one piece however
+// long the table.
+class TWyjscie {
+public:
+    explicit TWyjscie(QIODevice& d) : fD(d) { fBufor.reserve(kPorcja + 4096); }
+    QString& Tekst() { return fBufor; }
+    // After each row: writes the piece when it is large enough.
+    void Wiersz() {
+        if (fBufor.size() >= kPorcja) Oproznij();
+    }
+    void Bajty(const QByteArray& b) {
+        Oproznij();
+        Zapisz(b);
+    }
+    void Zakoncz() { Oproznij(); }
+
+private:
+    static constexpr qsizetype kPorcja = 1 << 19;
+    void Oproznij() {
+        if (fBufor.isEmpty()) return;
+        Zapisz(fBufor.toUtf8());
+        fBufor.clear();
+    }
+    void Zapisz(const QByteArray& b) {
+        if (fD.write(b) != b.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + fD.errorString());
+    }
+    QIODevice& fD;
+    QString fBufor;
+};
+
+// Writes a file by `pisz`, through the temporary file.
+void ZapiszStrumien(const QString& plik, const std::function<void(TWyjscie&)>& pisz) {
+    ZapiszPrzezPlikTymczasowy(plik, [&pisz](const QString& tymczasowy) {
         QFile f(tymczasowy);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bajty) != bajty.size() || !f.flush()) {
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + f.errorString());
-        }
+        TWyjscie w(f);
+        pisz(w);
+        w.Zakoncz();
+        if (!f.flush()) throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + f.errorString());
         f.close();
         if (f.error() != QFileDevice::NoError) throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + f.errorString());
     });
+}
+
+QByteArray DoBajtow(const std::function<void(TWyjscie&)>& pisz) {
+    QByteArray wynik;
+    QBuffer b(&wynik);
+    b.open(QIODevice::WriteOnly);
+    TWyjscie w(b);
+    pisz(w);
+    w.Zakoncz();
+    return wynik;
+}
+
+const TKomorkaEksportu& Komorka(const std::vector<TKomorkaEksportu>& w, int k) {
+    static const TKomorkaEksportu pusta;
+    return k < int(w.size()) ? w[std::size_t(k)] : pusta;
 }
 
 // ---- html ----------------------------------------------------------------------------------------------
@@ -127,54 +181,11 @@ const char* KlasaWyrownania(const TKomorkaEksportu& k) {
     }
 }
 
-// ---- txt -------------------------------------------------------------------------------------------------
-
-// Characters as a reader counts them in a fixed-width font (Polish letters are single code points).
-int Szerokosc(const QString& t) {
-    int n = 0;
-    for (QChar c : t) {
-        // Letters of Latin scripts (Polish ones included) are below U+0300: no table look-up.
-        if (c.unicode() < 0x300) ++n;
-        else if (!c.isLowSurrogate() && c.category() != QChar::Mark_NonSpacing) ++n;
-    }
-    return n;
-}
-
-QString JednaLinia(const QString& t) {
-    QString w = t;
-    w.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    w.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    w.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    w.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return w;
-}
-
-// ---- csv -------------------------------------------------------------------------------------------------
-
-// A text cell a spreadsheet would run as a formula (a transfer's title "=1+1" comes from a
-// stranger through the bank import) is written with an apostrophe in front: spreadsheets show
-// the text and the data import takes the apostrophe off.  The kind of the cell decides, not its
-// text: an amount of -12,50 stays a number.
-QString TekstKomorkiCsv(const TKomorkaEksportu& k) {
-    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return k.tekst;
-    switch (k.tekst.at(0).unicode()) {
-        case u'=':
-        case u'+':
-        case u'-':
-        case u'@':
-        case u'\t':
-        case u'\r': return QLatin1Char('\'') + k.tekst;
-        default: return k.tekst;
-    }
-}
-
-}  // namespace
-
-QByteArray TekstHtml(const TWidokTabeli& t) {
+void PiszHtml(const TZrodloWierszy& t, TWyjscie& wy) {
     const int kolumn = t.IleKolumn();
-    const auto przykryte = t.MapaPrzykrytych();
-    QString w;
-    w.reserve(int(t.wiersze.size()) * kolumn * 40 + 1024);
+    const int wierszy = t.IleWierszy();
+    const TMapaScalen scalenia(t);
+    QString& w = wy.Tekst();
     w += QLatin1String(
         "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
     DopiszHtml(w, t.tytul);
@@ -192,25 +203,25 @@ QByteArray TekstHtml(const TWidokTabeli& t) {
         w += QLatin1String("</h1>\n");
     }
     w += QLatin1String("<table>\n");
-    const int naglowek = std::min<int>(t.wierszyNaglowka, int(t.wiersze.size()));
-    for (int r = 0; r < int(t.wiersze.size()); ++r) {
+    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
+    for (int r = 0; r < wierszy; ++r) {
         if (r == 0 && naglowek > 0) w += QLatin1String("<thead>\n");
         if (r == naglowek) w += QLatin1String("<tbody>\n");
         const bool tytuly = r < naglowek;
+        const auto& wiersz = t.Wiersz(r);
         w += QLatin1String("<tr>");
         for (int k = 0; k < kolumn; ++k) {
-            if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) continue;
-            const TKomorkaEksportu& c = t.Komorka(r, k);
+            if (scalenia.Przykryta(r, k)) continue;
+            const TKomorkaEksportu& c = Komorka(wiersz, k);
             w += tytuly ? QLatin1String("<th") : QLatin1String("<td");
             if (const char* klasa = KlasaWyrownania(c)) {
                 w += QLatin1String(" class=\"");
                 w += QLatin1String(klasa);
                 w += QLatin1Char('"');
             }
-            for (const TScalenieKomorek& s : t.scalenia) {
-                if (s.wiersz != r || s.kolumna != k) continue;
-                if (s.kolumn > 1) w += QStringLiteral(" colspan=\"%1\"").arg(std::min(s.kolumn, kolumn - k));
-                if (s.wierszy > 1) w += QStringLiteral(" rowspan=\"%1\"").arg(s.wierszy);
+            if (const TScalenieKomorek* s = scalenia.Poczatek(r, k)) {
+                if (s->kolumn > 1) w += QStringLiteral(" colspan=\"%1\"").arg(s->kolumn);
+                if (s->wierszy > 1) w += QStringLiteral(" rowspan=\"%1\"").arg(s->wierszy);
             }
             w += QLatin1Char('>');
             const bool gruba = c.pogrubiona && !tytuly;
@@ -221,67 +232,83 @@ QByteArray TekstHtml(const TWidokTabeli& t) {
         }
         w += QLatin1String("</tr>\n");
         if (tytuly && r == naglowek - 1) w += QLatin1String("</thead>\n");
+        wy.Wiersz();
     }
-    if (naglowek < int(t.wiersze.size())) w += QLatin1String("</tbody>\n");
+    if (naglowek < wierszy) w += QLatin1String("</tbody>\n");
     w += QLatin1String("</table>\n</body>\n</html>\n");
-    return w.toUtf8();
 }
 
-QByteArray TekstTxt(const TWidokTabeli& t) {
-    const int kolumn = t.IleKolumn();
-    const auto przykryte = t.MapaPrzykrytych();
-    auto Przykryta = [&](int r, int k) { return !przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]; };
-    // How many columns a cell spans: its text may run over them, so it does not widen its own.
-    std::vector<std::vector<int>> rozpietosc(t.wiersze.size());
-    for (const TScalenieKomorek& s : t.scalenia)
-        if (s.wiersz >= 0 && s.wiersz < int(t.wiersze.size()) && s.kolumn > 1) {
-            auto& r = rozpietosc[std::size_t(s.wiersz)];
-            if (int(r.size()) < kolumn) r.assign(std::size_t(kolumn), 1);
-            r[std::size_t(s.kolumna)] = std::min(s.kolumn, kolumn - s.kolumna);
-        }
-    auto Rozpietosc = [&](int r, int k) {
-        const auto& v = rozpietosc[std::size_t(r)];
-        return v.empty() ? 1 : v[std::size_t(k)];
-    };
+// ---- txt -------------------------------------------------------------------------------------------------
 
-    // The texts and their widths, row after row, measured once.
-    const std::size_t wierszy = t.wiersze.size();
-    const std::size_t ileKolumn = std::size_t(std::max(kolumn, 0));
-    std::vector<QString> teksty(wierszy * ileKolumn);
-    std::vector<int> dlugosci(teksty.size(), 0);
-    std::vector<int> szerokosci(ileKolumn, 0);
-    for (int r = 0; r < int(wierszy); ++r)
-        for (int k = 0; k < kolumn; ++k) {
-            const std::size_t i = std::size_t(r) * ileKolumn + std::size_t(k);
-            if (!Przykryta(r, k)) teksty[i] = JednaLinia(t.Komorka(r, k).tekst);
-            dlugosci[i] = Szerokosc(teksty[i]);
-            if (Rozpietosc(r, k) == 1) szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], dlugosci[i]);
+// Characters as a reader counts them in a fixed-width font (Polish letters are single code points).
+int Szerokosc(const QString& t) {
+    int n = 0;
+    for (QChar c : t) {
+        // Letters of Latin scripts (Polish ones included) are below U+0300: no table look-up.
+        if (c.unicode() < 0x300) ++n;
+        else if (!c.isLowSurrogate() && c.category() != QChar::Mark_NonSpacing) ++n;
+    }
+    return n;
+}
+
+bool JestJednaLinia(const QString& t) {
+    for (QChar c : t)
+        if (c == u'\n' || c == u'\r' || c == u'\t') return false;
+    return true;
+}
+
+QString JednaLinia(const QString& t) {
+    if (JestJednaLinia(t)) return t;
+    QString w = t;
+    w.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    w.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    w.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    w.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return w;
+}
+
+void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
+    const int kolumn = t.IleKolumn();
+    const int wierszy = t.IleWierszy();
+    const TMapaScalen scalenia(t);
+    // How many columns a cell spans: its text may run over them, so it does not widen its own.
+    auto Rozpietosc = [&](int r, int k) {
+        const TScalenieKomorek* s = scalenia.Poczatek(r, k);
+        return s ? s->kolumn : 1;
+    };
+    // The columns' widths first (a pass of its own: the rows are not kept).
+    std::vector<int> szerokosci(std::size_t(std::max(kolumn, 0)), 0);
+    for (int r = 0; r < wierszy; ++r) {
+        const auto& wiersz = t.Wiersz(r);
+        for (int k = 0; k < kolumn && k < int(wiersz.size()); ++k) {
+            if (scalenia.Przykryta(r, k) || Rozpietosc(r, k) > 1) continue;
+            const QString& tekst = wiersz[std::size_t(k)].tekst;
+            const int d = JestJednaLinia(tekst) ? Szerokosc(tekst) : Szerokosc(JednaLinia(tekst));
+            szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], d);
         }
+    }
 
     constexpr int kOdstep = 2;
-    qsizetype linia = 1;
-    for (int s : szerokosci) linia += s + kOdstep;
-    QString w;
-    // Written straight into one text: a hundred thousand rows would otherwise build a line, the
-    // blanks of each cell and a copy of each line apart.
-    w.reserve(qsizetype(wierszy + 1) * linia + t.tytul.size() + 2);
+    QString& w = wy.Tekst();
     auto dopisz = [&w](int ile, QChar c) {
         if (ile > 0) w.resize(w.size() + ile, c);
     };
     if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
-    const int naglowek = std::min<int>(t.wierszyNaglowka, int(wierszy));
-    for (int r = 0; r < int(wierszy); ++r) {
+    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
+    for (int r = 0; r < wierszy; ++r) {
+        const auto& wiersz = t.Wiersz(r);
         const qsizetype poczatekLinii = w.size();
         for (int k = 0; k < kolumn;) {
             const int n = Rozpietosc(r, k);
             int szer = 0;
             for (int i = k; i < k + n; ++i) szer += szerokosci[std::size_t(i)];
             szer += kOdstep * (n - 1);
-            const std::size_t i = std::size_t(r) * ileKolumn + std::size_t(k);
-            const QString& tekst = teksty[i];
-            const int brak = std::max(0, szer - dlugosci[i]);
+            const TKomorkaEksportu& c = Komorka(wiersz, k);
+            const bool przykryta = scalenia.Przykryta(r, k);
+            const QString tekst = przykryta ? QString() : JednaLinia(c.tekst);
+            const int brak = std::max(0, szer - Szerokosc(tekst));
             if (k > 0) dopisz(kOdstep, QLatin1Char(' '));
-            const TWyrownanieKomorki wyr = r < naglowek ? TWyrownanieKomorki::DoLewej : t.Komorka(r, k).WyrownanieEfektywne();
+            const TWyrownanieKomorki wyr = r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne();
             if (wyr == TWyrownanieKomorki::DoPrawej) {
                 dopisz(brak, QLatin1Char(' '));
                 w += tekst;
@@ -307,20 +334,40 @@ QByteArray TekstTxt(const TWidokTabeli& t) {
             }
             w += QLatin1Char('\n');
         }
+        wy.Wiersz();
     }
-    return w.toUtf8();
 }
 
-QByteArray TekstCsv(const TWidokTabeli& t) {
+// ---- csv -------------------------------------------------------------------------------------------------
+
+// A text cell a spreadsheet would run as a formula (a transfer's title "=1+1" comes from a
+// stranger through the bank import) is written with an apostrophe in front: spreadsheets show
+// the text and the data import takes the apostrophe off.  The kind of the cell decides, not its
+// text: an amount of -12,50 stays a number.
+QString TekstKomorkiCsv(const TKomorkaEksportu& k) {
+    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return k.tekst;
+    switch (k.tekst.at(0).unicode()) {
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'@':
+        case u'\t':
+        case u'\r': return QLatin1Char('\'') + k.tekst;
+        default: return k.tekst;
+    }
+}
+
+void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
     const int kolumn = t.IleKolumn();
-    const auto przykryte = t.MapaPrzykrytych();
-    QString w;
-    w.reserve(int(t.wiersze.size()) * kolumn * 16);
-    for (int r = 0; r < int(t.wiersze.size()); ++r) {
+    const int wierszy = t.IleWierszy();
+    const TMapaScalen scalenia(t);
+    QString& w = wy.Tekst();
+    for (int r = 0; r < wierszy; ++r) {
+        const auto& wiersz = t.Wiersz(r);
         for (int k = 0; k < kolumn; ++k) {
             if (k > 0) w += QLatin1Char(';');
-            if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) continue;
-            const QString tekst = TekstKomorkiCsv(t.Komorka(r, k));
+            if (scalenia.Przykryta(r, k)) continue;
+            const QString tekst = TekstKomorkiCsv(Komorka(wiersz, k));
             bool cudzyslow = false;
             for (QChar c : tekst)
                 if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
@@ -339,20 +386,41 @@ QByteArray TekstCsv(const TWidokTabeli& t) {
             w += QLatin1Char('"');
         }
         w += QLatin1String("\r\n");
+        wy.Wiersz();
     }
-    return w.toUtf8();
 }
 
-void ZapiszHtml(const TWidokTabeli& tabela, const QString& plik) { ZapiszBajty(TekstHtml(tabela), plik); }
+}  // namespace
 
-void ZapiszTxt(const TWidokTabeli& tabela, const QString& plik) { ZapiszBajty(TekstTxt(tabela), plik); }
-
-void ZapiszCsv(const TWidokTabeli& tabela, const QString& plik) {
-    // The byte-order mark makes spreadsheets read the file as UTF-8 (Polish letters intact).
-    ZapiszBajty(QByteArray("\xEF\xBB\xBF") + TekstCsv(tabela), plik);
+QByteArray TekstHtml(const TZrodloWierszy& t) {
+    return DoBajtow([&t](TWyjscie& w) { PiszHtml(t, w); });
 }
 
-void Eksportuj(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik) {
+QByteArray TekstTxt(const TZrodloWierszy& t) {
+    return DoBajtow([&t](TWyjscie& w) { PiszTxt(t, w); });
+}
+
+QByteArray TekstCsv(const TZrodloWierszy& t) {
+    return DoBajtow([&t](TWyjscie& w) { PiszCsv(t, w); });
+}
+
+void ZapiszHtml(const TZrodloWierszy& tabela, const QString& plik) {
+    ZapiszStrumien(plik, [&tabela](TWyjscie& w) { PiszHtml(tabela, w); });
+}
+
+void ZapiszTxt(const TZrodloWierszy& tabela, const QString& plik) {
+    ZapiszStrumien(plik, [&tabela](TWyjscie& w) { PiszTxt(tabela, w); });
+}
+
+void ZapiszCsv(const TZrodloWierszy& tabela, const QString& plik) {
+    ZapiszStrumien(plik, [&tabela](TWyjscie& w) {
+        // The byte-order mark makes spreadsheets read the file as UTF-8 (Polish letters intact).
+        w.Bajty(QByteArray("\xEF\xBB\xBF"));
+        PiszCsv(tabela, w);
+    });
+}
+
+void Eksportuj(const TZrodloWierszy& tabela, TFormatEksportu format, const QString& plik) {
     switch (format) {
         case TFormatEksportu::Xlsx: ZapiszXlsx(tabela, plik); return;
         case TFormatEksportu::Docx: ZapiszDocx(tabela, plik); return;

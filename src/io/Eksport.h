@@ -37,17 +37,17 @@ QString OpisFormatu(TFormatEksportu format);
 // removes the temporary file and raises EBladEksportu.
 void ZapiszPrzezPlikTymczasowy(const QString& plik, const std::function<void(const QString& tymczasowy)>& zapisz);
 
-void ZapiszXlsx(const TWidokTabeli& tabela, const QString& plik);
-void ZapiszDocx(const TWidokTabeli& tabela, const QString& plik);
-void ZapiszHtml(const TWidokTabeli& tabela, const QString& plik);
-void ZapiszTxt(const TWidokTabeli& tabela, const QString& plik);
-void ZapiszCsv(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszXlsx(const TZrodloWierszy& tabela, const QString& plik);
+void ZapiszDocx(const TZrodloWierszy& tabela, const QString& plik);
+void ZapiszHtml(const TZrodloWierszy& tabela, const QString& plik);
+void ZapiszTxt(const TZrodloWierszy& tabela, const QString& plik);
+void ZapiszCsv(const TZrodloWierszy& tabela, const QString& plik);
 
 // The texts the text writers produce (the file without its byte-order mark).
-QByteArray TekstHtml(const TWidokTabeli& tabela);
-QByteArray TekstTxt(const TWidokTabeli& tabela);
-QByteArray TekstCsv(const TWidokTabeli& tabela);
+QByteArray TekstHtml(const TZrodloWierszy& tabela);
+QByteArray TekstTxt(const TZrodloWierszy& tabela);
+QByteArray TekstCsv(const TZrodloWierszy& tabela);
 
 // Writes the table in one of the core's formats; raises EBladEksportu (for pdf too: that one
 // is written by EksportujWidok of src/pdf/EksportPdf.h).
-void Eksportuj(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik);
+void Eksportuj(const TZrodloWierszy& tabela, TFormatEksportu format, const QString& plik);

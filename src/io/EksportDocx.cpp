@@ -8,9 +8,9 @@
 #include <zip.h>
 
 #include <QFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -78,74 +78,56 @@ constexpr int kMargines = 720;
 // About one character of the 9-point body font.
 constexpr int kZnak = 105;
 
-QByteArray Dokument(const TWidokTabeli& t) {
+const TKomorkaEksportu& Komorka(const std::vector<TKomorkaEksportu>& w, int k) {
+    static const TKomorkaEksportu pusta;
+    return k < int(w.size()) ? w[std::size_t(k)] : pusta;
+}
+
+// The document's body written to `wy`.  The rows go first to `tresc` (a file), measured as they
+// are written, since the column widths stand before them: one pass over the rows, and the body
+// is never held whole.
+void PiszDokument(const TZrodloWierszy& t, QIODevice& wy, QIODevice& tresc) {
     const int kolumn = std::max(1, t.IleKolumn());
-    const int naglowek = std::min<int>(t.wierszyNaglowka, int(t.wiersze.size()));
-    const auto przykryte = t.MapaPrzykrytych();
-
-    // Where a merged range starts, and where it goes on in the rows below (a vertical merge
-    // keeps one continuing cell per row).
-    std::map<std::pair<int, int>, const TScalenieKomorek*> poczatki;
-    std::map<std::pair<int, int>, const TScalenieKomorek*> ciagi;
-    for (const TScalenieKomorek& s : t.scalenia) {
-        poczatki[{s.wiersz, s.kolumna}] = &s;
-        for (int r = s.wiersz + 1; r < s.wiersz + s.wierszy; ++r) ciagi[{r, s.kolumna}] = &s;
-    }
-
-    // Column widths from the longest texts, fitted to the page.
+    const int wierszy = t.IleWierszy();
+    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
+    const TMapaScalen scalenia(t);
     std::vector<int> naturalne(std::size_t(kolumn), 4);
-    for (int r = 0; r < int(t.wiersze.size()); ++r) {
-        const auto& w = t.wiersze[std::size_t(r)];
-        for (int k = 0; k < int(w.size()); ++k) {
-            if (poczatki.count({r, k}) && poczatki[{r, k}]->kolumn > 1) continue;
-            int dl = 0;
-            for (const QString& linia : w[std::size_t(k)].tekst.split(QLatin1Char('\n'))) dl = std::max<int>(dl, int(linia.size()));
-            naturalne[std::size_t(k)] = std::max(naturalne[std::size_t(k)], std::min(dl + 1, 60));
-        }
-    }
-    int suma = 0;
-    for (int n : naturalne) suma += n * kZnak;
-    const bool pozioma = suma > kA4Krotszy - 2 * kMargines;
-    const int szerokoscStrony = (pozioma ? kA4Dluzszy : kA4Krotszy) - 2 * kMargines;
-    std::vector<int> szerokosci(static_cast<std::size_t>(kolumn));
-    for (int k = 0; k < kolumn; ++k)
-        szerokosci[std::size_t(k)] = std::max(300, int(double(naturalne[std::size_t(k)]) * kZnak * szerokoscStrony / std::max(suma, szerokoscStrony)));
 
     QByteArray w;
-    w.reserve(int(std::min<std::size_t>(t.wiersze.size() * std::size_t(kolumn) * 90 + 4096, 1u << 30)));
-    w += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
-    if (!t.tytul.isEmpty()) {
-        w += "<w:p><w:pPr><w:pStyle w:val=\"Tytul\"/></w:pPr>";
-        DopiszPrzebiegi(w, t.tytul, false);
-        w += "</w:p>";
-    }
-    w += "<w:tbl><w:tblPr><w:tblStyle w:val=\"Tabela\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
-         "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
-    for (int s : szerokosci) w += "<w:gridCol w:w=\"" + QByteArray::number(s) + "\"/>";
-    w += "</w:tblGrid>";
-    for (int r = 0; r < int(t.wiersze.size()); ++r) {
+    w.reserve((1 << 20) + 65536);
+    auto oproznij = [&w](QIODevice& d, bool zawsze) {
+        if (!zawsze && w.size() < (1 << 20)) return;
+        if (d.write(w) != w.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + d.errorString());
+        w.clear();
+    };
+    for (int r = 0; r < wierszy; ++r) {
+        const auto& wiersz = t.Wiersz(r);
         const bool tytuly = r < naglowek;
+        for (int k = 0; k < int(wiersz.size()) && k < kolumn; ++k) {
+            if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) continue;
+            int dl = 0;
+            for (QStringView linia : QStringView(wiersz[std::size_t(k)].tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
+            naturalne[std::size_t(k)] = std::max(naturalne[std::size_t(k)], std::min(dl + 1, 60));
+        }
         w += tytuly ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";
         for (int k = 0; k < kolumn; ++k) {
-            const bool przykryta = !przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)];
-            if (przykryta) {
-                auto ciag = ciagi.find({r, k});
-                if (ciag == ciagi.end()) continue;
+            if (scalenia.Przykryta(r, k)) {
+                // A vertical merge keeps one continuing cell per row, at the range's first column.
+                const TScalenieKomorek* ciag = scalenia.Zakres(r, k);
+                if (!ciag || ciag->wiersz == r || ciag->kolumna != k) continue;
                 w += "<w:tc><w:tcPr>";
-                if (ciag->second->kolumn > 1) w += "<w:gridSpan w:val=\"" + QByteArray::number(std::min(ciag->second->kolumn, kolumn - k)) + "\"/>";
+                if (ciag->kolumn > 1) w += "<w:gridSpan w:val=\"" + QByteArray::number(ciag->kolumn) + "\"/>";
                 w += "<w:vMerge/></w:tcPr><w:p/></w:tc>";
                 continue;
             }
-            const TKomorkaEksportu& c = t.Komorka(r, k);
+            const TKomorkaEksportu& c = Komorka(wiersz, k);
             w += "<w:tc>";
-            auto poczatek = poczatki.find({r, k});
-            if (tytuly || poczatek != poczatki.end()) {
+            const TScalenieKomorek* poczatek = scalenia.Poczatek(r, k);
+            if (tytuly || poczatek) {
                 w += "<w:tcPr>";
-                if (poczatek != poczatki.end()) {
-                    if (poczatek->second->kolumn > 1)
-                        w += "<w:gridSpan w:val=\"" + QByteArray::number(std::min(poczatek->second->kolumn, kolumn - k)) + "\"/>";
-                    if (poczatek->second->wierszy > 1) w += "<w:vMerge w:val=\"restart\"/>";
+                if (poczatek) {
+                    if (poczatek->kolumn > 1) w += "<w:gridSpan w:val=\"" + QByteArray::number(poczatek->kolumn) + "\"/>";
+                    if (poczatek->wierszy > 1) w += "<w:vMerge w:val=\"restart\"/>";
                 }
                 if (tytuly) w += "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"EEEEEE\"/>";
                 w += "</w:tcPr>";
@@ -164,6 +146,37 @@ QByteArray Dokument(const TWidokTabeli& t) {
             w += "</w:p></w:tc>";
         }
         w += "</w:tr>";
+        oproznij(tresc, false);
+    }
+    oproznij(tresc, true);
+
+    // Column widths from the longest texts, fitted to the page.
+    int suma = 0;
+    for (int n : naturalne) suma += n * kZnak;
+    const bool pozioma = suma > kA4Krotszy - 2 * kMargines;
+    const int szerokoscStrony = (pozioma ? kA4Dluzszy : kA4Krotszy) - 2 * kMargines;
+    std::vector<int> szerokosci(static_cast<std::size_t>(kolumn));
+    for (int k = 0; k < kolumn; ++k)
+        szerokosci[std::size_t(k)] = std::max(300, int(double(naturalne[std::size_t(k)]) * kZnak * szerokoscStrony / std::max(suma, szerokoscStrony)));
+
+    w += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    if (!t.tytul.isEmpty()) {
+        w += "<w:p><w:pPr><w:pStyle w:val=\"Tytul\"/></w:pPr>";
+        DopiszPrzebiegi(w, t.tytul, false);
+        w += "</w:p>";
+    }
+    w += "<w:tbl><w:tblPr><w:tblStyle w:val=\"Tabela\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
+         "<w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
+    for (int s : szerokosci) w += "<w:gridCol w:w=\"" + QByteArray::number(s) + "\"/>";
+    w += "</w:tblGrid>";
+    oproznij(wy, true);
+    if (!tresc.seek(0)) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + tresc.errorString());
+    for (;;) {
+        const QByteArray kawalek = tresc.read(1 << 20);
+        if (kawalek.isEmpty()) break;
+        if (wy.write(kawalek) != kawalek.size())
+            throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + wy.errorString());
     }
     w += "</w:tbl><w:p/><w:sectPr>";
     if (pozioma)
@@ -174,7 +187,7 @@ QByteArray Dokument(const TWidokTabeli& t) {
     const QByteArray m = QByteArray::number(kMargines);
     w += "<w:pgMar w:top=\"" + m + "\" w:right=\"" + m + "\" w:bottom=\"" + m + "\" w:left=\"" + m +
          "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
-    return w;
+    oproznij(wy, true);
 }
 
 const char kTypyZawartosci[] =
@@ -224,7 +237,15 @@ const char kStyle[] =
     "</w:tblBorders><w:tblCellMar><w:left w:w=\"70\" w:type=\"dxa\"/><w:right w:w=\"70\" w:type=\"dxa\"/></w:tblCellMar>"
     "</w:tblPr></w:style></w:styles>";
 
-void ZapiszZip(const std::vector<std::pair<const char*, QByteArray>>& czesci, const QString& plik) {
+
+// A part of the zip: its bytes, or the file that holds them.
+struct TCzesc {
+    const char* nazwa;
+    QByteArray dane;
+    QString plik;
+};
+
+void ZapiszZip(const std::vector<TCzesc>& czesci, const QString& plik) {
     int kod = 0;
     zip_t* zip = zip_open(QFile::encodeName(plik).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
     if (!zip) {
@@ -239,10 +260,11 @@ void ZapiszZip(const std::vector<std::pair<const char*, QByteArray>>& czesci, co
         zip_discard(zip);
         throw EBladEksportu(tekst);
     };
-    for (const auto& [nazwa, dane] : czesci) {
-        zip_source_t* zrodlo = zip_source_buffer(zip, dane.constData(), zip_uint64_t(dane.size()), 0);
+    for (const TCzesc& c : czesci) {
+        zip_source_t* zrodlo = c.plik.isEmpty() ? zip_source_buffer(zip, c.dane.constData(), zip_uint64_t(c.dane.size()), 0)
+                                                : zip_source_file(zip, QFile::encodeName(c.plik).constData(), 0, -1);
         if (!zrodlo) Porzuc(QStringLiteral("Nie można zapisać dokumentu: "));
-        const zip_int64_t i = zip_file_add(zip, nazwa, zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        const zip_int64_t i = zip_file_add(zip, c.nazwa, zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
         if (i < 0) {
             zip_source_free(zrodlo);
             Porzuc(QStringLiteral("Nie można zapisać dokumentu: "));
@@ -255,14 +277,25 @@ void ZapiszZip(const std::vector<std::pair<const char*, QByteArray>>& czesci, co
 
 }  // namespace
 
-void ZapiszDocx(const TWidokTabeli& tabela, const QString& plik) {
-    // The parts stay alive until the zip is closed: libzip reads its buffers only then.
-    const std::vector<std::pair<const char*, QByteArray>> czesci = {
-        {"[Content_Types].xml", QByteArray(kTypyZawartosci)},
-        {"_rels/.rels", QByteArray(kRelacje)},
-        {"word/_rels/document.xml.rels", QByteArray(kRelacjeDokumentu)},
-        {"word/styles.xml", QByteArray(kStyle)},
-        {"word/document.xml", Dokument(tabela)},
-    };
-    ZapiszPrzezPlikTymczasowy(plik, [&czesci](const QString& tymczasowy) { ZapiszZip(czesci, tymczasowy); });
+void ZapiszDocx(const TZrodloWierszy& tabela, const QString& plik) {
+    ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) {
+        // The body goes to a file of its own beside the target, which the zip reads as it packs:
+        // the document is never held whole.
+        QTemporaryFile dokument(tymczasowy + QStringLiteral(".xml.XXXXXX"));
+        QTemporaryFile wiersze(tymczasowy + QStringLiteral(".rows.XXXXXX"));
+        if (!dokument.open() || !wiersze.open())
+            throw EBladEksportu(QStringLiteral("Nie można utworzyć dokumentu: ") + dokument.errorString());
+        PiszDokument(tabela, dokument, wiersze);
+        wiersze.close();
+        if (!dokument.flush()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + dokument.errorString());
+        // The parts stay alive until the zip is closed: libzip reads them only then.
+        const std::vector<TCzesc> czesci = {
+            {"[Content_Types].xml", QByteArray(kTypyZawartosci), {}},
+            {"_rels/.rels", QByteArray(kRelacje), {}},
+            {"word/_rels/document.xml.rels", QByteArray(kRelacjeDokumentu), {}},
+            {"word/styles.xml", QByteArray(kStyle), {}},
+            {"word/document.xml", {}, dokument.fileName()},
+        };
+        ZapiszZip(czesci, tymczasowy);
+    });
 }

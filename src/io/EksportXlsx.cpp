@@ -9,10 +9,10 @@
 #include <xlsxwriter.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace {
@@ -84,9 +84,33 @@ void Sprawdz(lxw_error blad, const char* co) {
                             QString::fromUtf8(lxw_strerror(blad)));
 }
 
-void ZapiszArkusz(const TWidokTabeli& t, const QString& plik) {
+void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
+    const int kolumn = t.IleKolumn();
+    const int wierszy = t.IleWierszy();
+    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
+    const TMapaScalen scalenia(t);
+
+    // The columns' widths are measured as the rows are written: the library writes them ahead of
+    // the rows only when it closes the sheet.
+    std::vector<int> szerokosci(std::size_t(kolumn), 6);
+    auto zmierz = [&](int r, int k, const TKomorkaEksportu& c) {
+        // Cells whose text runs over several columns do not widen their first column.
+        if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) return;
+        int dl = 0;
+        for (QStringView linia : QStringView(c.tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
+        if (c.rodzaj == TKomorkaEksportu::Rodzaj::Data) dl = std::max(dl, 16);
+        szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], std::min(dl + 2, 80));
+    };
+
+    // Rows go to the file as they are written (the memory stays that of a row), unless the table
+    // merges cells, which that mode does not keep (the tables that merge are a few rows long).
+    lxw_workbook_options opcje{};
+    opcje.constant_memory = t.scalenia.empty() ? LXW_TRUE : LXW_FALSE;
     const QByteArray nazwa = QFile::encodeName(plik);
-    lxw_workbook* skoroszyt = workbook_new(nazwa.constData());
+    // The library's own temporary files go beside the target (the target's folder is writable).
+    const QByteArray folder = QFile::encodeName(QFileInfo(plik).absolutePath());
+    opcje.tmpdir = const_cast<char*>(folder.constData());
+    lxw_workbook* skoroszyt = workbook_new_opt(nazwa.constData(), &opcje);
     if (!skoroszyt) throw EBladEksportu(QStringLiteral("Nie można utworzyć skoroszytu."));
     bool zamkniety = false;
     try {
@@ -94,63 +118,45 @@ void ZapiszArkusz(const TWidokTabeli& t, const QString& plik) {
         lxw_worksheet* arkusz = workbook_add_worksheet(skoroszyt, nazwaArkusza.constData());
         if (!arkusz) throw EBladEksportu(QStringLiteral("Nie można utworzyć arkusza."));
         TFormaty formaty(skoroszyt);
-        const int kolumn = t.IleKolumn();
-        const int naglowek = std::min<int>(t.wierszyNaglowka, int(t.wiersze.size()));
-        const auto przykryte = t.MapaPrzykrytych();
-        std::vector<int> szerokosci(std::size_t(kolumn), 6);
-        // Cells whose text runs over several columns do not widen their first column.
-        std::set<std::pair<int, int>> rozpiete;
-        for (const TScalenieKomorek& s : t.scalenia)
-            if (s.kolumn > 1) rozpiete.emplace(s.wiersz, s.kolumna);
+        if (naglowek > 0 && naglowek < wierszy) worksheet_freeze_panes(arkusz, lxw_row_t(naglowek), 0);
 
-        for (int r = 0; r < int(t.wiersze.size()); ++r) {
-            const auto& wiersz = t.wiersze[std::size_t(r)];
-            for (int k = 0; k < int(wiersz.size()); ++k) {
-                if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) continue;
+        auto liczba = [](const TKomorkaEksportu& c) {
+            return c.rodzaj == TKomorkaEksportu::Rodzaj::Procent ? c.wartosc / 100.0 : c.wartosc;
+        };
+        QByteArray tekst;
+        for (int r = 0; r < wierszy; ++r) {
+            const auto& wiersz = t.Wiersz(r);
+            const bool tytul = r < naglowek;
+            const auto R = lxw_row_t(r);
+            for (int k = 0; k < int(wiersz.size()) && k < kolumn; ++k) {
+                if (scalenia.Przykryta(r, k)) continue;
                 const TKomorkaEksportu& c = wiersz[std::size_t(k)];
-                const bool tytul = r < naglowek;
-                const bool zawijaj = c.tekst.contains(QLatin1Char('\n'));
-                lxw_format* f = formaty.Dla(c, tytul, zawijaj);
-                const auto R = lxw_row_t(r);
+                zmierz(r, k, c);
+                lxw_format* f = formaty.Dla(c, tytul, c.tekst.contains(QLatin1Char('\n')));
                 const auto K = lxw_col_t(k);
-                const bool liczba = !tytul && c.JestLiczbowa() &&
-                                    !(c.rodzaj == TKomorkaEksportu::Rodzaj::Data && c.wartosc < kPierwszaZgodnaData);
-                if (liczba) {
-                    const double v = c.rodzaj == TKomorkaEksportu::Rodzaj::Procent ? c.wartosc / 100.0 : c.wartosc;
-                    Sprawdz(worksheet_write_number(arkusz, R, K, v, f), "liczba");
+                if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && (s->wierszy > 1 || s->kolumn > 1)) {
+                    tekst = c.tekst.left(32767).toUtf8();
+                    Sprawdz(worksheet_merge_range(arkusz, R, K, lxw_row_t(r + s->wierszy - 1), lxw_col_t(k + s->kolumn - 1),
+                                                  c.JestLiczbowa() ? "" : tekst.constData(), f),
+                            "scalenie");
+                    if (c.JestLiczbowa()) worksheet_write_number(arkusz, R, K, liczba(c), f);
+                    continue;
+                }
+                const bool jakoLiczba = !tytul && c.JestLiczbowa() &&
+                                        !(c.rodzaj == TKomorkaEksportu::Rodzaj::Data && c.wartosc < kPierwszaZgodnaData);
+                if (jakoLiczba) {
+                    Sprawdz(worksheet_write_number(arkusz, R, K, liczba(c), f), "liczba");
                 } else if (!c.tekst.isEmpty()) {
                     // A cell holds at most 32 767 characters.
-                    const QByteArray tekst = c.tekst.left(32767).toUtf8();
+                    tekst = c.tekst.left(32767).toUtf8();
                     Sprawdz(worksheet_write_string(arkusz, R, K, tekst.constData(), f), "tekst");
                 } else if (tytul || c.pogrubiona) {
                     worksheet_write_blank(arkusz, R, K, f);
                 }
-                if (rozpiete.empty() || !rozpiete.count({r, k})) {
-                    int dl = 0;
-                    for (const QString& linia : c.tekst.split(QLatin1Char('\n'))) dl = std::max<int>(dl, int(linia.size()));
-                    if (c.rodzaj == TKomorkaEksportu::Rodzaj::Data) dl = std::max(dl, 16);
-                    szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], std::min(dl + 2, 80));
-                }
             }
-        }
-        for (const TScalenieKomorek& s : t.scalenia) {
-            if (s.wierszy <= 1 && s.kolumn <= 1) continue;
-            const TKomorkaEksportu& c = t.Komorka(s.wiersz, s.kolumna);
-            const int ostatniaKolumna = std::min(s.kolumna + s.kolumn, kolumn) - 1;
-            const int ostatniWiersz = std::min(s.wiersz + s.wierszy, int(t.wiersze.size())) - 1;
-            if (ostatniaKolumna < s.kolumna || ostatniWiersz < s.wiersz) continue;
-            const QByteArray tekst = c.tekst.left(32767).toUtf8();
-            lxw_format* f = formaty.Dla(c, s.wiersz < naglowek, c.tekst.contains(QLatin1Char('\n')));
-            Sprawdz(worksheet_merge_range(arkusz, lxw_row_t(s.wiersz), lxw_col_t(s.kolumna), lxw_row_t(ostatniWiersz),
-                                          lxw_col_t(ostatniaKolumna), c.JestLiczbowa() ? "" : tekst.constData(), f),
-                    "scalenie");
-            if (c.JestLiczbowa())
-                worksheet_write_number(arkusz, lxw_row_t(s.wiersz), lxw_col_t(s.kolumna),
-                                       c.rodzaj == TKomorkaEksportu::Rodzaj::Procent ? c.wartosc / 100.0 : c.wartosc, f);
         }
         for (int k = 0; k < kolumn; ++k)
             worksheet_set_column(arkusz, lxw_col_t(k), lxw_col_t(k), szerokosci[std::size_t(k)], nullptr);
-        if (naglowek > 0 && naglowek < int(t.wiersze.size())) worksheet_freeze_panes(arkusz, lxw_row_t(naglowek), 0);
         zamkniety = true;
         Sprawdz(workbook_close(skoroszyt), "zapis pliku");
     } catch (...) {
@@ -161,6 +167,6 @@ void ZapiszArkusz(const TWidokTabeli& t, const QString& plik) {
 
 }  // namespace
 
-void ZapiszXlsx(const TWidokTabeli& tabela, const QString& plik) {
+void ZapiszXlsx(const TZrodloWierszy& tabela, const QString& plik) {
     ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) { ZapiszArkusz(tabela, tymczasowy); });
 }

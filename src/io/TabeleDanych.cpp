@@ -9,6 +9,10 @@
 
 #include <QHash>
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+
 namespace {
 
 // Descriptions by id, looked up once per id (a table of a hundred thousand rows names few).
@@ -51,17 +55,49 @@ TKomorkaEksportu Pole(bool b) {
     return c;
 }
 
-template <class L, class F>
-void Wiersze(TWidokTabeli& opis, const L& lista, F wiersz) {
-    opis.wiersze.reserve(opis.wiersze.size() + std::size_t(lista.Count()));
-    for (const auto& r : lista)
-        if (r->Zmiany() != Usunieto) opis.wiersze.push_back(wiersz(*r));
+// The rows of a list made when asked for, one at a time: the records are noted once (those not
+// deleted, in the list's order), their cells made as a writer reads them.
+template <class R>
+class TZrodloListy : public TZrodloWierszy {
+public:
+    using TFunkcja = std::function<std::vector<TKomorkaEksportu>(const R&)>;
+    template <class L>
+    TZrodloListy(const QString& t, std::vector<TKomorkaEksportu> tytuly, const L& lista, TFunkcja wiersz)
+        : fTytuly(std::move(tytuly)), fFunkcja(std::move(wiersz)) {
+        tytul = t;
+        fRekordy.reserve(std::size_t(lista.Count()));
+        for (const auto& r : lista)
+            if (r->Zmiany() != Usunieto) fRekordy.push_back(&*r);
+    }
+    int IleWierszy() const override { return 1 + int(fRekordy.size()); }
+    int IleKolumn() const override { return int(fTytuly.size()); }
+    const std::vector<TKomorkaEksportu>& Wiersz(int w) const override {
+        if (w == 0) return fTytuly;
+        if (w != fNumer) {
+            fBiezacy = fFunkcja(*fRekordy[std::size_t(w - 1)]);
+            fNumer = w;
+        }
+        return fBiezacy;
+    }
+
+private:
+    std::vector<TKomorkaEksportu> fTytuly;
+    TFunkcja fFunkcja;
+    std::vector<const R*> fRekordy;
+    mutable std::vector<TKomorkaEksportu> fBiezacy;
+    mutable int fNumer = -1;
+};
+
+template <class L>
+auto Zrodlo(const QString& tytul, std::vector<TKomorkaEksportu> tytuly, const L& lista,
+            std::function<std::vector<TKomorkaEksportu>(const typename std::remove_cvref_t<decltype(**lista.begin())>&)> wiersz) {
+    using R = std::remove_cvref_t<decltype(**lista.begin())>;
+    return std::make_unique<TZrodloListy<R>>(tytul, std::move(tytuly), lista, std::move(wiersz));
 }
 
 template <class L>
-void Kategorie(TWidokTabeli& opis, const TTabela& tytuly, const L& lista) {
-    opis.wiersze.push_back(Tytuly(tytuly, {1, 2}));
-    Wiersze(opis, lista, [](const auto& r) {
+std::unique_ptr<TZrodloWierszy> Kategorie(const QString& tytul, const TTabela& tytuly, const L& lista) {
+    return Zrodlo(tytul, Tytuly(tytuly, {1, 2}), lista, [](const auto& r) {
         return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety())};
     });
 }
@@ -97,73 +133,73 @@ TTabele TabelaDanychZNazwy(const QString& nazwa) {
     return Pusta;
 }
 
-TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
-    TWidokTabeli opis;
-    opis.tytul = tytul;
+std::unique_ptr<TZrodloWierszy> ZrodloTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
     switch (tabela) {
         case Wydatki:
         case Przychody: {
             const bool wydatki = tabela == Wydatki;
             if (wydatki) k.PosortujWydatki();
             else k.PosortujPrzychody();
-            TOpisyId kategorie(k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
-            TOpisyId oszczednosci(k, Kategorie_Oszczednosci);
-            TOpisyId osoby(k, Osoby);
-            opis.wiersze.push_back(Tytuly(wydatki ? k.TabelaWydatki() : k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6}));
-            auto wiersz = [&](const auto& r, int idKategorii) {
+            // The descriptions by id live as long as the source.
+            auto kategorie = std::make_shared<TOpisyId>(k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
+            auto oszczednosci = std::make_shared<TOpisyId>(k, Kategorie_Oszczednosci);
+            auto osoby = std::make_shared<TOpisyId>(k, Osoby);
+            auto tytuly = Tytuly(wydatki ? k.TabelaWydatki() : k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6});
+            auto wiersz = [=](const auto& r, int idKategorii) {
                 return std::vector<TKomorkaEksportu>{
-                    Kwota(r.Ile()), TKomorkaEksportu::Tekst(kategorie.Opis(idKategorii)),
-                    TKomorkaEksportu::Tekst(oszczednosci.Opis(r.IdKategoriaOszczednosci())), Data(r.Data()),
-                    TKomorkaEksportu::Tekst(osoby.Opis(r.IdOsoba())), TKomorkaEksportu::Tekst(r.Komentarz())};
+                    Kwota(r.Ile()), TKomorkaEksportu::Tekst(kategorie->Opis(idKategorii)),
+                    TKomorkaEksportu::Tekst(oszczednosci->Opis(r.IdKategoriaOszczednosci())), Data(r.Data()),
+                    TKomorkaEksportu::Tekst(osoby->Opis(r.IdOsoba())), TKomorkaEksportu::Tekst(r.Komentarz())};
             };
-            if (wydatki) Wiersze(opis, k.Wydatki(), [&](const TWydatek& r) { return wiersz(r, r.IdKategoriaWydatki()); });
-            else Wiersze(opis, k.Przychody(), [&](const TPrzychod& r) { return wiersz(r, r.IdKategoriaPrzychody()); });
-            break;
+            if (wydatki)
+                return Zrodlo(tytul, std::move(tytuly), k.Wydatki(), [=](const TWydatek& r) { return wiersz(r, r.IdKategoriaWydatki()); });
+            return Zrodlo(tytul, std::move(tytuly), k.Przychody(), [=](const TPrzychod& r) { return wiersz(r, r.IdKategoriaPrzychody()); });
         }
         case Oszczednosci: {
             k.PosortujOszczednosci();
-            TOpisyId kategorie(k, Kategorie_Oszczednosci);
-            opis.wiersze.push_back(Tytuly(k.TabelaOszczednosci(), {1, 2, 3, 4}));
+            auto kategorie = std::make_shared<TOpisyId>(k, Kategorie_Oszczednosci);
+            auto tytuly = Tytuly(k.TabelaOszczednosci(), {1, 2, 3, 4});
             TKomorkaEksportu typ = TKomorkaEksportu::Tekst(TytulTypuOszczednosci());
             typ.pogrubiona = true;
-            opis.wiersze.back().push_back(typ);
+            tytuly.push_back(typ);
+            const TKolekcjeDanych* kolekcje = &k;
             // Without the kind a loan being repaid would come back as a card whose debt grows.
-            Wiersze(opis, k.Oszczednosci(), [&](const TOszczednosc& r) {
-                const QString typ = k.KategoriaOszczednosciMaCharakterDlugu(r.IdKategoriaOszczednosci())
+            return Zrodlo(tytul, std::move(tytuly), k.Oszczednosci(), [=](const TOszczednosc& r) {
+                const QString typ = kolekcje->KategoriaOszczednosciMaCharakterDlugu(r.IdKategoriaOszczednosci())
                                         ? EtykietaTypuOszczednosci(r.TypOszczednosci())
                                         : QString();
-                return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(kategorie.Opis(r.IdKategoriaOszczednosci())),
+                return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(kategorie->Opis(r.IdKategoriaOszczednosci())),
                                                      Kwota(r.Ile()), Data(r.Data()), TKomorkaEksportu::Tekst(r.Komentarz()),
                                                      TKomorkaEksportu::Tekst(typ)};
             });
-            break;
         }
         case Osoby:
             k.PosortujOsoby();
-            opis.wiersze.push_back(Tytuly(k.TabelaOsoby(), {1, 2, 3, 4, 5, 7}));
-            Wiersze(opis, k.Osoby(), [](const TOsoba& o) {
+            return Zrodlo(tytul, Tytuly(k.TabelaOsoby(), {1, 2, 3, 4, 5, 7}), k.Osoby(), [](const TOsoba& o) {
                 return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(o.Imie()), TKomorkaEksportu::Tekst(o.Nazwisko()),
                                                      TKomorkaEksportu::Tekst(o.Pseudonim()), TKomorkaEksportu::Tekst(o.Adres()),
                                                      TKomorkaEksportu::Tekst(o.Telefon()), Pole(!o.Usuniety())};
             });
-            break;
         case Kategorie_Wydatki:
             k.PosortujKategorieWydatkow();
-            Kategorie(opis, k.TabelaKategorieWydatki(), k.KategorieWydatki());
-            break;
+            return Kategorie(tytul, k.TabelaKategorieWydatki(), k.KategorieWydatki());
         case Kategorie_Przychody:
             k.PosortujKategoriePrzychodow();
-            Kategorie(opis, k.TabelaKategoriePrzychody(), k.KategoriePrzychody());
-            break;
+            return Kategorie(tytul, k.TabelaKategoriePrzychody(), k.KategoriePrzychody());
         case Kategorie_Oszczednosci:
             k.PosortujKategorieOszczednosci();
-            opis.wiersze.push_back(Tytuly(k.TabelaKategorieOszczednosci(), {1, 2, 3, 4}));
-            Wiersze(opis, k.KategorieOszczednosci(), [](const TKategoriaOszczednosci& r) {
-                return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety()),
-                                                     Pole(r.MoznaZaplacic()), Pole(r.CharakterDlugu())};
-            });
-            break;
+            return Zrodlo(tytul, Tytuly(k.TabelaKategorieOszczednosci(), {1, 2, 3, 4}), k.KategorieOszczednosci(),
+                          [](const TKategoriaOszczednosci& r) {
+                              return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety()),
+                                                                   Pole(r.MoznaZaplacic()), Pole(r.CharakterDlugu())};
+                          });
         default: break;
     }
-    return opis;
+    auto pusta = std::make_unique<TWidokTabeli>();
+    pusta->tytul = tytul;
+    return pusta;
+}
+
+TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
+    return Zbierz(*ZrodloTabeliDanych(k, tabela, tytul));
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class TKolekcjeDanych;
 
 // Wydatki, Przychody, Oszczednosci, Osoby, Kategorie_Wydatki, Kategorie_Przychody,
@@ -20,6 +22,10 @@ bool JestTabelaDanych(TTabele tabela);
 TTabele TabelaDanychZNazwy(const QString& nazwa);
 
 // The table's rows as the plain view lists them (sorted as the view sorts them); `tytul` heads it.
+// The source makes each row when a writer asks for it; it reads the collections, which must
+// outlive it unchanged.
+std::unique_ptr<TZrodloWierszy> ZrodloTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
+// The same rows gathered whole.
 TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
 
 // The texts of a check box cell as an export shows it.

@@ -39,6 +39,56 @@ std::vector<std::vector<bool>> TWidokTabeli::MapaPrzykrytych() const {
     return mapa;
 }
 
+TWidokTabeli Zbierz(const TZrodloWierszy& z) {
+    TWidokTabeli t;
+    t.tytul = z.tytul;
+    t.wierszyNaglowka = z.wierszyNaglowka;
+    t.scalenia = z.scalenia;
+    const int n = z.IleWierszy();
+    t.wiersze.reserve(std::size_t(std::max(n, 0)));
+    for (int r = 0; r < n; ++r) t.wiersze.push_back(z.Wiersz(r));
+    return t;
+}
+
+TMapaScalen::TMapaScalen(const TZrodloWierszy& z) : fKolumn(z.IleKolumn()) {
+    const int wierszy = z.IleWierszy();
+    for (const TScalenieKomorek& s : z.scalenia) {
+        if (s.wiersz < 0 || s.wiersz >= wierszy || s.kolumna < 0 || s.kolumna >= fKolumn) continue;
+        TScalenieKomorek p = s;
+        p.wierszy = std::max(1, std::min(s.wierszy, wierszy - s.wiersz));
+        p.kolumn = std::max(1, std::min(s.kolumn, fKolumn - s.kolumna));
+        if (fPoczatki.count({p.wiersz, p.kolumna})) continue;
+        const int i = int(fZakresy.size());
+        fZakresy.push_back(p);
+        fPoczatki[{p.wiersz, p.kolumna}] = i;
+        for (int r = p.wiersz; r < p.wiersz + p.wierszy; ++r) fWiersze[r].push_back(i);
+    }
+}
+
+const TScalenieKomorek* TMapaScalen::Poczatek(int wiersz, int kolumna) const {
+    if (fPoczatki.empty()) return nullptr;
+    auto it = fPoczatki.find({wiersz, kolumna});
+    return it == fPoczatki.end() ? nullptr : &fZakresy[std::size_t(it->second)];
+}
+
+const TScalenieKomorek* TMapaScalen::Zakres(int wiersz, int kolumna) const {
+    if (fWiersze.empty()) return nullptr;
+    auto it = fWiersze.find(wiersz);
+    if (it == fWiersze.end()) return nullptr;
+    for (int i : it->second) {
+        const TScalenieKomorek& s = fZakresy[std::size_t(i)];
+        if (kolumna >= s.kolumna && kolumna < s.kolumna + s.kolumn) return &s;
+    }
+    return nullptr;
+}
+
+bool TMapaScalen::Przykryta(int wiersz, int kolumna) const {
+    const TScalenieKomorek* s = Zakres(wiersz, kolumna);
+    return s && (s->wiersz != wiersz || s->kolumna != kolumna);
+}
+
+bool TMapaScalen::WWierszu(int wiersz) const { return !fWiersze.empty() && fWiersze.count(wiersz); }
+
 // ---- the grid's mark-up ---------------------------------------------------------------------------
 
 namespace {

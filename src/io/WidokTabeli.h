@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 class TKolekcjeDanych;
@@ -52,21 +54,63 @@ struct TScalenieKomorek {
     int kolumn = 1;
 };
 
-struct TWidokTabeli {
+// A displayed table handed to the writers a row at a time: each writer asks for the rows in
+// order (once to measure, once to write), so a table of a million rows is never held whole, by
+// the source or by the writer.  The row a source hands out stays valid until the next call.
+class TZrodloWierszy {
+public:
+    virtual ~TZrodloWierszy() = default;
+
     // The heading above the table and the sheet's name (the table's caption).
     QString tytul;
     // How many of the first rows are column titles (repeated on every printed page).
     int wierszyNaglowka = 1;
-    // Rows as shown, top to bottom; rows may be shorter than the widest one.
-    std::vector<std::vector<TKomorkaEksportu>> wiersze;
     std::vector<TScalenieKomorek> scalenia;
 
-    int IleKolumn() const;
+    virtual int IleWierszy() const = 0;
+    virtual int IleKolumn() const = 0;
+    // The cells of a row as shown; a row may be shorter than IleKolumn().
+    virtual const std::vector<TKomorkaEksportu>& Wiersz(int wiersz) const = 0;
+};
+
+// The merged ranges of a source looked up by cell: the writers ask per cell, and most tables
+// have none.
+class TMapaScalen {
+public:
+    explicit TMapaScalen(const TZrodloWierszy& zrodlo);
+    bool Pusta() const { return fPoczatki.empty(); }
+    // True when the cell lies inside a merged range but is not its top left cell.
+    bool Przykryta(int wiersz, int kolumna) const;
+    // The range starting at the cell, or null.
+    const TScalenieKomorek* Poczatek(int wiersz, int kolumna) const;
+    // The range the cell lies in (covered or the start), or null.
+    const TScalenieKomorek* Zakres(int wiersz, int kolumna) const;
+    // Whether some range starts in or covers the row.
+    bool WWierszu(int wiersz) const;
+
+private:
+    int fKolumn = 0;
+    std::vector<TScalenieKomorek> fZakresy;  // clipped to the table
+    std::map<std::pair<int, int>, int> fPoczatki;
+    std::map<int, std::vector<int>> fWiersze;  // row -> ranges that touch it
+};
+
+// A table held whole: the analysis tables and the tests describe themselves this way.
+struct TWidokTabeli : TZrodloWierszy {
+    // Rows as shown, top to bottom; rows may be shorter than the widest one.
+    std::vector<std::vector<TKomorkaEksportu>> wiersze;
+
+    int IleWierszy() const override { return int(wiersze.size()); }
+    int IleKolumn() const override;
+    const std::vector<TKomorkaEksportu>& Wiersz(int wiersz) const override { return wiersze[std::size_t(wiersz)]; }
     // The cell or an empty text cell when the row is shorter.
     const TKomorkaEksportu& Komorka(int wiersz, int kolumna) const;
     // True when the cell lies inside a merged range but is not its top left cell.
     std::vector<std::vector<bool>> MapaPrzykrytych() const;
 };
+
+// The rows of a source gathered into a table held whole.
+TWidokTabeli Zbierz(const TZrodloWierszy& zrodlo);
 
 // A grid text read as the grid reads it: recognised tags (<b>, <i>, <u>, <br>, <p align>,
 // <font>, <a>) give bold and alignment or are dropped, <br> becomes a line break, and entities

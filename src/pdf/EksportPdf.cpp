@@ -1,357 +1,315 @@
-// The pdf writer: Qt's pdf engine painted page by page.  A painter rather than a text document:
-// a hundred thousand rows are laid out in one pass, widths come from per-character advances, and
-// plain rows are drawn a column block at a time.
+// The pdf writer: the table laid out on A4 pages and written through TPlikPdf, a page at a time.
+// Texts are placed with the font's own advances, so a column's width, a right-aligned amount and
+// a wrapped comment are all computed from the same sums, and nothing is shaped (a hundred thousand
+// rows take a fraction of a second).
 
 #include "pdf/EksportPdf.h"
 
+#include "pdf/PlikPdf.h"
+
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QStringView>
-#include <QTextLayout>
-#include <QVector>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
-#include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kRozdzielczosc = 300;        // dots per inch of the painter's coordinates
+constexpr double kMm = 72.0 / 25.4;
 constexpr double kMarginesMm = 10.0;
-constexpr double kOdstepKomorki = 0.06;    // inner cell margin, in line heights
-const QColor kLinie(0xA0, 0xA0, 0xA0);
-const QColor kTloTytulow(0xEE, 0xEE, 0xEE);
+constexpr double kA4Krotszy = 210.0 * kMm;
+constexpr double kA4Dluzszy = 297.0 * kMm;
+constexpr double kRozmiar = 8.0;          // points of the table's text
+constexpr double kRozmiarTytulu = 11.0;   // points of the heading
+constexpr double kOdstepKomorki = 0.24;   // inner cell margin, in line heights
+constexpr double kSzaroscLinii = 0xA0 / 255.0;
+constexpr double kSzaroscTytulow = 0xEE / 255.0;
 
-// The width of a text as the sum of its characters' advances, each measured once: an upper
-// bound of the laid-out width (kerning only narrows), got without shaping the text, so a hundred
-// thousand rows are measured in a few milliseconds.
-class TSzerokosciZnakow {
-public:
-    explicit TSzerokosciZnakow(const QFontMetricsF& fm) : fFm(fm) { fLacinskie.fill(-1.0); }
-    double Tekst(QStringView t) {
-        double suma = 0;
-        for (QChar c : t) suma += Znak(c);
-        return suma;
-    }
+// The line ends a cell may hold besides "\n" (a carriage return, the Unicode line and paragraph
+// separators, vertical tab, form feed, next line) and tabs: each would break or shift a line
+// where the measuring did not expect it.
+bool ZnakDoZamiany(char16_t u) {
+    return u == u'\r' || u == u'\t' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028 || u == 0x2029;
+}
 
-private:
-    double Znak(QChar c) {
-        const char16_t u = c.unicode();
-        if (u < fLacinskie.size()) {
-            double& w = fLacinskie[u];
-            if (w < 0) w = fFm.horizontalAdvance(c);
-            return w;
+// The text as drawn: every line end a "\n", a tab a space; the text itself when it needs nothing.
+const QString& TekstDoRysowania(const QString& t, QString& bufor) {
+    bool zmiana = false;
+    for (QChar c : t)
+        if (ZnakDoZamiany(c.unicode())) {
+            zmiana = true;
+            break;
         }
-        auto it = fInne.constFind(u);
-        if (it != fInne.constEnd()) return *it;
-        const double w = fFm.horizontalAdvance(c);
-        fInne.insert(u, w);
-        return w;
+    if (!zmiana) return t;
+    bufor.clear();
+    bufor.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        if (u == u'\r' && i + 1 < t.size() && t[i + 1] == u'\n') continue;
+        if (u == u'\t') bufor += QLatin1Char(' ');
+        else if (ZnakDoZamiany(u)) bufor += QLatin1Char('\n');
+        else bufor += t[i];
     }
+    return bufor;
+}
 
-    QFontMetricsF fFm;
-    std::array<double, 0x250> fLacinskie;   // Latin letters, Polish ones included
-    QHash<char16_t, double> fInne;
-};
-
-// Natural column widths: the widest text of each column (texts spanning columns aside).
-std::vector<double> NaturalneSzerokosci(const TWidokTabeli& t, TSzerokosciZnakow& zwykla, TSzerokosciZnakow& gruba,
-                                        double minimum, const std::vector<std::vector<bool>>& przykryte,
-                                        const std::map<std::pair<int, int>, int>& rozpietosci) {
-    const int kolumn = t.IleKolumn();
-    std::vector<double> wynik(std::size_t(kolumn), minimum);
-    for (int r = 0; r < int(t.wiersze.size()); ++r)
-        for (int k = 0; k < int(t.wiersze[std::size_t(r)].size()); ++k) {
-            if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) continue;
-            if (!rozpietosci.empty()) {
-                auto it = rozpietosci.find({r, k});
-                if (it != rozpietosci.end() && it->second > 1) continue;
+// The lines of a text in a width: its own lines, each broken at spaces and, when a word alone is
+// too wide, inside the word.
+void Zawin(QStringView tekst, double szerokosc, TCzcionkaPdf& czcionka, std::vector<QStringView>& linie) {
+    linie.clear();
+    qsizetype poczatek = 0;
+    for (;;) {
+        qsizetype koniec = tekst.indexOf(u'\n', poczatek);
+        if (koniec < 0) koniec = tekst.size();
+        QStringView akapit = tekst.mid(poczatek, koniec - poczatek);
+        if (czcionka.Szerokosc(akapit, kRozmiar) <= szerokosc) {
+            linie.push_back(akapit);
+        } else {
+            while (!akapit.isEmpty()) {
+                // The longest beginning that fits, ended at a space when there is one.
+                double w = 0;
+                qsizetype i = 0, ostatniaSpacja = -1;
+                for (; i < akapit.size(); ++i) {
+                    const double z = czcionka.Szerokosc(akapit.mid(i, 1), kRozmiar);
+                    if (w + z > szerokosc && i > 0) break;
+                    if (akapit[i] == u' ') ostatniaSpacja = i;
+                    w += z;
+                }
+                if (i >= akapit.size()) {
+                    linie.push_back(akapit);
+                    break;
+                }
+                qsizetype ciecie = ostatniaSpacja > 0 ? ostatniaSpacja : i;
+                linie.push_back(akapit.left(ciecie));
+                akapit = akapit.mid(ciecie);
+                while (!akapit.isEmpty() && akapit.front() == u' ') akapit = akapit.mid(1);
             }
-            const TKomorkaEksportu& c = t.wiersze[std::size_t(r)][std::size_t(k)];
-            TSzerokosciZnakow& sz = (c.pogrubiona || r < t.wierszyNaglowka) ? gruba : zwykla;
-            for (QStringView linia : QStringView(c.tekst).split(u'\n'))
-                wynik[std::size_t(k)] = std::max(wynik[std::size_t(k)], sz.Tekst(linia));
         }
-    return wynik;
+        if (koniec >= tekst.size()) break;
+        poczatek = koniec + 1;
+    }
+    if (linie.empty()) linie.push_back(QStringView());
 }
 
 class TRysowanie {
 public:
-    TRysowanie(const TWidokTabeli& t, QPdfWriter& pisarz) : fT(t), fPisarz(pisarz) {}
+    TRysowanie(const TZrodloWierszy& t, TCzcionkaPdf& zwykla, TCzcionkaPdf& gruba)
+        : fT(t), fScalenia(t), fZwykla(zwykla), fGruba(gruba) {}
 
-    void Rysuj() {
-        fPrzykryte = fT.MapaPrzykrytych();
-        for (const TScalenieKomorek& s : fT.scalenia) fRozpietosci[{s.wiersz, s.kolumna}] = s.kolumn;
+    void Rysuj(TPlikPdf& pdf) {
+        // A table without columns (an analysis of an empty file) is drawn as one empty column
+        // under its heading.
         fKolumn = std::max(1, fT.IleKolumn());
-        fNaglowek = std::min<int>(fT.wierszyNaglowka, int(fT.wiersze.size()));
+        fNaglowek = std::min(fT.wierszyNaglowka, fT.IleWierszy());
+        fLinia = fZwykla.Linia(kRozmiar);
+        fOdstep = fLinia * kOdstepKomorki;
+        fWysokoscTytulu = fGruba.Linia(kRozmiarTytulu) * 1.4;
 
-        QFont zwykla(QStringLiteral("DejaVu Sans"));
-        zwykla.setPointSizeF(8);
-        QFont gruba = zwykla;
-        gruba.setBold(true);
-        QFont tytulowa = zwykla;
-        tytulowa.setPointSizeF(11);
-        tytulowa.setBold(true);
-
-        // Widths are measured at the painter's resolution before the page is chosen.
-        fPisarz.setResolution(kRozdzielczosc);
-        const QFontMetricsF fmZ(zwykla, &fPisarz), fmG(gruba, &fPisarz);
-        fOdstep = fmZ.height() * kOdstepKomorki * 4;
-        fZnakiZwykle = std::make_unique<TSzerokosciZnakow>(fmZ);
-        fZnakiGrube = std::make_unique<TSzerokosciZnakow>(fmG);
-        std::vector<double> szer = NaturalneSzerokosci(fT, *fZnakiZwykle, *fZnakiGrube, fmZ.height(), fPrzykryte, fRozpietosci);
+        std::vector<double> szer = NaturalneSzerokosci();
+        // A line may take a little more than the measured advance in a reader's rounding: half a
+        // character more keeps short texts on one line.
+        const double znak = fZwykla.Szerokosc(u"x", kRozmiar);
         double suma = 0;
-        // The layout of a line may take a little more than the measured advance (rounding of
-        // glyph positions): half a character more keeps short texts on one line.
-        const double zapas = fmZ.averageCharWidth() / 2;
         for (double& s : szer) {
-            s += 2 * fOdstep + zapas;
+            s += 2 * fOdstep + znak / 2;
             suma += s;
         }
-        const double mm = kRozdzielczosc / 25.4;
-        const double pionowaSzer = (210.0 - 2 * kMarginesMm) * mm;
-        const bool pozioma = suma > pionowaSzer;
-        fPisarz.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), pozioma ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                          QMarginsF(kMarginesMm, kMarginesMm, kMarginesMm, kMarginesMm), QPageLayout::Millimeter));
-        fPisarz.setResolution(kRozdzielczosc);
-        const double dostepne = ((pozioma ? 297.0 : 210.0) - 2 * kMarginesMm) * mm;
-        fWysokoscStrony = ((pozioma ? 210.0 : 297.0) - 2 * kMarginesMm) * mm;
+        const bool pozioma = suma > kA4Krotszy - 2 * kMarginesMm * kMm;
+        fSzerokoscStrony = pozioma ? kA4Dluzszy : kA4Krotszy;
+        fWysokoscStrony = pozioma ? kA4Krotszy : kA4Dluzszy;
+        const double dostepne = fSzerokoscStrony - 2 * kMarginesMm * kMm;
         // Too wide even across: every column gives up width in proportion, but none becomes
         // narrower than a few characters (long texts wrap instead).
         if (suma > dostepne) {
-            const double minimum = fmZ.averageCharWidth() * 6 + 2 * fOdstep;
-            double nadmiar = suma - dostepne;
+            const double minimum = znak * 6 + 2 * fOdstep;
+            const double nadmiar = suma - dostepne;
             double ugiete = 0;
             for (double s : szer) ugiete += std::max(0.0, s - minimum);
             for (double& s : szer)
                 if (ugiete > 0) s -= std::max(0.0, s - minimum) * std::min(1.0, nadmiar / ugiete);
         }
-        fSzerokosci = szer;
-        fX.assign(std::size_t(fKolumn) + 1, 0.0);
-        for (int k = 0; k < fKolumn; ++k) fX[std::size_t(k) + 1] = fX[std::size_t(k)] + fSzerokosci[std::size_t(k)];
+        fX.assign(std::size_t(fKolumn) + 1, kMarginesMm * kMm);
+        for (int k = 0; k < fKolumn; ++k) fX[std::size_t(k) + 1] = fX[std::size_t(k)] + szer[std::size_t(k)];
+        fDol = fWysokoscStrony - kMarginesMm * kMm;
 
-        if (!fMalarz.begin(&fPisarz)) throw EBladEksportu(QStringLiteral("Nie można utworzyć dokumentu PDF."));
-        fZwykla = zwykla;
-        fGruba = gruba;
-        fTytulowa = tytulowa;
-        fWysokoscLinii = fmZ.lineSpacing();
-        fWysokoscTytulu = QFontMetricsF(tytulowa, &fPisarz).lineSpacing() * 1.4;
-        fMalarz.setFont(fZwykla);
-
-        fFmZwykla = std::make_unique<QFontMetricsF>(zwykla, &fPisarz);
-        fFmGruba = std::make_unique<QFontMetricsF>(gruba, &fPisarz);
-        fRowneWiersze = std::vector<bool>(fT.wiersze.size(), true);
-        for (const TScalenieKomorek& s : fT.scalenia)
-            for (int r = s.wiersz; r < s.wiersz + s.wierszy && r < int(fT.wiersze.size()); ++r)
-                if (r >= 0) fRowneWiersze[std::size_t(r)] = false;
-        NowaStrona(true);
-        for (int r = fNaglowek; r < int(fT.wiersze.size()); ++r) {
+        TStronaPdf strona(fSzerokoscStrony, fWysokoscStrony);
+        fStrona = &strona;
+        NowaStrona();
+        for (int r = fNaglowek; r < fT.IleWierszy(); ++r) {
             const double h = WysokoscWiersza(r);
-            if (fY + h > fWysokoscStrony - fWysokoscLinii && fY > fPoczatekDanych) {
-                RysujBlok();
+            if (fY + h > fDol - fLinia && fY > fPoczatekDanych) {
                 ZamknijStrone();
-                if (!fPisarz.newPage()) throw EBladEksportu(QStringLiteral("Nie można dodać strony dokumentu PDF."));
-                NowaStrona(false);
+                pdf.DodajStrone(strona);
+                NowaStrona();
             }
-            if (h <= fWysokoscLinii + 2 * fOdstep && ZwyklyWiersz(r)) {
-                // Plain one-line rows are drawn a block at a time (RysujBlok).
-                if (fBlok.empty()) fGoraBloku = fY;
-                fBlok.push_back(r);
-                fY += h;
-            } else {
-                RysujBlok();
-                RysujWiersz(r, h, false);
-            }
+            RysujWiersz(r, h, false);
         }
-        RysujBlok();
         ZamknijStrone();
-        if (!fMalarz.end()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu PDF."));
+        pdf.DodajStrone(strona);
     }
 
 private:
-    bool Przykryta(int r, int k) const { return !fPrzykryte.empty() && fPrzykryte[std::size_t(r)][std::size_t(k)]; }
+    bool Przykryta(int r, int k) const { return fScalenia.Przykryta(r, k); }
     int Rozpietosc(int r, int k) const {
-        auto it = fRozpietosci.find({r, k});
-        return it == fRozpietosci.end() ? 1 : std::max(1, std::min(it->second, fKolumn - k));
+        const TScalenieKomorek* s = fScalenia.Poczatek(r, k);
+        return s ? std::max(1, std::min(s->kolumn, fKolumn - k)) : 1;
     }
-    double SzerokoscKomorki(int r, int k) const { return fX[std::size_t(k + Rozpietosc(r, k))] - fX[std::size_t(k)]; }
+    bool Scalona(int r) const { return fScalenia.WWierszu(r); }
+    TCzcionkaPdf& Czcionka(int r, const TKomorkaEksportu& c) const { return (r < fNaglowek || c.pogrubiona) ? fGruba : fZwykla; }
 
-    const QFont& Czcionka(int r, const TKomorkaEksportu& c) const { return (r < fNaglowek || c.pogrubiona) ? fGruba : fZwykla; }
-
-    // A row without bold cells and merges: it can be drawn with its neighbours in one go.
-    bool ZwyklyWiersz(int r) const {
-        if (!fRowneWiersze[std::size_t(r)]) return false;
-        for (const auto& c : fT.wiersze[std::size_t(r)])
-            if (c.pogrubiona) return false;
-        return true;
-    }
-
-    // The plain rows gathered since the last drawing: per column one text layout with a line per
-    // row at the rows' pitch (one for the texts to the left, one for those to the right), so the
-    // engine shapes and writes a column of a page at once instead of cell by cell.
-    void RysujBlok() {
-        if (fBlok.empty()) return;
-        const double skok = fWysokoscLinii + 2 * fOdstep;
-        const int n = int(fBlok.size());
-        fMalarz.setPen(Qt::black);
-        for (int k = 0; k < fKolumn; ++k) {
-            const double szer = fX[std::size_t(k) + 1] - fX[std::size_t(k)] - 2 * fOdstep;
-            for (TWyrownanieKomorki wyr : {TWyrownanieKomorki::DoLewej, TWyrownanieKomorki::DoPrawej, TWyrownanieKomorki::DoSrodka}) {
-                QString tekst;
-                bool cos = false;
-                for (int i = 0; i < n; ++i) {
-                    if (i > 0) tekst += QChar::LineSeparator;
-                    const TKomorkaEksportu& c = fT.Komorka(fBlok[std::size_t(i)], k);
-                    if (c.tekst.isEmpty() || c.WyrownanieEfektywne() != wyr) continue;
-                    tekst += c.tekst;
-                    cos = true;
-                }
-                if (!cos) continue;
-                QTextLayout uklad(tekst, fZwykla, &fPisarz);
-                QTextOption opcje(wyr == TWyrownanieKomorki::DoPrawej ? Qt::AlignRight
-                                  : wyr == TWyrownanieKomorki::DoSrodka ? Qt::AlignHCenter : Qt::AlignLeft);
-                opcje.setWrapMode(QTextOption::NoWrap);
-                uklad.setTextOption(opcje);
-                uklad.beginLayout();
-                for (int i = 0; i < n; ++i) {
-                    QTextLine linia = uklad.createLine();
-                    if (!linia.isValid()) break;
-                    linia.setLineWidth(szer);
-                    linia.setPosition(QPointF(0, i * skok));
-                }
-                uklad.endLayout();
-                uklad.draw(&fMalarz, QPointF(fX[std::size_t(k)] + fOdstep, fGoraBloku + fOdstep));
+    // The widest line of each column (texts spanning columns aside).
+    std::vector<double> NaturalneSzerokosci() {
+        std::vector<double> wynik(std::size_t(fKolumn), fLinia);
+        QString bufor;
+        for (int r = 0; r < fT.IleWierszy(); ++r) {
+            const auto& w = fT.Wiersz(r);
+            for (int k = 0; k < int(w.size()) && k < fKolumn; ++k) {
+                if (Przykryta(r, k) || Rozpietosc(r, k) > 1) continue;
+                const TKomorkaEksportu& c = w[std::size_t(k)];
+                if (c.tekst.isEmpty()) continue;
+                TCzcionkaPdf& cz = Czcionka(r, c);
+                const QString& t = TekstDoRysowania(c.tekst, bufor);
+                double& s = wynik[std::size_t(k)];
+                for (QStringView linia : QStringView(t).split(u'\n')) s = std::max(s, cz.Szerokosc(linia, kRozmiar));
             }
         }
-        QVector<QLineF> linie;
-        linie.reserve(n + fKolumn);
-        for (int i = 1; i <= n; ++i) linie << QLineF(0, fGoraBloku + i * skok, fX.back(), fGoraBloku + i * skok);
-        for (int k = 1; k < fKolumn; ++k) linie << QLineF(fX[std::size_t(k)], fGoraBloku, fX[std::size_t(k)], fGoraBloku + n * skok);
-        fMalarz.setPen(QPen(kLinie, 0));
-        fMalarz.drawLines(linie);
-        fBlok.clear();
+        return wynik;
     }
+
+    double SzerokoscKomorki(int r, int k) const { return fX[std::size_t(k + Rozpietosc(r, k))] - fX[std::size_t(k)] - 2 * fOdstep; }
 
     double WysokoscWiersza(int r) {
-        int linii = 1;
-        const auto& w = fT.wiersze[std::size_t(r)];
+        std::size_t linii = 1;
+        const auto& w = fT.Wiersz(r);
         for (int k = 0; k < int(w.size()) && k < fKolumn; ++k) {
             if (Przykryta(r, k)) continue;
-            const QString& tekst = w[std::size_t(k)].tekst;
-            if (tekst.isEmpty()) continue;
-            const double szer = SzerokoscKomorki(r, k) - 2 * fOdstep;
-            // Few texts need laying out: most fit by the sum of their characters' advances.
-            if (!tekst.contains(QLatin1Char('\n'))) {
-                const bool gruba = r < fNaglowek || w[std::size_t(k)].pogrubiona;
-                if ((gruba ? *fZnakiGrube : *fZnakiZwykle).Tekst(tekst) <= szer) continue;
-            }
-            fMalarz.setFont(Czcionka(r, w[std::size_t(k)]));
-            const QRectF r2 = fMalarz.boundingRect(QRectF(0, 0, szer, 1e9), Qt::TextWordWrap | Qt::AlignLeft, tekst);
-            linii = std::max(linii, int(std::ceil(r2.height() / fWysokoscLinii - 0.01)));
+            const TKomorkaEksportu& c = w[std::size_t(k)];
+            if (c.tekst.isEmpty()) continue;
+            const QString& t = TekstDoRysowania(c.tekst, fBufor);
+            TCzcionkaPdf& cz = Czcionka(r, c);
+            // Most texts are one line that fits: no breaking needed.
+            if (!t.contains(u'\n') && cz.Szerokosc(t, kRozmiar) <= SzerokoscKomorki(r, k)) continue;
+            Zawin(t, SzerokoscKomorki(r, k), cz, fLinie);
+            linii = std::max(linii, fLinie.size());
         }
-        return linii * fWysokoscLinii + 2 * fOdstep;
+        return double(linii) * fLinia + 2 * fOdstep;
     }
 
-    void NowaStrona(bool pierwsza) {
-        ++fStrona;
-        fY = 0;
-        fMalarz.setFont(fTytulowa);
-        fMalarz.setPen(Qt::black);
-        fMalarz.drawText(QRectF(0, 0, fX.back(), fWysokoscTytulu), Qt::AlignLeft | Qt::AlignVCenter, fT.tytul);
-        fMalarz.setFont(fZwykla);
-        fMalarz.drawText(QRectF(0, 0, std::max(fX.back(), 1.0), fWysokoscTytulu), Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Strona ") + QString::number(fStrona));
-        fY = fWysokoscTytulu;
+    void NowaStrona() {
+        ++fNumerStrony;
+        const double gora = kMarginesMm * kMm;
+        const double lewa = fX.front();
+        // The heading: the title to the left, the page number to the right of the table.
+        QString tytul = fT.tytul;
+        for (QChar& c : tytul)
+            if (c == u'\n' || ZnakDoZamiany(c.unicode())) c = u' ';
+        const QString numer = QStringLiteral("Strona ") + QString::number(fNumerStrony);
+        const double szerTytulu = fGruba.Szerokosc(tytul, kRozmiarTytulu);
+        const double szerNumeru = fZwykla.Szerokosc(numer, kRozmiar);
+        const double prawa = std::max(fX.back(), lewa + szerTytulu + 2 * fLinia + szerNumeru);
+        const double wTytulu = fGruba.Wznios(kRozmiarTytulu) + fGruba.Zejscie(kRozmiarTytulu);
+        fStrona->Tekst(fGruba, kRozmiarTytulu, lewa, gora + (fWysokoscTytulu - wTytulu) / 2 + fGruba.Wznios(kRozmiarTytulu), tytul);
+        const double wNumeru = fZwykla.Wznios(kRozmiar) + fZwykla.Zejscie(kRozmiar);
+        fStrona->Tekst(fZwykla, kRozmiar, prawa - szerNumeru, gora + (fWysokoscTytulu - wNumeru) / 2 + fZwykla.Wznios(kRozmiar), numer);
+        fY = gora + fWysokoscTytulu;
         fGoraTabeli = fY;
-        (void)pierwsza;
         for (int r = 0; r < fNaglowek; ++r) RysujWiersz(r, WysokoscWiersza(r), true);
         fPoczatekDanych = fY;
     }
 
     void RysujWiersz(int r, double h, bool tytuly) {
-        const auto& w = fT.wiersze[std::size_t(r)];
-        if (tytuly) fMalarz.fillRect(QRectF(0, fY, fX.back(), h), kTloTytulow);
+        const auto& w = fT.Wiersz(r);
+        if (tytuly) fStrona->Prostokat(fX.front(), fY, fX.back() - fX.front(), h, kSzaroscTytulow);
         for (int k = 0; k < int(w.size()) && k < fKolumn; ++k) {
             if (Przykryta(r, k)) continue;
             const TKomorkaEksportu& c = w[std::size_t(k)];
             if (c.tekst.isEmpty()) continue;
-            Qt::Alignment wyr = Qt::AlignLeft;
-            if (!tytuly) {
-                switch (c.WyrownanieEfektywne()) {
-                    case TWyrownanieKomorki::DoPrawej: wyr = Qt::AlignRight; break;
-                    case TWyrownanieKomorki::DoSrodka: wyr = Qt::AlignHCenter; break;
-                    default: break;
-                }
+            TWyrownanieKomorki wyr = tytuly ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne();
+            TCzcionkaPdf& cz = Czcionka(r, c);
+            const QString& t = TekstDoRysowania(c.tekst, fBufor);
+            const double szer = SzerokoscKomorki(r, k);
+            const double lewa = fX[std::size_t(k)] + fOdstep;
+            double y = fY + fOdstep + cz.Wznios(kRozmiar);
+            const double wTekstu = t.contains(u'\n') ? -1 : cz.Szerokosc(t, kRozmiar);
+            if (wTekstu >= 0 && wTekstu <= szer) {
+                Napis(cz, lewa, szer, y, wyr, t, wTekstu);
+                continue;
             }
-            fMalarz.setFont(Czcionka(r, c));
-            fMalarz.setPen(Qt::black);
-            const QRectF pole(fX[std::size_t(k)] + fOdstep, fY + fOdstep, SzerokoscKomorki(r, k) - 2 * fOdstep, h - 2 * fOdstep);
-            fMalarz.drawText(pole, int(wyr | Qt::AlignTop | Qt::TextWordWrap), c.tekst);
+            Zawin(t, szer, cz, fLinie);
+            for (QStringView linia : fLinie) {
+                Napis(cz, lewa, szer, y, wyr, linia, cz.Szerokosc(linia, kRozmiar));
+                y += fLinia;
+            }
         }
-        fMalarz.setPen(QPen(kLinie, 0));
-        fMalarz.drawLine(QPointF(0, fY + h), QPointF(fX.back(), fY + h));
-        // Vertical lines between cells, except inside a merged range.
-        for (int k = 1; k < fKolumn; ++k) {
-            bool wewnatrz = false;
-            for (int p = 0; p < k && !wewnatrz; ++p) wewnatrz = !Przykryta(r, p) && p + Rozpietosc(r, p) > k;
-            if (!wewnatrz && Przykryta(r, k)) wewnatrz = true;
-            if (!wewnatrz) fMalarz.drawLine(QPointF(fX[std::size_t(k)], fY), QPointF(fX[std::size_t(k)], fY + h));
+        fStrona->Linia(fX.front(), fY + h, fX.back(), fY + h);
+        // Between the cells: a run of rows without merges gets one line per column (drawn when
+        // the run ends); a row with merges its own, except inside a merged range.
+        if (!Scalona(r)) {
+            if (fPoczatekPasma < 0) fPoczatekPasma = fY;
+        } else {
+            ZamknijPasmo();
+            for (int k = 1; k < fKolumn; ++k) {
+                bool wewnatrz = Przykryta(r, k);
+                for (int p = 0; p < k && !wewnatrz; ++p) wewnatrz = !Przykryta(r, p) && p + Rozpietosc(r, p) > k;
+                if (!wewnatrz) fStrona->Linia(fX[std::size_t(k)], fY, fX[std::size_t(k)], fY + h);
+            }
         }
         fY += h;
     }
 
-    void ZamknijStrone() {
-        fMalarz.setPen(QPen(kLinie, 0));
-        fMalarz.drawLine(QPointF(0, fGoraTabeli), QPointF(fX.back(), fGoraTabeli));
-        fMalarz.drawLine(QPointF(0, fGoraTabeli), QPointF(0, fY));
-        fMalarz.drawLine(QPointF(fX.back(), fGoraTabeli), QPointF(fX.back(), fY));
+    void Napis(TCzcionkaPdf& cz, double lewa, double szer, double y, TWyrownanieKomorki wyr, QStringView t, double wTekstu) {
+        double x = lewa;
+        if (wyr == TWyrownanieKomorki::DoPrawej) x = lewa + szer - wTekstu;
+        else if (wyr == TWyrownanieKomorki::DoSrodka) x = lewa + (szer - wTekstu) / 2;
+        fStrona->Tekst(cz, kRozmiar, x, y, t);
     }
 
-    const TWidokTabeli& fT;
-    QPdfWriter& fPisarz;
-    QPainter fMalarz;
-    QFont fZwykla, fGruba, fTytulowa;
-    std::vector<std::vector<bool>> fPrzykryte;
-    std::map<std::pair<int, int>, int> fRozpietosci;
-    std::vector<double> fSzerokosci, fX;
+    void ZamknijPasmo() {
+        if (fPoczatekPasma < 0) return;
+        for (int k = 1; k < fKolumn; ++k) fStrona->Linia(fX[std::size_t(k)], fPoczatekPasma, fX[std::size_t(k)], fY);
+        fPoczatekPasma = -1;
+    }
+
+    void ZamknijStrone() {
+        ZamknijPasmo();
+        fStrona->Linia(fX.front(), fGoraTabeli, fX.back(), fGoraTabeli);
+        fStrona->Linia(fX.front(), fGoraTabeli, fX.front(), fY);
+        fStrona->Linia(fX.back(), fGoraTabeli, fX.back(), fY);
+    }
+
+    const TZrodloWierszy& fT;
+    const TMapaScalen fScalenia;
+    TCzcionkaPdf& fZwykla;
+    TCzcionkaPdf& fGruba;
+    TStronaPdf* fStrona = nullptr;
+    std::vector<double> fX;
+    std::vector<QStringView> fLinie;
+    QString fBufor;
     int fKolumn = 1;
     int fNaglowek = 0;
-    int fStrona = 0;
-    double fOdstep = 0, fWysokoscLinii = 0, fWysokoscTytulu = 0, fWysokoscStrony = 0;
-    double fY = 0, fGoraTabeli = 0, fPoczatekDanych = 0;
-    std::unique_ptr<QFontMetricsF> fFmZwykla, fFmGruba;
-    std::unique_ptr<TSzerokosciZnakow> fZnakiZwykle, fZnakiGrube;
-    std::vector<bool> fRowneWiersze;
-    std::vector<int> fBlok;
-    double fGoraBloku = 0;
+    int fNumerStrony = 0;
+    double fLinia = 0, fOdstep = 0, fWysokoscTytulu = 0;
+    double fSzerokoscStrony = 0, fWysokoscStrony = 0, fDol = 0;
+    double fY = 0, fGoraTabeli = 0, fPoczatekDanych = 0, fPoczatekPasma = -1;
 };
 
 }  // namespace
 
-void ZapiszPdf(const TWidokTabeli& tabela, const QString& plik) {
-    ZapiszPrzezPlikTymczasowy(plik, [&tabela](const QString& tymczasowy) {
-        {
-            QPdfWriter pisarz(tymczasowy);
-            pisarz.setTitle(tabela.tytul);
-            pisarz.setCreator(QStringLiteral("Kasomir"));
-            TRysowanie(tabela, pisarz).Rysuj();
-        }
-        // The engine reports no write errors of its own: an empty file is one.
-        if (QFile(tymczasowy).size() == 0) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu PDF."));
+void ZapiszPdf(const TZrodloWierszy& tabela, const QString& plik) {
+    QFont zwykla(QStringLiteral("DejaVu Sans"));
+    QFont gruba = zwykla;
+    gruba.setBold(true);
+    TCzcionkaPdf czZwykla(zwykla), czGruba(gruba);
+    ZapiszPrzezPlikTymczasowy(plik, [&](const QString& tymczasowy) {
+        TPlikPdf pdf(tymczasowy, {&czZwykla, &czGruba}, tabela.tytul);
+        TRysowanie(tabela, czZwykla, czGruba).Rysuj(pdf);
+        pdf.Zakoncz();
     });
 }
 
-void EksportujWidok(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik) {
+void EksportujWidok(const TZrodloWierszy& tabela, TFormatEksportu format, const QString& plik) {
     if (format == TFormatEksportu::Pdf) ZapiszPdf(tabela, plik);
     else Eksportuj(tabela, format, plik);
 }

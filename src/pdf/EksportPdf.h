@@ -1,7 +1,7 @@
 #pragma once
 // The pdf writer of a displayed table, and the one export call that covers every format.
 //
-// Drawing text needs fonts, that is QtGui, which the core may not link; this small library
+// The pdf embeds a font read through QtGui, which the core may not link; this small library
 // links the core and QtGui only, so the program and the command-line tool (which starts a
 // display-less QGuiApplication for it) share one writer.  It needs a QGuiApplication.
 
@@ -9,7 +9,7 @@
 
 // A4 pages, portrait or landscape as the table needs, a heading line with the title and the
 // page number and the column titles on every page, numbers to the right, long texts wrapped.
-void ZapiszPdf(const TWidokTabeli& tabela, const QString& plik);
+void ZapiszPdf(const TZrodloWierszy& tabela, const QString& plik);
 
 // Eksportuj of the core, with pdf as well.
-void EksportujWidok(const TWidokTabeli& tabela, TFormatEksportu format, const QString& plik);
+void EksportujWidok(const TZrodloWierszy& tabela, TFormatEksportu format, const QString& plik);

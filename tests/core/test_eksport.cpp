@@ -181,6 +181,65 @@ TEST_F(Eksport, TxtAlignsColumnsInUtf8) {
 
 // ---- failures -------------------------------------------------------------------------------------
 
+// Rows made when asked for, each into the one buffer: a writer that kept a row while asking for
+// the next would write the later row's cells in its place.
+class TZrodloProbne : public TZrodloWierszy {
+public:
+    explicit TZrodloProbne(int n) : fN(n) { tytul = U("Długa"); }
+    int IleWierszy() const override { return fN + 1; }
+    int IleKolumn() const override { return 3; }
+    const std::vector<TKomorkaEksportu>& Wiersz(int r) const override {
+        fBufor.clear();
+        if (r == 0) {
+            for (const char* t : {"Kwota", "Opis", "Numer"}) fBufor.push_back(TKomorkaEksportu::Tekst(U(t)));
+        } else {
+            fBufor.push_back(TKomorkaEksportu::Kwota(r, QString::number(r) + U(",00 zł")));
+            fBufor.push_back(TKomorkaEksportu::Tekst(U("wiersz ") + QString::number(r) + U(" żółw gęś ") + QString(80, u'x')));
+            fBufor.push_back(TKomorkaEksportu::Tekst(U("n") + QString::number(r)));
+        }
+        return fBufor;
+    }
+
+private:
+    int fN;
+    mutable std::vector<TKomorkaEksportu> fBufor;
+};
+
+TEST_F(Eksport, EveryFormatWritesARowSourceOfManyRowsInOrder) {
+    // Enough rows for the text writers to write several pieces and the docx body several parts.
+    constexpr int n = 6000;
+    const TZrodloProbne z(n);
+    auto opis = [](int r) { return U("wiersz ") + QString::number(r) + U(" żółw gęś ") + QString(80, u'x'); };
+    for (const char* f : {"xlsx", "docx", "html", "csv", "txt"}) {
+        const QString plik = Plik(QStringLiteral("d.") + QLatin1String(f));
+        Eksportuj(z, *FormatZNazwy(QLatin1String(f)), plik);
+        QJsonArray w;
+        if (QLatin1String(f) == QLatin1String("csv")) w = Czytaj(kCzytnikCsv, plik).toArray();
+        else if (QLatin1String(f) == QLatin1String("xlsx")) w = Czytaj(kCzytnikXlsx, plik).toObject()[QStringLiteral("wiersze")].toArray();
+        else if (QLatin1String(f) == QLatin1String("docx")) w = Czytaj(kCzytnikDocx, plik).toObject()[QStringLiteral("wiersze")].toArray();
+        else if (QLatin1String(f) == QLatin1String("html")) w = Czytaj(kCzytnikHtml, plik).toObject()[QStringLiteral("wiersze")].toArray();
+        if (QLatin1String(f) == QLatin1String("txt")) {
+            // Title, blank line, titles, rule, rows.
+            const QJsonArray linie = Czytaj(kCzytnikTxt, plik).toArray();
+            ASSERT_GE(linie.size(), n + 4) << f;
+            for (int r : {1, n / 2, n}) {
+                const QString l = linie[r + 3].toString();
+                EXPECT_TRUE(l.contains(opis(r)) && l.endsWith(U("n") + QString::number(r))) << f << " " << r << " " << l.toStdString();
+            }
+            continue;
+        }
+        ASSERT_EQ(w.size(), n + 1) << f;
+        EXPECT_EQ(Wiersz(w[0]), QStringList({U("Kwota"), U("Opis"), U("Numer")})) << f;
+        for (int r : {1, n / 2, n}) {
+            const QStringList wiersz = Wiersz(w[r]);
+            ASSERT_EQ(wiersz.size(), 3) << f;
+            EXPECT_EQ(wiersz[1], opis(r)) << f << " " << r;
+            EXPECT_EQ(wiersz[2], U("n") + QString::number(r)) << f << " " << r;
+            EXPECT_TRUE(wiersz[0] == QString::number(r) || wiersz[0] == QString::number(r) + U(",00 zł")) << f << " " << r;
+        }
+    }
+}
+
 TEST_F(Eksport, AFailingWriterLeavesTheOldFileAndNoTemporaryOne) {
     const QString plik = Plik(QStringLiteral("stary.csv"));
     {

@@ -5,8 +5,13 @@
 #include "BazaTestowa.h"
 #include "CzytnikiEksportu.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 using namespace bazatestowa;
 using namespace czytnikieksportu;
@@ -156,6 +161,95 @@ TEST_F(EksportCli, AnalysisTablesGoToFilesWithTheirBarsAsPerCents) {
     const TWynik tsv = Uruchom({QStringLiteral("analiza"), Sciezka(), QStringLiteral("WydatkiPoKategoriachMalejaco")});
     EXPECT_EQ(tsv.kod, 0);
     EXPECT_TRUE(tsv.wyjscie.contains(QLatin1Char('\t')));
+}
+
+// The hidden temporary files the writers make beside a target ("." + name + ".XXXXXX").
+QStringList Tymczasowe(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".*.*.??????")}, QDir::Files | QDir::Hidden);
+}
+
+TEST_F(EksportCli, AnAnalysisWithoutColumnsIsAPdfWithItsTitleAndNoTemporaryFileRemains) {
+    // A new data file: the monthly table has no columns and no rows.
+    const QString pusty = Sciezka(QStringLiteral("pusty.dat"));
+    ASSERT_EQ(Uruchom({QStringLiteral("init"), pusty}).kod, 0);
+    const QString pdf = Sciezka(QStringLiteral("m.pdf"));
+    const TWynik w = Uruchom({QStringLiteral("analiza"), pusty, QStringLiteral("WydatkiNaMiesiac"),
+                              QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--plik"), pdf});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    EXPECT_TRUE(TekstPdf(pdf).contains(U("Strona 1")));
+    EXPECT_EQ(Tymczasowe(QFileInfo(pdf).absolutePath()), QStringList());
+}
+
+TEST_F(EksportCli, PdfCellsWithLineSeparatorsTabsAndLigatureLettersStayInTheirRows) {
+    // Each comment's first word must stand on the line of its own amount (pdftotext -layout):
+    // a separator the drawing took for a line end pushed every later cell of the column down.
+    struct TWiersz {
+        const char* kwota;
+        const char* komentarz;
+        const char* naLinii;
+    };
+    // Newest first as the table shows them: the first rows' separators would move all below.
+    const TWiersz wiersze[] = {
+        {"101", "przedtem\u2028potem", "przedtem"}, {"202", "Kaufland", "Kaufland"}, {"303", "tab\tulator", "tab"},
+        {"404", "powrot\rwiersz\r\nnowy\nkres", "powrot"}, {"505", "akapit\u2029dalszy", "akapit"},
+        {"606", "pion\u000Bowy\u000Cstrona\u0085nastepna", "pion"}, {"707", "affluent office", "affluent"},
+        {"808", "koniec", "koniec"},
+    };
+    TSurowaBaza b(Sciezka());
+    int dzien = 28;
+    for (const TWiersz& w : wiersze) {
+        QString sql = QStringLiteral("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", "
+                                     "\"Data\", \"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES (101, %1, 121, "
+                                     "'2014-09-%2 08:00', 131, '%3', 0);")
+                          .arg(QLatin1String(w.kwota))
+                          .arg(dzien--, 2, 10, QLatin1Char('0'))
+                          .arg(U(w.komentarz));
+        b.Wykonaj(sql);
+    }
+    const QString plik = Sciezka(QStringLiteral("k.pdf"));
+    const TWynik w = Eksport(QStringLiteral("pdf"), plik);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    const QString tekst = TekstPdf(plik);
+    const QStringList linie = tekst.split(QLatin1Char('\n'));
+    for (const TWiersz& r : wiersze) {
+        const QString kwota = QLatin1String(r.kwota) + U(",00 zł");
+        const auto linia = std::find_if(linie.begin(), linie.end(), [&](const QString& l) { return l.contains(kwota); });
+        ASSERT_NE(linia, linie.end()) << kwota.toStdString() << "\n" << tekst.toStdString();
+        EXPECT_TRUE(linia->contains(U(r.naLinii))) << linia->toStdString() << "\n" << tekst.toStdString();
+    }
+    // Nothing after a separator is lost.
+    const QString calosc = TekstPdf(plik, false).simplified();
+    for (const char* slowo : {"potem", "wiersz", "nowy", "kres", "dalszy", "owy", "strona", "nastepna", "ulator"})
+        EXPECT_TRUE(calosc.contains(U(slowo))) << slowo << "\n" << calosc.toStdString();
+    // Searchable as typed: no "fl", "ffl" or "ffi" ligature glyphs in the text.
+    EXPECT_TRUE(tekst.contains(U("Kaufland")));
+    EXPECT_TRUE(tekst.contains(U("affluent office")));
+}
+
+TEST_F(EksportCli, EveryPdfPageHasTheHeadingAndColumnTitlesAndNoRowIsLostBetweenPages) {
+    // 300 expenses of 1,00 .. 300,00 zł: several A4 pages.
+    TSurowaBaza b(Sciezka());
+    b.Wykonaj(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                             "INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                             "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") "
+                             "SELECT 102, i, 121, printf('2015-%02d-%02d 12:00', 1 + i / 28 % 12, 1 + i % 28), 131, "
+                             "'wiersz ' || i, 0 FROM n;"));
+    const QString plik = Sciezka(QStringLiteral("s.pdf"));
+    ASSERT_EQ(Eksport(QStringLiteral("pdf"), plik).kod, 0);
+    QStringList strony = TekstPdf(plik).split(QLatin1Char('\f'));
+    while (!strony.isEmpty() && strony.back().trimmed().isEmpty()) strony.removeLast();
+    ASSERT_GE(strony.size(), 5);
+    QSet<int> kwoty;
+    for (int s = 0; s < strony.size(); ++s) {
+        const QString& strona = strony[s];
+        EXPECT_TRUE(strona.contains(U("Wydatki"))) << s;
+        EXPECT_TRUE(strona.contains(U("Strona ") + QString::number(s + 1))) << s;
+        EXPECT_TRUE(strona.contains(U("Czym zapłacono"))) << s;
+        EXPECT_TRUE(strona.contains(U("Komentarz"))) << s;
+        const QRegularExpression kwota(U("wiersz (\\d+)"));
+        for (auto it = kwota.globalMatch(strona); it.hasNext();) kwoty.insert(it.next().captured(1).toInt());
+    }
+    EXPECT_EQ(kwoty.size(), 300);
 }
 
 TEST_F(EksportCli, WrongUseAndFailedWritesAreReported) {

@@ -90,7 +90,7 @@ void TEksport::Eksportuj(TFormatEksportu format) {
             return;
         }
         try {
-            EksportujWidok(OpisGridu(*fOkno.grid_Glowny, Tytul(), analiza ? &fOkno.Analizy()->Tabela() : nullptr), format, plik);
+            EksportujWidok(*ZrodloGridu(*fOkno.grid_Glowny, Tytul(), analiza ? &fOkno.Analizy()->Tabela() : nullptr), format, plik);
             PokazInformacje(QStringLiteral("Aktualny widok został zapisany"));
         } catch (const EBladEksportu& e) {
             // The user must not believe the file was written.
@@ -100,61 +100,75 @@ void TEksport::Eksportuj(TFormatEksportu format) {
     fOkno.WlaczTimerZlecenStalych(true);
 }
 
-TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTabelaAnalizy* analiza) {
-    const TGridModel& m = g.Model();
-    TWidokTabeli opis;
-    opis.tytul = tytul;
-    std::vector<int> kolumny;
-    for (int k : m.VisibleColumns())
-        if (k >= g.FixedCols()) kolumny.push_back(k);
-    const std::vector<int> wiersze = m.ShownRows();
-    const auto teksty = m.ShownMatrix(false);
-    const auto widoczne = m.VisibleColumns();
+namespace {
 
-    // What each column holds: money by its format, dates by their sort, per cents by the bars
-    // of the analysis drawn over them.
-    enum class TRodzaj { Tekst, Kwota, Data, Procent, Liczba };
-    std::vector<TRodzaj> rodzaje;
-    for (int k : kolumny) {
-        TRodzaj r = TRodzaj::Tekst;
-        if (m.ColumnFormat(k).contains(QLatin1Char('m'))) r = TRodzaj::Kwota;
-        else if (m.SortStyle(k) == TStylSortowania::Data) r = TRodzaj::Data;
-        if (analiza && k < int(analiza->kolumny.size())) {
-            for (const auto& w : analiza->wiersze)
-                if (k < int(w.komorki.size()) && w.komorki[std::size_t(k)].rodzaj == TKomorkaAnalizy::Rodzaj::Pasek) r = TRodzaj::Procent;
-            if (r == TRodzaj::Tekst && analiza->kolumny[std::size_t(k)].kwoty) r = TRodzaj::Kwota;
-            if (r == TRodzaj::Tekst && (m.ColumnAlignment(k) & Qt::AlignRight)) r = TRodzaj::Liczba;
+// The grid as shown, a row made when a writer asks for it: the rows and columns are noted once,
+// each row's cells read from the model (texts, numbers, dates) when it is written.
+class TZrodloGridu : public TZrodloWierszy {
+public:
+    TZrodloGridu(const TGrid& g, const QString& t, const TTabelaAnalizy* analiza) : fM(g.Model()) {
+        tytul = t;
+        for (int k : fM.VisibleColumns())
+            if (k >= g.FixedCols()) fKolumny.push_back(k);
+        fWiersze = fM.ShownRows();
+        fStopka = fM.FooterRow();
+        // What each column holds: money by its format, dates by their sort, per cents by the bars
+        // of the analysis drawn over them.
+        for (int k : fKolumny) {
+            TRodzaj r = TRodzaj::Tekst;
+            if (fM.ColumnFormat(k).contains(QLatin1Char('m'))) r = TRodzaj::Kwota;
+            else if (fM.SortStyle(k) == TStylSortowania::Data) r = TRodzaj::Data;
+            if (analiza && k < int(analiza->kolumny.size())) {
+                for (const auto& w : analiza->wiersze)
+                    if (k < int(w.komorki.size()) && w.komorki[std::size_t(k)].rodzaj == TKomorkaAnalizy::Rodzaj::Pasek) r = TRodzaj::Procent;
+                if (r == TRodzaj::Tekst && analiza->kolumny[std::size_t(k)].kwoty) r = TRodzaj::Kwota;
+                if (r == TRodzaj::Tekst && (fM.ColumnAlignment(k) & Qt::AlignRight)) r = TRodzaj::Liczba;
+            }
+            fRodzaje.push_back(r);
+            fStopkaKwota.push_back(analiza && k < int(analiza->kolumny.size()) &&
+                                   analiza->kolumny[std::size_t(k)].opisStopki == TOpisStopki::Kwota);
         }
-        rodzaje.push_back(r);
+        const std::vector<TScalenie> zapis = fM.Merges();  // the grid's own merge record
+        if (zapis.empty()) return;
+        std::map<int, int> pozycjaKolumny;
+        for (std::size_t i = 0; i < fKolumny.size(); ++i) pozycjaKolumny[fKolumny[i]] = int(i);
+        std::unordered_map<int, int> pozycjaWiersza;
+        pozycjaWiersza.reserve(fWiersze.size());
+        for (std::size_t i = 0; i < fWiersze.size(); ++i) pozycjaWiersza[fWiersze[i]] = int(i);
+        for (const TScalenie& s : zapis) {
+            auto w = pozycjaWiersza.find(s.wiersz);
+            if (w == pozycjaWiersza.end()) continue;
+            // The range from its first visible column on.
+            int od = -1, ile = 0;
+            for (int k = s.kol; k < s.kol + s.ileKolumn; ++k) {
+                auto p = pozycjaKolumny.find(k);
+                if (p == pozycjaKolumny.end()) continue;
+                if (od < 0) od = p->second;
+                ++ile;
+            }
+            if (od < 0 || (ile < 2 && s.ileWierszy < 2)) continue;
+            scalenia.push_back({w->second, od, std::max(1, s.ileWierszy), ile});
+        }
     }
-    std::map<int, int> pozycjaKolumny;
-    for (std::size_t i = 0; i < kolumny.size(); ++i) pozycjaKolumny[kolumny[i]] = int(i);
-    // Per exported column, its place among the shown texts (looked up once, not per cell).
-    std::vector<std::size_t> wMacierzy;
-    for (int k : kolumny) wMacierzy.push_back(std::size_t(std::find(widoczne.begin(), widoczne.end(), k) - widoczne.begin()));
-    const std::vector<TScalenie> scalenia = m.Merges();
-    std::unordered_map<int, int> pozycjaWiersza;  // needed by the merges only
-    if (!scalenia.empty()) pozycjaWiersza.reserve(wiersze.size());
 
-    opis.wiersze.reserve(wiersze.size());
-    for (std::size_t i = 0; i < wiersze.size(); ++i) {
-        const int r = wiersze[i];
-        if (!scalenia.empty()) pozycjaWiersza[r] = int(i);
-        std::vector<TKomorkaEksportu> wiersz;
-        wiersz.reserve(kolumny.size());
-        for (std::size_t j = 0; j < kolumny.size(); ++j) {
-            const int k = kolumny[j];
-            const QString& tekst = teksty[i][wMacierzy[j]];
-            TKomorkaEksportu c = KomorkaZTekstuGridu(tekst);
+    int IleWierszy() const override { return int(fWiersze.size()); }
+    int IleKolumn() const override { return int(fKolumny.size()); }
+
+    const std::vector<TKomorkaEksportu>& Wiersz(int i) const override {
+        if (i == fNumer) return fBiezacy;
+        fNumer = i;
+        fBiezacy.clear();
+        const int r = fWiersze[std::size_t(i)];
+        for (std::size_t j = 0; j < fKolumny.size(); ++j) {
+            const int k = fKolumny[j];
+            TKomorkaEksportu c = KomorkaZTekstuGridu(TekstKomorki(k, r));
             if (r == 0) {
                 c.pogrubiona = true;
-            } else if (r == m.FooterRow()) {
+            } else if (r == fStopka) {
                 // A footer that is an amount alone stays a number in a file (a balance below zero
                 // would be taken for text, or a formula); "Suma: …" and the like are text.
                 double v = 0;
-                if (analiza && k < int(analiza->kolumny.size()) &&
-                    analiza->kolumny[std::size_t(k)].opisStopki == TOpisStopki::Kwota &&
-                    GridFormat::CzytajLiczbe(m.Cells(k, r), v)) {
+                if (fStopkaKwota[j] && GridFormat::CzytajLiczbe(fM.Cells(k, r), v)) {
                     const bool gruba = c.pogrubiona;
                     c = TKomorkaEksportu::Kwota(v, c.tekst);
                     c.pogrubiona = gruba;
@@ -162,10 +176,10 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
             } else if (!c.tekst.isEmpty()) {
                 double v = 0;
                 // An amount of a view formatted on demand comes as the number itself.
-                const bool liczbaZrodla = rodzaje[j] == TRodzaj::Kwota && m.SourceNumber(k, r, v);
-                const QString surowy = liczbaZrodla ? QString() : m.Cells(k, r);
+                const bool liczbaZrodla = fRodzaje[j] == TRodzaj::Kwota && fM.SourceNumber(k, r, v);
+                const QString surowy = liczbaZrodla ? QString() : fM.Cells(k, r);
                 TDateTime data;
-                switch (rodzaje[j]) {
+                switch (fRodzaje[j]) {
                     case TRodzaj::Kwota:
                         if (liczbaZrodla || GridFormat::CzytajLiczbe(surowy, v)) c = TKomorkaEksportu::Kwota(v, c.tekst);
                         break;
@@ -182,23 +196,43 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
                     case TRodzaj::Tekst: break;
                 }
             }
-            wiersz.push_back(c);
+            fBiezacy.push_back(std::move(c));
         }
-        opis.wiersze.push_back(std::move(wiersz));
+        return fBiezacy;
     }
-    for (const TScalenie& s : scalenia) {  // the grid's own merge record
-        auto w = pozycjaWiersza.find(s.wiersz);
-        if (w == pozycjaWiersza.end()) continue;
-        // The range from its first visible column on.
-        int od = -1, ile = 0;
-        for (int k = s.kol; k < s.kol + s.ileKolumn; ++k) {
-            auto p = pozycjaKolumny.find(k);
-            if (p == pozycjaKolumny.end()) continue;
-            if (od < 0) od = p->second;
-            ++ile;
+
+private:
+    enum class TRodzaj { Tekst, Kwota, Data, Procent, Liczba };
+
+    // The text as shown, mark-up kept; a check box as "TAK"/"NIE", a bar without a text as its
+    // per cent (looked up only for an empty cell that is more than its text).
+    QString TekstKomorki(int k, int r) const {
+        QString t = fM.ShownText(k, r);
+        if (!t.isEmpty() || fM.ZwyklaKomorka(k, r)) return t;
+        const TWygladPelny a = fM.Appearance(k, r);
+        if (a.poleWyboru >= 0) return a.poleWyboru ? QStringLiteral("TAK") : QStringLiteral("NIE");
+        if (a.pasek) {
+            const double proc = a.maksPaska != 0 ? a.wartoscPaska / a.maksPaska * 100.0 : 0.0;
+            return GridFormat::FormatujWartosc(QStringLiteral("%.0f%%"), proc);
         }
-        if (od < 0 || (ile < 2 && s.ileWierszy < 2)) continue;
-        opis.scalenia.push_back({w->second, od, std::max(1, s.ileWierszy), ile});
+        return t;
     }
-    return opis;
+    const TGridModel& fM;
+    std::vector<int> fKolumny;
+    std::vector<TRodzaj> fRodzaje;
+    std::vector<int> fWiersze;
+    int fStopka = -1;
+    std::vector<bool> fStopkaKwota;  // per exported column: its footer is an amount alone
+    mutable std::vector<TKomorkaEksportu> fBiezacy;
+    mutable int fNumer = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<TZrodloWierszy> TEksport::ZrodloGridu(const TGrid& g, const QString& tytul, const TTabelaAnalizy* analiza) {
+    return std::make_unique<TZrodloGridu>(g, tytul, analiza);
+}
+
+TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTabelaAnalizy* analiza) {
+    return Zbierz(TZrodloGridu(g, tytul, analiza));
 }

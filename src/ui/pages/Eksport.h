@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class TFormGlowny;
 class TGrid;
 struct TTabelaAnalizy;
@@ -25,6 +27,9 @@ public:
     // The grid as shown: the visible rows and columns in display order (the row numbers and the
     // hidden id left out), mark-up turned into bold and alignment, check boxes as "TAK"/"NIE".
     // `analiza` (when an analysis owns the grid) tells which columns hold ratio bars.
+    // The writers read it a row at a time (ZrodloGridu): the grid must stay as it is meanwhile.
+    static std::unique_ptr<TZrodloWierszy> ZrodloGridu(const TGrid& grid, const QString& tytul,
+                                                       const TTabelaAnalizy* analiza = nullptr);
     static TWidokTabeli OpisGridu(const TGrid& grid, const QString& tytul, const TTabelaAnalizy* analiza = nullptr);
 
 private:
