@@ -119,6 +119,7 @@ TRysunekWykresu::TRysunekWykresu(QChart* chart, QObject* rodzic) : QObject(rodzi
     fChart->setLocalizeNumbers(true);
     fChart->setLocale(QLocale());
     connect(fChart, &QChart::plotAreaChanged, this, [this] {
+        UstawEtykietyMiesiecy();
         RozmiescLegende();
         RozmiescZnaczniki();
     });
@@ -140,6 +141,7 @@ void TRysunekWykresu::Wyczysc() {
     fSerie.clear();
     fOsDolna = fOsLewa = nullptr;
     fPelneDolne = fPelneLewe = {};
+    fPelneQt.clear();
     fWykres = TWykresAnalizy{};
     QLegend* l = fChart->legend();
     if (!l->isAttachedToChart()) l->attachToChart();
@@ -269,6 +271,15 @@ void TRysunekWykresu::DodajOsie() {
         for (const auto& p : pierwsza.punkty) dolna->append(p.etykieta);
         tytuluj(dolna, fWykres.osDolna.tytul);
         fOsDolna = dolna;
+    } else if (fWykres.osDolna.daty && PunktyMiesieczne()) {
+        // One point a month: the months themselves under the axis.  Dates at evenly spaced ticks
+        // would fall between the points, and long ones are cut short by the axis.
+        auto* dolna = new QCategoryAxis;
+        dolna->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        tytuluj(dolna, fWykres.osDolna.tytul);
+        dolna->setRange(DoQt(Qt::Horizontal, fWykres.osDolna.min), DoQt(Qt::Horizontal, fWykres.osDolna.max));
+        fOsDolna = dolna;
+        UstawEtykietyMiesiecy();
     } else if (fWykres.osDolna.daty) {
         auto* dolna = new QDateTimeAxis;
         dolna->setFormat(FormatyProgramu().KrotkiFormatDaty);
@@ -313,6 +324,8 @@ void TRysunekWykresu::DodajOsie() {
     }
     fPelneDolne = Okno(Qt::Horizontal);
     fPelneLewe = Okno(Qt::Vertical);
+    fPelneQt.clear();
+    for (QAbstractAxis* os : {fOsDolna, fOsLewa}) fPelneQt.append({os, os->property("min"), os->property("max")});
     auto zmiana = [this] {
         RozmiescZnaczniki();
         emit ZmienionoOkno();
@@ -320,6 +333,38 @@ void TRysunekWykresu::DodajOsie() {
     if (auto* v = qobject_cast<QValueAxis*>(fOsDolna)) connect(v, &QValueAxis::rangeChanged, this, zmiana);
     if (auto* d = qobject_cast<QDateTimeAxis*>(fOsDolna)) connect(d, &QDateTimeAxis::rangeChanged, this, zmiana);
     connect(lewa, &QValueAxis::rangeChanged, this, zmiana);
+}
+
+bool TRysunekWykresu::PunktyMiesieczne() const {
+    if (fWykres.serie.empty() || fWykres.serie.back().punkty.empty()) return false;
+    for (const auto& p : fWykres.serie.back().punkty) {
+        const QDateTime d = TDateTime(p.x).NaQDateTime();
+        if (d.date().day() != 1 || d.time() != QTime(0, 0)) return false;
+    }
+    return true;
+}
+
+void TRysunekWykresu::UstawEtykietyMiesiecy() {
+    auto* os = qobject_cast<QCategoryAxis*>(fOsDolna);
+    if (!os || !fWykres.osDolna.daty || !PunktyMiesieczne()) return;
+    const auto& punkty = fWykres.serie.back().punkty;
+    static const QLocale polski(QLocale::Polish, QLocale::Poland);
+    QStringList etykiety;
+    const QFontMetricsF m(os->labelsFont());
+    double najszersza = 0.0;
+    for (const auto& p : punkty) {
+        const QDate d = TDateTime(p.x).NaQDateTime().date();
+        etykiety << polski.standaloneMonthName(d.month(), QLocale::ShortFormat) + QLatin1Char(' ') + QString::number(d.year());
+        najszersza = std::max(najszersza, m.horizontalAdvance(etykiety.back()));
+    }
+    // As many months as fit side by side with a gap, evenly thinned.
+    const double szerokosc = fChart->plotArea().width() > 50 ? fChart->plotArea().width() : fChart->size().width() * 0.6;
+    const double naMiesiac = szerokosc / std::max(1.0, (fWykres.osDolna.max - fWykres.osDolna.min) / 30.44);
+    const int co = std::max(1, int(std::ceil((najszersza + 14.0) / std::max(1.0, naMiesiac))));
+    if (os->property("co").toInt() == co && os->count() > 0) return;
+    os->setProperty("co", co);
+    for (const QString& l : os->categoriesLabels()) os->remove(l);
+    for (int i = 0; i < int(punkty.size()); i += co) os->append(etykiety[i], DoQt(Qt::Horizontal, punkty[size_t(i)].x));
 }
 
 void TRysunekWykresu::UstawLegende() {
@@ -368,7 +413,13 @@ void TRysunekWykresu::RozmiescLegende() {
     if (!fTytulLegendy) return;
     QLegend* l = fChart->legend();
     const double szerokoscTekstu = fTytulLegendy->boundingRect().width();
-    const double szerokoscZnacznikow = l->effectiveSizeHint(Qt::PreferredSize).width();
+    // The legend's own size hint follows the room it was last given: once the chart got lower
+    // it answered narrower and the names were cut.  The widest name with its box decides.
+    double szerokoscZnacznikow = l->effectiveSizeHint(Qt::PreferredSize).width();
+    const QFontMetricsF miara(l->font());
+    for (QLegendMarker* z : l->markers())
+        if (z->isVisible())
+            szerokoscZnacznikow = std::max(szerokoscZnacznikow, miara.horizontalAdvance(z->label()) + miara.height() + 24);
     const double w = std::ceil(std::max(szerokoscTekstu, szerokoscZnacznikow)) + 6;
     const QMargins m(10, 10, int(w) + 16, 10);
     if (fChart->margins() != m) fChart->setMargins(m);
@@ -474,7 +525,7 @@ void TRysunekWykresu::ZastosujWyglad() {
 
 TRysunekWykresu::TZakres TRysunekWykresu::Okno(Qt::Orientation o) const {
     QAbstractAxis* os = Os(o);
-    if (auto* v = qobject_cast<QValueAxis*>(os)) return {v->min(), v->max(), true};
+    if (auto* v = qobject_cast<QValueAxis*>(os)) return {ZQt(o, v->min()), ZQt(o, v->max()), true};
     if (auto* d = qobject_cast<QDateTimeAxis*>(os))
         return {TDateTime::Z(d->min()).Wartosc(), TDateTime::Z(d->max()).Wartosc(), true};
     return {};
@@ -483,8 +534,15 @@ TRysunekWykresu::TZakres TRysunekWykresu::Okno(Qt::Orientation o) const {
 void TRysunekWykresu::UstawOkno(Qt::Orientation o, double min, double max) {
     QAbstractAxis* os = Os(o);
     if (!(max > min)) return;
-    if (auto* v = qobject_cast<QValueAxis*>(os)) v->setRange(min, max);
+    if (auto* v = qobject_cast<QValueAxis*>(os)) v->setRange(DoQt(o, min), DoQt(o, max));
     else if (auto* d = qobject_cast<QDateTimeAxis*>(os)) d->setRange(TDateTime(min).NaQDateTime(), TDateTime(max).NaQDateTime());
+}
+
+void TRysunekWykresu::PrzywrocPelneOkno() {
+    // The very values the chart was drawn with: a window computed back from the zoomed one
+    // differs in the last bits, enough to move ticks and labels by a pixel.
+    for (const TPelnyZakres& z : fPelneQt)
+        if (z.os) z.os->setRange(z.min, z.max);
 }
 
 TRysunekWykresu::TZakres TRysunekWykresu::PelneOkno(Qt::Orientation o) const {
