@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
 #include <QLineEdit>
 #include <QDebug>
 #include <QToolButton>
@@ -471,15 +472,30 @@ private Q_SLOTS:
         Kliknij(OknoTestowe::Przycisk(okno, "btn_Analiza_WskaznikPozomuOszczedzania"));
         QCoreApplication::processEvents();
         TStronaWykresu& s = *okno.StronaWykresu;
-        const QImage przed = okno.chart_Glowny->grab().toImage();
+        // What the screen shows (the window's buffer, painted by the view's own updates), not a
+        // picture painted afresh.
+        auto naEkranie = [&okno] {
+            QCoreApplication::processEvents();
+            const QRect r(okno.chart_Glowny->mapTo(&okno, QPoint(0, 0)), okno.chart_Glowny->size());
+            return okno.screen()->grabWindow(okno.winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+        };
+        const QImage przed = naEkranie();
+        QVERIFY(!przed.isNull());
         for (int i = 0; i < 3; ++i) Kliknij(s.btn_ZoomIn);
-        for (int i = 0; i < 4; ++i) Kliknij(s.btn_ZoomOut);
+        naEkranie();
+        for (int i = 0; i < 4; ++i) {
+            Kliknij(s.btn_ZoomOut);
+            naEkranie();
+        }
         QCOMPARE(s.Tag(), 95);
         Kliknij(s.btn_Zoom100);
         QCOMPARE(s.Tag(), 100);
-        QCoreApplication::processEvents();
-        const QImage po = okno.chart_Glowny->grab().toImage();
-        QVERIFY(po == przed);
+        const QImage poZoomie = naEkranie();
+        if (poZoomie != przed && !qEnvironmentVariable("KASOMIR_ZRZUTY").isEmpty()) {
+            przed.save(qEnvironmentVariable("KASOMIR_ZRZUTY") + QStringLiteral("/zoom_przed.png"));
+            poZoomie.save(qEnvironmentVariable("KASOMIR_ZRZUTY") + QStringLiteral("/zoom_po.png"));
+        }
+        QVERIFY(poZoomie == przed);
         Zrzut(okno, "wskaznik_po_zoomie");
     }
 
@@ -546,12 +562,14 @@ private Q_SLOTS:
         TGrid& g = *okno.grid_Glowny;
         TChartCell* komorka = okno.Kalkulatory()->WykresInflacji();
         QVERIFY(komorka);
-        const QSize rozmiar = g.Widok()->visualRect(g.Model().index(g.Model().ModelRow(4), 1)).size().expandedTo(QSize(600, 300));
         for (const char* lata : {"20", "5"}) {
             QVERIFY(Wpisz(g, 2, 3, QString::fromLatin1(lata)));
             QCOMPARE(g.Cells(2, 3), QString::fromLatin1(lata));
             QCOMPARE(okno.Kalkulatory()->WynikInflacji().lata, QString::fromLatin1(lata).toInt());
             g.grab();  // the grid paints the cell as it does on screen
+            // The cell's own size (one pixel is left of the chart for the grid line): drawn again
+            // at that size the chart is not laid out anew, as on screen.
+            const QSize rozmiar = komorka->Chart()->size().toSize() + QSize(1, 0);
             TChartCell swieza;
             swieza.SetChart(PoliczWplywInflacji(g.Cells(1, 3), QString::fromLatin1(lata), g.Cells(3, 3)).wykres);
             QVERIFY2(ObrazKomorki(*komorka, rozmiar) == ObrazKomorki(swieza, rozmiar), lata);
