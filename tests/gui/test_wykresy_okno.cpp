@@ -146,6 +146,7 @@ class TestWykresyOkno : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> fKatalog;
+    QString fPlik;
 
     static void Pokaz(TFormGlowny& okno) {
         okno.resize(1280, 800);
@@ -155,9 +156,8 @@ class TestWykresyOkno : public QObject {
 
 private Q_SLOTS:
     void init() {
-        QString plik;
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, plik, QDateTime(QDate(2024, 7, 15), QTime(8, 0))));
-        OknoTestowe::PrzygotujPlik(plik, Dane());
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 7, 15), QTime(8, 0))));
+        OknoTestowe::PrzygotujPlik(fPlik, Dane());
     }
     void cleanup() { OknoTestowe::Zakoncz(fKatalog); }
 
@@ -578,6 +578,43 @@ private Q_SLOTS:
         QVERIFY(Wpisz(g, 2, 3, QStringLiteral("0")));
         QVERIFY(dialogi.BylTekst(QStringLiteral("Liczba lat musi być większa od zera.")));
         QCOMPARE(okno.Kalkulatory()->WynikInflacji().lata, 5);
+    }
+
+    // Three years of months: the labels are thinned to every n-th month and never touch.
+    void wskaznikOszczedzaniaDlugiejHistorii() {
+        QStringList d;
+        for (int i = 0; i < 30; ++i) {
+            const QDate m = QDate(2021, 7, 1).addMonths(i);
+            d << QStringLiteral("INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                                "Komentarz, ZlecenieStale) VALUES (%1, 1, 1000, 1, '%2 09:00', 1, '', 0);")
+                     .arg(100 + i)
+                     .arg(m.toString(QStringLiteral("yyyy-MM-dd")));
+            d << QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                                "Komentarz, ZlecenieStale) VALUES (%1, 1, %2, 1, '%3 10:00', 1, '', 0);")
+                     .arg(100 + i)
+                     .arg(500 + (i * 37) % 600)
+                     .arg(m.addDays(9).toString(QStringLiteral("yyyy-MM-dd")));
+        }
+        OknoTestowe::PrzygotujPlik(fPlik, d);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Analiza_WskaznikPozomuOszczedzania"));
+        QCoreApplication::processEvents();
+        auto* miesiace = qobject_cast<QCategoryAxis*>(Rysunek(okno).Os(Qt::Horizontal));
+        QVERIFY(miesiace);
+        const QStringList etykiety = miesiace->categoriesLabels();
+        QVERIFY2(etykiety.size() >= 6 && etykiety.size() < 36, qPrintable(etykiety.join(QLatin1Char(','))));
+        QCOMPARE(etykiety.first(), QStringLiteral("lip 2021"));
+        QChart* c = okno.chart_Glowny->chart();
+        const QFontMetricsF m(miesiace->labelsFont());
+        double poprzedni = -1e9;
+        for (const QString& e : etykiety) {
+            const double x = c->mapToPosition(QPointF(miesiace->endValue(e), 0), c->series().last()).x();
+            QVERIFY2(x - poprzedni >= m.horizontalAdvance(e) + 4, qPrintable(e));
+            poprzedni = x;
+        }
+        Zrzut(okno, "wskaznik_dluga_historia");
     }
 };
 

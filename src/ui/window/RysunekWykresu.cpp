@@ -63,7 +63,8 @@ public:
         : QGraphicsItem(rodzic), fTekst(tekst), fCzcionka(czcionka) {
         const QFontMetricsF m(fCzcionka);
         fRamka = QRectF(0, 0, m.horizontalAdvance(fTekst) + 8, m.height() + 4);
-        setZValue(20);
+        // Above the series and their point markers, which Qt stacks high in the chart.
+        setZValue(1000);
     }
     QRectF boundingRect() const override { return fRamka; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
@@ -455,10 +456,24 @@ void TRysunekWykresu::RozmiescZnaczniki() {
         const QPointF wartosc = s.rodzaj == TRodzajSerii::Slupkowa ? QPointF(z.punkt, p.y) : QPointF(DoQt(Qt::Horizontal, p.x), p.y);
         const QPointF punkt = fChart->mapToPosition(wartosc, seria);
         const QRectF ramka = z.element->boundingRect();
+        // The other points of the series are not to be covered: above the point, else below it.
+        QList<QRectF> punkty;
+        if (s.rodzaj != TRodzajSerii::Slupkowa)
+            for (std::size_t i = 0; i < s.punkty.size(); ++i) {
+                if (int(i) == z.punkt) continue;
+                const QPointF q = fChart->mapToPosition(QPointF(DoQt(Qt::Horizontal, s.punkty[i].x), s.punkty[i].y), seria);
+                punkty << QRectF(q.x() - 5, q.y() - 5, 10, 10);
+            }
+        auto wolne = [&](const QRectF& r) {
+            for (const QRectF& p : punkty)
+                if (p.intersects(r)) return false;
+            return true;
+        };
         QRectF miejsce(punkt.x() - ramka.width() / 2, punkt.y() - ramka.height() - 6, ramka.width(), ramka.height());
+        QRectF pod = miejsce.translated(0, ramka.height() + 12);
         // A mark keeps inside the plot area; marks that would cover one already drawn stay hidden.
-        if (miejsce.top() < obszar.top()) miejsce.moveTop(punkt.y() + 6);
-        bool widoczny = seria && seria->isVisible() && obszar.adjusted(-1, -1, 1, 1).contains(punkt);
+        if (miejsce.top() < obszar.top() || (!wolne(miejsce) && wolne(pod) && pod.bottom() <= obszar.bottom())) miejsce = pod;
+        bool widoczny = seria && seria->isVisible() && obszar.adjusted(-1, -1, 1, 1).contains(punkt) && wolne(miejsce);
         for (const QRectF& r : zajete) widoczny = widoczny && !r.intersects(miejsce);
         z.element->setVisible(widoczny);
         if (!widoczny) continue;
