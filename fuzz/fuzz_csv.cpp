@@ -1,6 +1,8 @@
 // The CSV reader and the statement's amount and date readers over any bytes: the table is
-// rectangular and survives being written back with RFC 4180 quoting and read again, an amount
-// that reads is finite and reads back from its own two-decimal form, and a date that reads exists.
+// rectangular, within the reader's bound of cells (or empty, with the reason), and survives being
+// written back with RFC 4180 quoting and read again; an amount that reads is finite and reads
+// back from its own two-decimal form, and a date that reads exists.  Inputs up to the size of a
+// real statement: a wide row among many short ones is what once asked for gigabytes.
 
 #include "WspolneFuzz.h"
 #include "io/CzytnikCSV.h"
@@ -26,14 +28,26 @@ QString Zapisz(const TTablicaCSV& t, QChar sep) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
-    if (rozmiar > 16384) return 0;
+    if (rozmiar > 256 * 1024) return 0;
     const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
     const QString tekst = TCSVreader::Dekoduj(bajty);
     const QChar sep = TCSVreader::WykryjSeparator(tekst);
     KASOMIR_OCZEKUJ(sep == QLatin1Char(';') || sep == QLatin1Char(','), tekst);
-    const TTablicaCSV t = TCSVreader::Parsuj(tekst, sep);
-    for (const QStringList& w : t) KASOMIR_OCZEKUJ(w.size() == t.first().size(), tekst);
-    KASOMIR_OCZEKUJ(TCSVreader::Parsuj(Zapisz(t, sep), sep) == t, tekst);
+    QList<TWierszCSV> opisy;
+    QString blad;
+    const TTablicaCSV t = TCSVreader::Parsuj(tekst, sep, &opisy, &blad);
+    KASOMIR_OCZEKUJ(blad.isEmpty() || t.isEmpty(), blad);
+    KASOMIR_OCZEKUJ(opisy.size() == t.size(), blad);
+    if (!t.isEmpty())
+        KASOMIR_OCZEKUJ(t.size() * t.first().size() <= TCSVreader::kMaksymalnieKomorek &&
+                            t.first().size() <= TCSVreader::kMaksymalnieKolumn,
+                        QString::number(t.size()));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        KASOMIR_OCZEKUJ(t[i].size() == t.first().size(), tekst.left(200));
+        KASOMIR_OCZEKUJ(opisy[i].Komorek >= 1 && opisy[i].Komorek <= t[i].size(), tekst.left(200));
+    }
+    if (!blad.isEmpty()) return 0;
+    KASOMIR_OCZEKUJ(TCSVreader::Parsuj(Zapisz(t, sep), sep) == t, tekst.left(200));
 
     QStringList daty;
     for (const QStringList& w : t) {

@@ -31,7 +31,7 @@ void Kanal(const QByteArray& dane) {
     KASOMIR_OCZEKUJ(dane.size() <= kMaxRozmiarKanalu, QString::number(dane.size()));
     for (const TProgram& p : lista) {
         for (const QString* pole : {&p.fTytulAplikacji, &p.fNazwaNaStronieWWW, &p.fURLDoStronyWWW,
-                                    &p.fDostepnaWersjaString, &p.fOcena, &p.fOpis, &p.fDescriptionZeStronyWWW})
+                                    &p.fDostepnaWersjaString, &p.fOcena, &p.fLinkDoArchiwum, &p.fDescriptionZeStronyWWW})
             KASOMIR_OCZEKUJ(pole->size() <= kMaxDlugoscElementu, QString::number(pole->size()));
         TProgram kopia = p;
         kopia.fMojaWersjaString = kopia.fDostepnaWersjaString;

@@ -1,5 +1,6 @@
 #include "app/Start.h"
 
+#include "db/PolozenieDanych.h"
 #include "util/StaleProgramu.h"
 #include "ui/dialogs/EdytorSciezki.h"
 #include "ui/dialogs/FormAutoryzacja.h"
@@ -139,6 +140,21 @@ TKandydaciPlikuDanych TSekwencjaStartowa::KandydaciPlikuDanych() const {
     return k;
 }
 
+QString TSekwencjaStartowa::ProponowanyFolderDanych(const TKandydaciPlikuDanych& k) const {
+    const QString folderProgramu = QFileInfo(fKontekst.sciezkaProgramu).absolutePath();
+    const QString obokProgramu = QFileInfo(k.obokProgramu).absolutePath();
+    if (k.folderUzytkownika.isEmpty()) return obokProgramu;
+    // "Data" beside the program only where every start would not then warn about it (the
+    // program's own folder, the system's disk) and it can be written; else the user's own data
+    // folder, which the warnings leave alone.
+    const bool ostrzezenia =
+        CzytajLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), true) &&
+        (WFolderze(obokProgramu, folderProgramu) || OstrzegacONaPartycjiSystemu(k.obokProgramu));
+    const QFileInfo program(folderProgramu);
+    if (!ostrzezenia && program.isDir() && program.isWritable()) return obokProgramu;
+    return QFileInfo(k.folderUzytkownika).absolutePath();
+}
+
 bool TSekwencjaStartowa::WybierzPlikDanych() {
     const QString plikDanych = Czytaj(QStringLiteral("PlikDanych"));
     if (!plikDanych.isEmpty() && QFileInfo(plikDanych).isFile()) return true;
@@ -152,14 +168,8 @@ bool TSekwencjaStartowa::WybierzPlikDanych() {
     const TKandydaciPlikuDanych kandydaci = KandydaciPlikuDanych();
     const QString istniejacy = kandydaci.Istniejacy();
     if (istniejacy.isEmpty()) {
-        // Where the user will most likely want the data: a folder of their own to browse from, and
-        // the default place filled in ("Data" beside the program, or in the per-user data folder
-        // when the program's folder cannot be written).
-        const QFileInfo folderProgramu(QFileInfo(fKontekst.sciezkaProgramu).absolutePath());
-        const QString proponowany = (folderProgramu.isDir() && folderProgramu.isWritable()) ||
-                                            kandydaci.folderUzytkownika.isEmpty()
-                                        ? QFileInfo(kandydaci.obokProgramu).absolutePath()
-                                        : QFileInfo(kandydaci.folderUzytkownika).absolutePath();
+        // A folder of their own to browse from, and the default place filled in.
+        const QString proponowany = ProponowanyFolderDanych(kandydaci);
         dialog.UstawTrybFolderu(QDir::homePath(), proponowany);
     } else {
         dialog.UstawTrybPliku(istniejacy);

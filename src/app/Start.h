@@ -30,8 +30,8 @@ struct TKontekstStartu {
     QString sciezkaProgramu;
     // The folder of the single-instance lock (empty: the per-user runtime folder).
     QString folderBlokady;
-    // The per-user data folder offered for the data file when the program's folder cannot be
-    // written (empty: the standard application data folder).
+    // The per-user data folder offered for the data file when "Data" beside the program would
+    // draw a warning or cannot be written (empty: the standard application data folder).
     QString folderDanychUzytkownika;
     // Shows a modal window and returns its result (empty: PokazModalnie).
     std::function<int(QDialog&)> uruchomDialog;
@@ -62,6 +62,8 @@ public:
     std::optional<TWynikStartu> SprawdzHaslo();
 
     TKandydaciPlikuDanych KandydaciPlikuDanych() const;
+    // The folder the first-run dialog fills in when no data file exists yet.
+    QString ProponowanyFolderDanych(const TKandydaciPlikuDanych& kandydaci) const;
     const QString& SciezkaProgramu() const { return fKontekst.sciezkaProgramu; }
     // The lock is held for the life of this object; the program keeps it until it ends.
     TBlokadaJednejKopii* Blokada() const { return fBlokada.get(); }

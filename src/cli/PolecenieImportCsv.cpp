@@ -10,6 +10,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
+#include "io/BrakWyciagu.h"
 #include "io/CzytnikCSV.h"
 #include "io/ImportWyciagu.h"
 #include "io/UkladyWyciagow.h"
@@ -154,6 +155,43 @@ QString Pole(QString t) {
     return t;
 }
 
+// A bank that writes no categories leaves every row without one: instead of a line per row,
+// one line that says which options give them.
+QStringList ZbierzBrakiKategorii(const QStringList& bledy, const TImportWyciagu& imp, const TSlownikiImportu& s) {
+    const QString poczatek = QStringLiteral("Nie wybrano kategorii w wierszu ");
+    QStringList wynik;
+    QStringList wiersze;
+    bool wydatki = false, przychody = false;
+    for (const TWierszImportu& w : imp.Wiersze()) {
+        if (!w.Wybor || !w.Kategoria.trimmed().isEmpty()) continue;
+        (w.Kwota > 0.0 ? przychody : wydatki) = true;
+    }
+    for (const QString& b : bledy) {
+        if (!b.startsWith(poczatek)) {
+            wynik << b;
+            continue;
+        }
+        if (wiersze.isEmpty()) wynik << QString();  // the place of the one line
+        wiersze << b.mid(poczatek.size()).chopped(1);
+    }
+    if (wiersze.isEmpty()) return bledy;
+    QStringList opcje;
+    if (wydatki || !przychody)
+        opcje << QStringLiteral("--kategoria-wydatkow NAZWA (do wyboru: ") + s.KategorieWydatkow.join(QStringLiteral(", ")) +
+                     QLatin1Char(')');
+    if (przychody)
+        opcje << QStringLiteral("--kategoria-przychodow NAZWA (do wyboru: ") +
+                     s.KategoriePrzychodow.join(QStringLiteral(", ")) + QLatin1Char(')');
+    const QString ktore = wiersze.size() > 5 ? wiersze.mid(0, 5).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                                             : wiersze.join(QStringLiteral(", "));
+    wynik[wynik.indexOf(QString())] =
+        (wiersze.size() == 1 ? QStringLiteral("Nie wybrano kategorii w wierszu ") + ktore + QStringLiteral(".")
+                             : QStringLiteral("Nie wybrano kategorii w %1 wierszach (%2).").arg(wiersze.size()).arg(ktore)) +
+        QStringLiteral(" Kategorię operacji, dla których plik ani wcześniejsze importy jej nie podają, wybierz opcją ") +
+        opcje.join(QStringLiteral(" i ")) + QLatin1Char('.');
+    return wynik;
+}
+
 }  // namespace
 
 int PolecenieImportCsv(const QStringList& argumenty) {
@@ -169,7 +207,13 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
         return kBlad;
     }
-    TTablicaCSV tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
+    QList<TWierszCSV> wiersze;
+    QString bladTabeli;
+    TTablicaCSV tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator, &wiersze, &bladTabeli);
+    if (!bladTabeli.isEmpty()) {
+        Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + bladTabeli);
+        return kBlad;
+    }
 
     auto db = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(o.plik).absoluteFilePath()));
     TImportWyciagu imp(*db->Kolekcje());
@@ -178,7 +222,7 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, blad);
         return kBlad;
     }
-    imp.UstawTabele(std::move(tabela));
+    imp.UstawTabele(std::move(tabela), std::move(wiersze));
 
     TUstawieniaImportu& u = imp.Ustawienia();
     u.Oszczednosc = s.Oszczednosci.value(0);
@@ -212,6 +256,10 @@ int PolecenieImportCsv(const QStringList& argumenty) {
                        m.FormatDaty);
 
     imp.ZbudujPodglad();
+    if (const TBrakWyciagu brak = SprawdzWyciag(czytnik.ZawartoscPliku(), imp); brak != TBrakWyciagu::Brak) {
+        Wypisz(stderr, OpisBrakuWyciagu(brak, o.wyciag));
+        return kBlad;
+    }
     if (o.podglad) {
         Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi"));
         for (const TWierszImportu& w : imp.Wiersze())
@@ -222,7 +270,7 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         return kOk;
     }
 
-    const QStringList bledy = imp.Waliduj();
+    const QStringList bledy = ZbierzBrakiKategorii(imp.Waliduj(), imp, s);
     if (!bledy.isEmpty()) {
         int wBazie = 0;
         for (const TWierszImportu& w : imp.Wiersze()) wBazie += (w.Uwagi & (uDuplikat | uPodejrzenie)) ? 1 : 0;

@@ -90,6 +90,14 @@ bool WFolderze(const QString& sciezka, const QString& folder) {
     return s.startsWith(f);
 }
 
+bool OstrzegacONaPartycjiSystemu(const QString& plikDanych) {
+    if (plikDanych.isEmpty() || !NaTymSamymSystemiePlikow(plikDanych, QStringLiteral("/"))) return false;
+    for (const QString& wlasny :
+         {QDir::homePath(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)})
+        if (!wlasny.isEmpty() && WFolderze(plikDanych, wlasny)) return false;
+    return true;
+}
+
 TPolozenieDanych ZbadajPolozenieDanych(const QString& plikDanych, const QString& folderProgramu) {
     TPolozenieDanych p;
     p.plikDanych = plikDanych.isEmpty() ? QString() : QFileInfo(plikDanych).absoluteFilePath();

@@ -23,6 +23,13 @@ QString OpisSystemuPlikow(const TSystemPlikow& s);
 // device number, so a bind mount or a subvolume counts as what it really is.
 bool NaTymSamymSystemiePlikow(const QString& a, const QString& b);
 
+// Whether the start warns that the data file shares the system's filesystem: it does, and it
+// lies outside the user's home folder and the user's data folder ($XDG_DATA_HOME).  Home is where the system keeps its users' own files
+// (and on most machines it shares the one filesystem with the system): a data file there is
+// where it belongs, and a warning at every start that only another disk could silence would be
+// noise.
+bool OstrzegacONaPartycjiSystemu(const QString& plikDanych);
+
 struct TPolozenieDanych {
     QString plikDanych;
     QString folderProgramu;

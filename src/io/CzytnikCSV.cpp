@@ -26,7 +26,8 @@ QString PoleBezCudzyslowow(const QString& t, qsizetype& i, QChar separator) {
 }
 
 // One field starting at i; leaves i at the separator, the line end or the end of the text.
-QString CzytajPole(const QString& t, qsizetype& i, QChar separator) {
+// `tekstZaCudzyslowem` is set when text other than blanks follows a closing quote.
+QString CzytajPole(const QString& t, qsizetype& i, QChar separator, bool& tekstZaCudzyslowem) {
     const QChar cudzyslow = QLatin1Char('"');
     if (i >= t.size() || t.at(i) != cudzyslow) return PoleBezCudzyslowow(t, i, separator);
 
@@ -53,7 +54,10 @@ QString CzytajPole(const QString& t, qsizetype& i, QChar separator) {
 
     // Text between the closing quote and the separator is kept as it stands (a sloppy writer's
     // "12,50" PLN keeps its suffix rather than losing the row).
-    while (j < t.size() && t.at(j) != separator && !KoniecLinii(t.at(j))) pole += t.at(j++);
+    while (j < t.size() && t.at(j) != separator && !KoniecLinii(t.at(j))) {
+        if (!t.at(j).isSpace()) tekstZaCudzyslowem = true;
+        pole += t.at(j++);
+    }
     i = j;
     return pole;
 }
@@ -107,7 +111,19 @@ QChar TCSVreader::WykryjSeparator(const QString& tekst) {
 }
 
 TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator) {
+    return Parsuj(tekst, separator, nullptr, nullptr);
+}
+
+TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator, QList<TWierszCSV>* opisy, QString* blad) {
     TTablicaCSV wiersze;
+    QList<TWierszCSV> zauwazone;
+    if (blad) blad->clear();
+    // Stops with an empty table: the table would not fit in memory.
+    auto zaDuzo = [&](const QString& powod) {
+        if (blad) *blad = powod;
+        if (opisy) opisy->clear();
+        return TTablicaCSV();
+    };
     qsizetype szerokosc = 0;
     qsizetype i = 0;
     const qsizetype n = tekst.size();
@@ -117,8 +133,16 @@ TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator) {
             continue;
         }
         QStringList wiersz;
+        TWierszCSV opis;
         for (;;) {
-            wiersz.append(CzytajPole(tekst, i, separator));
+            // Bounded while reading, not after: the row itself may be what does not fit.
+            if (wiersz.size() >= kMaksymalnieKolumn)
+                return zaDuzo(QStringLiteral("Wiersz %1 ma ponad %2 komórek: to nie wygląda na wyciąg ani na plik danych "
+                                             "(czy wskazano właściwy plik i czy separatorem jest \"%3\"?).")
+                                  .arg(wiersze.size() + 1)
+                                  .arg(kMaksymalnieKolumn)
+                                  .arg(separator));
+            wiersz.append(CzytajPole(tekst, i, separator, opis.TekstZaCudzyslowem));
             if (i < n && tekst.at(i) == separator) {
                 ++i;  // another field follows, empty when the line ends here
                 continue;
@@ -127,10 +151,19 @@ TTablicaCSV TCSVreader::Parsuj(const QString& tekst, QChar separator) {
         }
         PominKoniecLinii(tekst, i);
         szerokosc = std::max(szerokosc, wiersz.size());
+        if ((wiersze.size() + 1) * szerokosc > kMaksymalnieKomorek)
+            return zaDuzo(QStringLiteral("Plik ma zbyt wiele komórek, by go odczytać: %1 wierszy po %2 komórek to ponad %3. "
+                                         "Podziel go na mniejsze pliki.")
+                              .arg(wiersze.size() + 1)
+                              .arg(szerokosc)
+                              .arg(kMaksymalnieKomorek));
+        opis.Komorek = static_cast<int>(wiersz.size());
         wiersze.append(std::move(wiersz));
+        zauwazone.append(opis);
     }
     for (QStringList& w : wiersze)
-        while (w.size() < szerokosc) w.append(QString());
+        if (w.size() < szerokosc) w.resize(szerokosc);
+    if (opisy) *opisy = std::move(zauwazone);
     return wiersze;
 }
 
@@ -190,8 +223,9 @@ QChar TCSVreader::GetDefaultSeparator(const QString& filePath) {
 
 TTablicaCSV TCSVreader::Read(const QString& filePath, QChar separator) {
     fSeparator = separator;
+    fWiersze.clear();
     if (!Wczytaj(filePath)) return {};
-    return Parsuj(fZawartoscPliku, separator);
+    return Parsuj(fZawartoscPliku, separator, &fWiersze, &fBladOdczytu);
 }
 
 TTablicaCSV TCSVreader::ReadFile(const QString& filePath) {

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -24,7 +25,8 @@ const QSet<QString>& SlowaBankowe() {
         QSet<QString> w;
         for (const char* t :
              {"zakup", "przy", "użyciu", "uzyciu", "karty", "kartą", "karta", "karte", "kartę", "płatność",
-              "platnosc", "blik", "przelew", "przelewu", "transakcja", "transakcji", "pln", "eur", "usd", "gbp",
+              "platnosc", "płatniczą", "platnicza", "blik", "przelew", "przelewu", "transakcja", "transakcji",
+              "pln", "eur", "usd", "gbp",
               "chf", "tytuł", "tytul", "operacja", "operacji", "dnia", "data", "wykonania", "obciążenie", "uznanie",
               "rachunku", "rachunek", "rachunkiem", "odbiorcy", "nadawcy", "nazwa", "zleceniodawcy", "adres",
               "lokalizacja", "miasto", "kraj", "polska", "pol", "waluta", "kwota", "oryginalna", "numer", "nr",
@@ -36,6 +38,32 @@ const QSet<QString>& SlowaBankowe() {
         return w;
     }();
     return s;
+}
+
+// Phrases a bank adds to an operation not yet booked (mBank writes the pending card payment with
+// its amount); the booked operation of the next statement says the same without them.
+const QStringList& ZnacznikiOczekiwania() {
+    static const QStringList z = [] {
+        QStringList l;
+        for (const char* t : {"transakcja nierozliczona", "operacja nierozliczona", "transakcja oczekująca",
+                              "transakcja oczekujaca", "operacja oczekująca", "operacja oczekujaca", "blokada środków",
+                              "blokada srodkow"})
+            l << QString::fromUtf8(t);
+        return l;
+    }();
+    return z;
+}
+
+// A compared comment (KluczKomentarza) without the pending phrases and the brackets or dashes
+// left around them.
+QString BezZnacznikowOczekiwania(const QString& klucz) {
+    QString k = klucz;
+    for (const QString& z : ZnacznikiOczekiwania()) k.replace(z, QStringLiteral(" "));
+    if (k.size() == klucz.size()) return klucz;
+    QStringList slowa;
+    for (const QString& s : k.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (std::any_of(s.begin(), s.end(), [](QChar c) { return c.isLetterOrNumber(); })) slowa << s;
+    return slowa.join(QLatin1Char(' '));
 }
 
 long long Grosze(double kwota) { return std::llround(std::fabs(kwota) * 100.0); }
@@ -179,6 +207,7 @@ void OznaczDuplikaty(QList<TWierszImportu>& wiersze, const TKolekcjeDanych& k, i
     struct TWpis {
         long long dzien;
         QString komentarz;
+        QString bezOczekiwania;  // for the suspicions
         bool zajety = false;
     };
     auto grupa = [](bool wydatek, long long grosze, int idKatOszczednosci) {
@@ -202,7 +231,10 @@ void OznaczDuplikaty(QList<TWierszImportu>& wiersze, const TKolekcjeDanych& k, i
     if (wpisy.isEmpty()) return;
     auto dodaj = [&](bool wydatek, double ile, int idKat, TDateTime data, const QString& komentarz) {
         auto it = wpisy.find(grupa(wydatek, Grosze(ile), idKat));
-        if (it != wpisy.end()) it->push_back({Dzien(data), KluczKomentarza(komentarz)});
+        if (it == wpisy.end()) return;
+        QString klucz = KluczKomentarza(komentarz);
+        QString bez = BezZnacznikowOczekiwania(klucz);
+        it->push_back({Dzien(data), std::move(klucz), std::move(bez)});
     };
     for (const auto& w : k.Wydatki())
         if (w->Zmiany() != Usunieto) dodaj(true, w->Ile(), w->IdKategoriaOszczednosci(), w->Data(), w->Komentarz());
@@ -227,13 +259,15 @@ void OznaczDuplikaty(QList<TWierszImportu>& wiersze, const TKolekcjeDanych& k, i
             break;
         }
     }
+    // A suspicion: the same operation a few days apart, or on any of those days with the bank's
+    // pending phrase on one side only (pending in one statement, booked in the next).
     for (qsizetype i = 0; i < wiersze.size(); ++i) {
         if (!porownywany[static_cast<size_t>(i)] || dopasowany[static_cast<size_t>(i)]) continue;
         const long long dzien = Dzien(wiersze[i].Data);
+        const QString bezOczekiwania = BezZnacznikowOczekiwania(komentarze[static_cast<size_t>(i)]);
         TWpis* najblizszy = nullptr;
         for (TWpis& e : wpisy[grupyWierszy[static_cast<size_t>(i)]]) {
-            if (e.zajety || std::llabs(e.dzien - dzien) > dniPodejrzenia || e.komentarz != komentarze[static_cast<size_t>(i)])
-                continue;
+            if (e.zajety || std::llabs(e.dzien - dzien) > dniPodejrzenia || e.bezOczekiwania != bezOczekiwania) continue;
             if (!najblizszy || std::llabs(e.dzien - dzien) < std::llabs(najblizszy->dzien - dzien)) najblizszy = &e;
         }
         if (!najblizszy) continue;

@@ -53,6 +53,8 @@ private:
 // date, amount, savings and comment after cleaning.  Every entry of the file answers for one row
 // only, so two like purchases in a statement need two like entries to be both marked.  A row
 // left without its twin is marked a suspicion when an entry with the same amount, savings and
-// comment lies at most `dniPodejrzenia` days away (a pending operation that was booked later).
+// comment lies at most `dniPodejrzenia` days away (a pending operation that was booked later);
+// for this the phrases banks add to pending operations ("transakcja nierozliczona") are left out
+// of both comments.
 // Marked rows are unchecked.
 void OznaczDuplikaty(QList<TWierszImportu>& wiersze, const TKolekcjeDanych& kolekcje, int dniPodejrzenia = 5);

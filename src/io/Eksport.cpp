@@ -149,6 +149,25 @@ QString JednaLinia(const QString& t) {
     return w;
 }
 
+// ---- csv -------------------------------------------------------------------------------------------------
+
+// A text cell a spreadsheet would run as a formula (a transfer's title "=1+1" comes from a
+// stranger through the bank import) is written with an apostrophe in front: spreadsheets show
+// the text and the data import takes the apostrophe off.  The kind of the cell decides, not its
+// text: an amount of -12,50 stays a number.
+QString TekstKomorkiCsv(const TKomorkaEksportu& k) {
+    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return k.tekst;
+    switch (k.tekst.at(0).unicode()) {
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'@':
+        case u'\t':
+        case u'\r': return QLatin1Char('\'') + k.tekst;
+        default: return k.tekst;
+    }
+}
+
 }  // namespace
 
 QByteArray TekstHtml(const TWidokTabeli& t) {
@@ -301,7 +320,7 @@ QByteArray TekstCsv(const TWidokTabeli& t) {
         for (int k = 0; k < kolumn; ++k) {
             if (k > 0) w += QLatin1Char(';');
             if (!przykryte.empty() && przykryte[std::size_t(r)][std::size_t(k)]) continue;
-            const QString& tekst = t.Komorka(r, k).tekst;
+            const QString tekst = TekstKomorkiCsv(t.Komorka(r, k));
             bool cudzyslow = false;
             for (QChar c : tekst)
                 if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {

@@ -19,6 +19,40 @@ namespace {
 
 using Typ = TKolumnaImportu::Typ;
 
+// In a layout's titles: the title of the savings' kind, which the grid does not show.
+constexpr int kTytulTypuOszczednosci = -1;
+
+// The export writes a text cell that a spreadsheet would run as a formula with an apostrophe
+// in front (EksportCsv); the apostrophe is not part of the text.
+QString BezZnakuOchronnego(const QString& pole) {
+    if (pole.size() < 2 || pole.at(0) != QLatin1Char('\'')) return pole;
+    const QChar c = pole.at(1);
+    const bool formula = c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@') ||
+                         c == QLatin1Char('\t') || c == QLatin1Char('\r');
+    return formula ? pole.mid(1) : pole;
+}
+
+// The kind of a savings as the export writes it (the label of a debt's kind, empty for a
+// savings that is no debt), or its number.
+bool CzytajTypOszczednosci(const QString& tekst, TTypOszczednosci& wynik) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty() || t == QLatin1String("1")) {
+        wynik = toZwiekszenieDlugu;
+        return true;
+    }
+    if (t == QLatin1String("2")) {
+        wynik = toZmniejszenieDlugu;
+        return true;
+    }
+    const auto etykiety = EtykietyTypuOszczednosci();
+    for (auto it = etykiety.cbegin(); it != etykiety.cend(); ++it)
+        if (it.value().compare(t, Qt::CaseInsensitive) == 0) {
+            wynik = static_cast<TTypOszczednosci>(it.key());
+            return true;
+        }
+    return false;
+}
+
 struct TUklad {
     QString definicja;
     std::vector<TKolumnaImportu> kolumny;
@@ -40,8 +74,9 @@ std::vector<TKolumnaImportu> Kolumny(const QString& definicja, const QStringList
     return k;
 }
 
-// The layouts.  Persons and savings categories take one optional column more than the classic
-// layout (the visibility, the debt character): a file this program exported brings them back.
+// The layouts.  Persons, savings and savings categories take one optional column more than the
+// classic layout (the visibility, the kind of a debt, the debt character): a file this program
+// exported brings them back.
 const TUklad& Uklad(TTabele tabela) {
     static const TUklad brak;
     static const TUklad wydatki{QStringLiteral("KWOTA:&;NACO;CZYMZAPLACONO;KIEDY:@;KTO;KOMENTARZ"),
@@ -52,10 +87,10 @@ const TUklad& Uklad(TTabele tabela) {
                                   Kolumny(QStringLiteral("KWOTA;TYTULPRZYCHODU;WPLACONONA;KIEDY;KTO;KOMENTARZ"),
                                           {QStringLiteral("KWOTA"), QStringLiteral("TYTULPRZYCHODU"), QStringLiteral("WPLACONONA")}),
                                   {1, 2, 3, 4, 5, 6}};
-    static const TUklad oszczednosci{QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ"),
-                                     Kolumny(QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ"),
+    static const TUklad oszczednosci{QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ;TYPOSZCZEDNOSCI"),
+                                     Kolumny(QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ;TYPOSZCZEDNOSCI"),
                                              {QStringLiteral("RODZAJ"), QStringLiteral("KWOTA")}),
-                                     {1, 2, 3, 4}};
+                                     {1, 2, 3, 4, kTytulTypuOszczednosci}};
     static const TUklad osoby{QStringLiteral("IMIE;NAZWISKO;PSEUDONIM;ADRES;TELEFON;WIDOCZNOSC"),
                               Kolumny(QStringLiteral("IMIE;NAZWISKO;PSEUDONIM;ADRES;TELEFON;WIDOCZNOSC"),
                                       {QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")}),
@@ -167,7 +202,8 @@ void TImportDanych::Wczytaj(const TTablicaCSV& tabela, bool naglowek) {
         TWierszImportuDanych w;
         w.numer = numer;
         for (std::size_t k = 0; k < kolumny.size(); ++k) {
-            const QString pole = int(k) < z.size() ? z[int(k)].trimmed() : QString();
+            QString pole = int(k) < z.size() ? z[int(k)].trimmed() : QString();
+            if (kolumny[k].typ == Typ::Tekst) pole = BezZnakuOchronnego(pole);
             if (kolumny[k].wymagana && pole.isEmpty()) {
                 // The file does not have the table's layout: say which layout it must have.
                 QStringList pelna, wymagane;
@@ -214,18 +250,28 @@ void TImportDanych::Sprawdz(TWierszImportuDanych& w) {
     const QStringList& p = w.pola;
     QStringList& powody = w.powody;
     powody.clear();
-    auto Kwota = [&](const QString& t) {
+    // An expense or an income is money that moved: more than zero.  A savings is a balance, and
+    // a card in debt stands below zero.
+    auto Kwota = [&](const QString& t, bool dodatnia) {
         if (!CzytajKwote(t, w.kwota)) {
             w.kwota = 0.0;
             powody << QStringLiteral("Kwota ") + Cudzyslow(t) + QStringLiteral(" nie jest liczbą.");
-        } else if (w.kwota <= 0.0) {
+        } else if (dodatnia && w.kwota <= 0.0) {
             powody << QStringLiteral("Kwota musi być większa od zera.");
         }
     };
-    auto Data = [&](const QString& t) {
-        if (t.isEmpty()) w.data = TDateTime::Teraz();
-        else if (!TDateTime::CzytajTekstBazy(t, w.data))
+    // The date of an expense or an income the file does not give is not made up: "now" would put
+    // the entry in the wrong month.  A savings without its date is a balance as of now, as when
+    // one is added by hand.
+    auto Data = [&](const QString& t, bool wymagana) {
+        if (t.isEmpty() && wymagana) {
+            w.data = TDateTime();
+            powody << QStringLiteral("Nie podano daty.");
+        } else if (t.isEmpty()) {
+            w.data = TDateTime::Teraz();
+        } else if (!TDateTime::CzytajTekstBazy(t, w.data)) {
             powody << QStringLiteral("Data ") + Cudzyslow(t) + QStringLiteral(" ma nieprawidłowy format.");
+        }
     };
     auto TakNie = [&](const QString& t, bool domyslna, bool& wynik) {
         if (!CzytajTakNie(t, domyslna, wynik))
@@ -234,16 +280,18 @@ void TImportDanych::Sprawdz(TWierszImportuDanych& w) {
     switch (fTabela) {
         case Wydatki:
         case Przychody:
-            Kwota(p[0]);
+            Kwota(p[0], true);
             if (w.idKategorii == -1) powody << QStringLiteral("Nie ma kategorii ") + Cudzyslow(p[1]) + QLatin1Char('.');
             if (w.idOszczednosci == -1) powody << QString::fromUtf8("Nie ma oszczędności ") + Cudzyslow(p[2]) + QLatin1Char('.');
-            Data(p[3]);
+            Data(p[3], true);
             if (w.idOsoby == -1) powody << QStringLiteral("Nie ma osoby ") + Cudzyslow(p[4]) + QLatin1Char('.');
             break;
         case Oszczednosci: {
             if (w.idKategorii == -1) powody << QString::fromUtf8("Nie ma oszczędności ") + Cudzyslow(p[0]) + QLatin1Char('.');
-            Kwota(p[1]);
-            Data(p[2]);
+            Kwota(p[1], false);
+            Data(p[2], false);
+            if (!CzytajTypOszczednosci(p[4], w.typOszczednosci))
+                powody << QStringLiteral("Typ oszczędności ") + Cudzyslow(p[4]) + QStringLiteral(" nie jest znany.");
             // One savings entry per savings category: a second one would split its balance.
             bool jest = false;
             for (const auto& o : fK.Oszczednosci())
@@ -341,7 +389,8 @@ QStringList TImportDanych::TytulyPodgladu() const {
     const auto& uklad = Uklad(fTabela);
     for (std::size_t i = 0; i < uklad.tytuly.size(); ++i) {
         const int t = uklad.tytuly[i];
-        wynik << (tytuly && t < tytuly->size() ? tytuly->at(t) : uklad.kolumny[i].nazwa);
+        if (t == kTytulTypuOszczednosci) wynik << TytulTypuOszczednosci();
+        else wynik << (tytuly && t < tytuly->size() ? tytuly->at(t) : uklad.kolumny[i].nazwa);
     }
     wynik << QStringLiteral("Uwagi");
     return wynik;
@@ -356,7 +405,8 @@ QStringList TImportDanych::TekstyPodgladu(int i) const {
     };
     auto Data = [&](int k) {
         TDateTime d;
-        if (w.pola[k].isEmpty() || TDateTime::CzytajTekstBazy(w.pola[k], d)) t[k] = w.data.NaTekstBazy();
+        if (TDateTime::CzytajTekstBazy(w.pola[k], d) || (w.pola[k].isEmpty() && w.data.JestPoprawna()))
+            t[k] = w.data.NaTekstBazy();
     };
     auto Opis = [&](int k, int id, TTabele tabela) {
         if (id != -1) t[k] = fK.PobierzOpisKategoriiPoID(id, tabela);
@@ -449,7 +499,7 @@ int TImportDanych::Importuj(const std::vector<bool>& wybrane) {
                 break;
             case Oszczednosci: {
                 TOszczednosc* o = fK.Oszczednosci().Add(std::make_unique<TOszczednosc>(
-                    id, w.idKategorii, kwota, w.data, UsunZnakiSpecjalne(p[3]), toZwiekszenieDlugu, Dodano));
+                    id, w.idKategorii, kwota, w.data, UsunZnakiSpecjalne(p[3]), w.typOszczednosci, Dodano));
                 // The savings view is ordered by the weight of the entry's category, as loading sets it.
                 for (const auto& k : fK.KategorieOszczednosci())
                     if (k->Id() == w.idKategorii) o->SetWagaIdKatOszczednosci(k->Waga());

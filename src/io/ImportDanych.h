@@ -54,6 +54,7 @@ struct TWierszImportuDanych {
     bool widoczna = true;
     bool moznaZaplacic = false;
     bool charakterDlugu = false;
+    TTypOszczednosci typOszczednosci = toZwiekszenieDlugu;
     // Why the row cannot be imported; empty when it can.
     QStringList powody;
     bool Importowalny() const { return powody.isEmpty(); }

@@ -41,12 +41,41 @@ int NajwiekszeId(const TLista<T>& lista) {
     return n;
 }
 
-// The words of an account name or number that may identify it: the last four digits of a
-// number, and the name in lower case.
-bool RachunekPasuje(const QString& rachunek, const QString& opisOszczednosci, const QString& komentarz) {
-    const QString r = rachunek.toLower();
-    const QString o = opisOszczednosci.toLower().trimmed();
-    if (o.size() >= 3 && r.contains(o)) return true;
+// How well a savings fits an account of a statement; larger is better, member by member.
+struct TDopasowanieRachunku {
+    bool dokladne = false;  // the account is named exactly as the savings
+    bool numer = false;     // the account's number ends with a number the savings names
+    int slowa = 0;          // words of the savings' name, every one of them in the account's name
+    qsizetype dlugosc = 0;  // the length of the savings' name
+    bool Pasuje() const { return dokladne || numer || slowa > 0; }
+    auto operator<=>(const TDopasowanieRachunku&) const = default;
+};
+
+// Words of at least three characters: shorter ones ("i", "z", "PL") are found inside any name.
+QStringList SlowaNazwy(const QString& nazwa) {
+    QStringList slowa;
+    QString slowo;
+    for (QChar c : nazwa.toLower() + QLatin1Char(' ')) {
+        if (c.isLetterOrNumber()) {
+            slowo += c;
+            continue;
+        }
+        if (slowo.size() >= 3) slowa << slowo;
+        slowo.clear();
+    }
+    return slowa;
+}
+
+// A savings fits an account when the account is named exactly as it, when the account's number
+// ends with a number written in the savings' name or comment (its last four digits suffice), or
+// when every word of the savings' name stands in the account's name ("Konto" in "eKonto
+// osobiste").  A savings that does not fit gets nothing.
+TDopasowanieRachunku DopasujRachunek(const QString& rachunek, const QString& opisOszczednosci, const QString& komentarz) {
+    TDopasowanieRachunku d;
+    const QString r = rachunek.simplified().toLower();
+    const QString o = opisOszczednosci.simplified().toLower();
+    if (o.isEmpty()) return d;
+    d.dokladne = r == o;
     QString cyfry;
     for (QChar c : rachunek)
         if (c.isDigit()) cyfry += c;
@@ -56,9 +85,14 @@ bool RachunekPasuje(const QString& rachunek, const QString& opisOszczednosci, co
         for (QChar c : opisOszczednosci + QLatin1Char(' ') + komentarz)
             cyfryOpisu += c.isDigit() ? c : QLatin1Char(' ');
         for (const QString& liczba : cyfryOpisu.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            if (liczba.endsWith(koncowka)) return true;
+            d.numer = d.numer || liczba.endsWith(koncowka);
     }
-    return false;
+    const QStringList slowa = SlowaNazwy(o);
+    if (!slowa.isEmpty() && std::all_of(slowa.begin(), slowa.end(), [&](const QString& s) { return r.contains(s); }))
+        d.slowa = static_cast<int>(slowa.size());
+    if (!d.Pasuje()) return TDopasowanieRachunku{};
+    d.dlugosc = o.size();
+    return d;
 }
 
 }  // namespace
@@ -96,6 +130,9 @@ QString TWierszImportu::OpisUwag() const {
     if (Uwagi & uPodejrzenie)
         u << QStringLiteral("podobna operacja w bazie z dnia ") + DataPodobnej.Formatuj(QStringLiteral("yyyy-MM-dd"));
     if (Uwagi & uPominietyRachunek) u << QStringLiteral("pominięty rachunek");
+    if (Uwagi & uTekstZaCudzyslowem) u << QStringLiteral("tekst za cudzysłowem zamykającym");
+    if (Uwagi & uInnaLiczbaKomorek)
+        u << QStringLiteral("liczba komórek %1 zamiast %2 jak w nagłówku").arg(Komorek).arg(KomorekNaglowka);
     return u.join(QStringLiteral(", "));
 }
 
@@ -106,8 +143,9 @@ TImportWyciagu::TImportWyciagu(TKolekcjeDanych& kolekcje)
 
 TImportWyciagu::~TImportWyciagu() = default;
 
-void TImportWyciagu::UstawTabele(TTablicaCSV tabela) {
+void TImportWyciagu::UstawTabele(TTablicaCSV tabela, QList<TWierszCSV> wiersze) {
     fTabela = std::move(tabela);
+    fOpisyWierszy = wiersze.size() == fTabela.size() ? std::move(wiersze) : QList<TWierszCSV>();
     const TRozpoznanyUklad r = MapowanieDlaTabeli(fTabela);
     fMapowanie = r.Mapowanie;
     fMapowanieUkladu = r.Mapowanie;
@@ -118,6 +156,7 @@ void TImportWyciagu::UstawTabele(TTablicaCSV tabela) {
 void TImportWyciagu::UsunWiersze(int od, int ile) {
     if (od < 0 || ile <= 0 || od >= fTabela.size()) return;
     ile = std::min<int>(ile, static_cast<int>(fTabela.size()) - od);
+    if (fOpisyWierszy.size() == fTabela.size()) fOpisyWierszy.remove(od, ile);
     fTabela.remove(od, ile);
 }
 
@@ -139,12 +178,24 @@ QStringList TImportWyciagu::Rachunki() const {
 QString TImportWyciagu::OszczednoscRachunku(const QString& rachunek) const {
     auto wybor = fUstawienia.OszczednosciRachunkow.constFind(rachunek);
     if (wybor != fUstawienia.OszczednosciRachunkow.constEnd()) return *wybor;
+    auto dopasowanie = [&](const QString& opis) {
+        const TOszczednosc* s = fKolekcje.PobierzOszczednoscDlaId(fKolekcje.PobierzIDOszczednosciPoOpisie(opis));
+        return DopasujRachunek(rachunek, opis, s ? s->Komentarz() : QString());
+    };
+    // The chosen savings keeps every account that no other savings fits better: "Konto" must
+    // not take the rows of "Konto oszczędnościowe", nor a savings the user did not choose the
+    // rows of an account that names none.
+    QString najlepsza = fUstawienia.Oszczednosc;
+    TDopasowanieRachunku najlepiej =
+        fSlowniki.Oszczednosci.contains(najlepsza) ? dopasowanie(najlepsza) : TDopasowanieRachunku{};
     for (const QString& o : fSlowniki.Oszczednosci) {
-        const int id = fKolekcje.PobierzIDOszczednosciPoOpisie(o);
-        const TOszczednosc* s = fKolekcje.PobierzOszczednoscDlaId(id);
-        if (RachunekPasuje(rachunek, o, s ? s->Komentarz() : QString())) return o;
+        const TDopasowanieRachunku d = dopasowanie(o);
+        if (d.Pasuje() && d > najlepiej) {
+            najlepiej = d;
+            najlepsza = o;
+        }
     }
-    return fUstawienia.Oszczednosc;
+    return najlepsza;
 }
 
 void TImportWyciagu::ZbudujPodglad() {
@@ -153,10 +204,31 @@ void TImportWyciagu::ZbudujPodglad() {
     const TMapowanieWyciagu& m = fMapowanie;
     const bool wieleRachunkow = Rachunki().size() > 1;
     QHash<QString, QString> oszczednosciRachunkow;
+    // The row above the first one imported is the header the cells are counted against.
+    const bool sprawdzKomorki = fOpisyWierszy.size() == fTabela.size();
+    const int naglowek = m.OdWiersza - 2;
+    const int komorekNaglowka = sprawdzKomorki && naglowek >= 0 && naglowek < fTabela.size() ? fOpisyWierszy[naglowek].Komorek : 0;
+    // A header ending with a separator has rows ending with one: then every cell more counts.
+    // Without it, a separator after a row's last cell is a sloppy writer's and harmless.
+    const bool naglowekZSeparatoremNaKoncu = komorekNaglowka > 0 && fTabela[naglowek][komorekNaglowka - 1].trimmed().isEmpty();
 
     for (int r = std::max(0, m.OdWiersza - 1); r < fTabela.size(); ++r) {
         TWierszImportu w;
         w.Wiersz = r + 1;
+
+        // A quote left out or misplaced moves every later cell of the row by one: the balance
+        // after the operation would stand in the amount column.  Such a row is shown, unchecked.
+        if (sprawdzKomorki) {
+            const TWierszCSV& opis = fOpisyWierszy[r];
+            if (opis.TekstZaCudzyslowem) w.Uwagi |= uTekstZaCudzyslowem;
+            bool dalejCos = naglowekZSeparatoremNaKoncu;
+            for (int k = komorekNaglowka; k < opis.Komorek && !dalejCos; ++k) dalejCos = !fTabela[r][k].trimmed().isEmpty();
+            if (komorekNaglowka > 0 && (opis.Komorek < komorekNaglowka || (opis.Komorek > komorekNaglowka && dalejCos))) {
+                w.Uwagi |= uInnaLiczbaKomorek;
+                w.Komorek = opis.Komorek;
+                w.KomorekNaglowka = komorekNaglowka;
+            }
+        }
 
         // The amount: one signed column, or debits and credits (a debit is money out whichever
         // sign the bank writes it with).
@@ -274,8 +346,15 @@ QStringList TImportWyciagu::Waliduj() {
             b << QStringLiteral("Wybrana oszczędność \"") + w->Oszczednosc + QStringLiteral("\" (wiersz ") + nr(w) +
                      QStringLiteral(") nie jest poprawna. W programie nie ma zdefiniowanej takiej oszczędności.");
     }
-    for (const TWierszImportu* w : wybrane)
-        if (!w->MaDate) b << QStringLiteral("Nie ustawiono daty w wierszu ") + nr(w) + QLatin1Char('.');
+    for (const TWierszImportu* w : wybrane) {
+        if (w->MaDate) continue;
+        // A cell that is there but does not read is named, so the user sees what to correct.
+        if (w->TekstDaty.trimmed().isEmpty())
+            b << QStringLiteral("Nie ustawiono daty w wierszu ") + nr(w) + QLatin1Char('.');
+        else
+            b << QStringLiteral("Wybrana data \"") + w->TekstDaty + QStringLiteral("\" (wiersz ") + nr(w) +
+                     QStringLiteral(") nie jest poprawna. Ma nieprawidłowy format.");
+    }
     for (const TWierszImportu* w : wybrane) {
         if (w->Osoba.trimmed().isEmpty())
             b << QStringLiteral("Nie wybrano osoby w wierszu ") + nr(w) + QLatin1Char('.');
@@ -390,7 +469,7 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
     return wynik;
 }
 
-QStringList TImportWyciagu::ZapiszImport(TProjektDB& db) {
+QStringList TImportWyciagu::ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QStringList>>* raportyTabel) {
     TKolekcjeDanych& k = fKolekcje;
     std::vector<TTabele> tabele;
     if (k.ZmienionoINiezapisanoOszczednosci()) tabele.push_back(Oszczednosci);
@@ -406,6 +485,7 @@ QStringList TImportWyciagu::ZapiszImport(TProjektDB& db) {
             if (tabela == Oszczednosci) k.SetZmienionoINiezapisanoHistoriePrzelewow(false);
         }
         raport << linie;
+        if (raportyTabel && !linie.isEmpty()) raportyTabel->append({tabela, linie});
     }
     if (zapis.Wstrzymano) return raport;
     fDodane.clear();

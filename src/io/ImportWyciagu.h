@@ -4,7 +4,7 @@
 //
 //   TImportWyciagu imp(*db->Kolekcje());
 //   if (!imp.Slowniki().BladStartu().isEmpty()) …                 // nothing to import into
-//   imp.UstawTabele(TCSVreader::ReadFile(plik));                   // layout recognised
+//   imp.UstawTabele(tabela, wiersze);     // as TCSVreader::Parsuj read them; layout recognised
 //   imp.Ustawienia().Oszczednosc = …; imp.Ustawienia().Osoba = …;
 //   imp.ZbudujPodglad();                                           // imp.Wiersze()
 //   QStringList bledy = imp.Waliduj();                             // empty: may import
@@ -13,15 +13,18 @@
 //
 // A row of the preview is unchecked when it cannot or should not be imported: no amount (an
 // operation still pending), an amount of 0, an amount or a date that does not read, an operation
-// already in the data file, an account the user chose to skip.  Its remarks say why.
+// already in the data file, an account the user chose to skip, a row whose cells may have
+// shifted (text after a closing quote, more or fewer cells than the header).  Its remarks say why.
 
 #include "io/CzytnikCSV.h"
 #include "io/UkladyWyciagow.h"
+#include "records/WlasneTypyDanych.h"
 #include "util/DataICzas.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -53,8 +56,8 @@ struct TUstawieniaImportu {
     QString KategoriaWydatkow;
     QString KategoriaPrzychodow;
     // Statements of several accounts: account (as the file names it) -> savings description;
-    // "" leaves that account's rows unchecked.  Accounts not named here get the savings whose
-    // name the account mentions, else Oszczednosc.
+    // "" leaves that account's rows unchecked.  Accounts not named here get the savings that
+    // fits the account best (see OszczednoscRachunku), else Oszczednosc.
     QMap<QString, QString> OszczednosciRachunkow;
     bool AktualizujOszczednosci = false;
 };
@@ -69,6 +72,9 @@ enum TUwagaImportu : unsigned {
     uDuplikat = 1u << 5,      // the same operation is in the data file
     uPodejrzenie = 1u << 6,   // a like operation a few days apart is in the data file
     uPominietyRachunek = 1u << 7,
+    // The cells of the row may have shifted: a quote the writer misplaced or left out.
+    uTekstZaCudzyslowem = 1u << 8,
+    uInnaLiczbaKomorek = 1u << 9,
 };
 
 struct TWierszImportu {
@@ -91,6 +97,9 @@ struct TWierszImportu {
     unsigned Uwagi = 0;
     // For a suspicion: the date of the like operation already in the file.
     TDateTime DataPodobnej;
+    // For uInnaLiczbaKomorek: the cells of the row and of the header in the file.
+    int Komorek = 0;
+    int KomorekNaglowka = 0;
 
     // The remarks as a short text ("brak kwoty", "już w bazie", …).
     QString OpisUwag() const;
@@ -119,7 +128,9 @@ public:
     const TSlownikiImportu& Slowniki() const { return fSlowniki; }
 
     // A new file: the table, and the mapping of its layout (a bank's, a remembered one or none).
-    void UstawTabele(TTablicaCSV tabela);
+    // `wiersze` is what the reader noticed about each row (TCSVreader::Parsuj); without it the
+    // rows are not checked for shifted cells.
+    void UstawTabele(TTablicaCSV tabela, QList<TWierszCSV> wiersze = {});
     const TTablicaCSV& Tabela() const { return fTabela; }
     // The row of the header the mapping was recognised by (0-based), -1 when none.
     int WierszNaglowka() const { return fWierszNaglowka; }
@@ -134,8 +145,11 @@ public:
 
     // Accounts named by the rows to import, in order of appearance (empty without the column).
     QStringList Rachunki() const;
-    // The savings an account's rows go to: the user's choice, else the savings the account's
-    // name mentions, else the chosen savings.
+    // The savings an account's rows go to: the user's choice for that account, else the savings
+    // that fits the account best: a savings named exactly as the account, then one whose number
+    // (its last four digits, in its name or comment) the account shows, then the one with the
+    // most words of its name in the account's name, then the longest name.  The chosen savings
+    // (Ustawienia().Oszczednosc) takes the account unless another savings fits it better.
     QString OszczednoscRachunku(const QString& rachunek) const;
 
     // One preview row for every file row from the start row on.
@@ -158,7 +172,8 @@ public:
     // Saves the savings, expenses and incomes in one transaction; the save report's lines
     // (empty when all was written).  When a check keeps back one of the imported records nothing
     // is written and the report says why.  Raises EBladBazy when nothing could be written.
-    QStringList ZapiszImport(TProjektDB& db);
+    // `raportyTabel`, when given, receives the lines of each table whose report is not empty.
+    QStringList ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QStringList>>* raportyTabel = nullptr);
 
     // The message validation gives for an invalid category (also used by the window).
     static QString TekstZlejKategorii(const QString& kategoria, int wiersz);
@@ -170,6 +185,7 @@ private:
     TKolekcjeDanych& fKolekcje;
     TSlownikiImportu fSlowniki;
     TTablicaCSV fTabela;
+    QList<TWierszCSV> fOpisyWierszy;  // one per row of fTabela, or none
     int fWierszNaglowka = -1;
     TMapowanieWyciagu fMapowanie;
     TMapowanieWyciagu fMapowanieUkladu;  // as recognised, to tell a hand-made change

@@ -70,6 +70,8 @@ void Kategorie(TWidokTabeli& opis, const TTabela& tytuly, const L& lista) {
 
 QString TekstPolaWyboru(bool zaznaczone) { return zaznaczone ? QStringLiteral("TAK") : QStringLiteral("NIE"); }
 
+QString TytulTypuOszczednosci() { return QStringLiteral("Typ długu"); }
+
 bool JestTabelaDanych(TTabele tabela) { return OpisTabeli(tabela).importowalna; }
 
 TTabele TabelaDanychZNazwy(const QString& nazwa) {
@@ -122,9 +124,17 @@ TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString&
             k.PosortujOszczednosci();
             TOpisyId kategorie(k, Kategorie_Oszczednosci);
             opis.wiersze.push_back(Tytuly(k.TabelaOszczednosci(), {1, 2, 3, 4}));
+            TKomorkaEksportu typ = TKomorkaEksportu::Tekst(TytulTypuOszczednosci());
+            typ.pogrubiona = true;
+            opis.wiersze.back().push_back(typ);
+            // Without the kind a loan being repaid would come back as a card whose debt grows.
             Wiersze(opis, k.Oszczednosci(), [&](const TOszczednosc& r) {
+                const QString typ = k.KategoriaOszczednosciMaCharakterDlugu(r.IdKategoriaOszczednosci())
+                                        ? EtykietaTypuOszczednosci(r.TypOszczednosci())
+                                        : QString();
                 return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(kategorie.Opis(r.IdKategoriaOszczednosci())),
-                                                     Kwota(r.Ile()), Data(r.Data()), TKomorkaEksportu::Tekst(r.Komentarz())};
+                                                     Kwota(r.Ile()), Data(r.Data()), TKomorkaEksportu::Tekst(r.Komentarz()),
+                                                     TKomorkaEksportu::Tekst(typ)};
             });
             break;
         }

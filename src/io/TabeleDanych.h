@@ -24,3 +24,8 @@ TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const Q
 
 // The texts of a check box cell as an export shows it.
 QString TekstPolaWyboru(bool zaznaczone);
+
+// The title of the savings' kind of debt, a column the savings table exports after the comment
+// (the grid does not show it): the label of the kind for a savings of a debt's character, empty
+// for any other.  The data import reads it back.
+QString TytulTypuOszczednosci();

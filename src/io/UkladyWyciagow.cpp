@@ -99,7 +99,9 @@ const QList<TUkladBanku>& UkladyBankow() {
                                "Waluta"});
         b.KolumnaRachunku = 0;
         b.KolumnaDaty = 1;
-        b.KolumnyOpisu = {5, 6};
+        // The kind of the operation leads, as in the other banks' descriptions: a card payment
+        // whose description is only the card's number still says what it was.
+        b.KolumnyOpisu = {3, 5, 6};
         b.KolumnaObciazen = 7;
         b.KolumnaUznan = 8;
         b.FormatDaty = QStringLiteral("yyyy-MM-dd");

@@ -231,7 +231,11 @@ TWidokTabeli OpisTabeliAnalizy(const TTabelaAnalizy& t, const QString& tytul) {
     if (t.MaStopke()) {
         std::vector<TKomorkaEksportu> stopka;
         for (int k : widoczne) {
-            TKomorkaEksportu c = TKomorkaEksportu::Tekst(t.TekstStopki(k, t.WartoscStopki(k)));
+            const double v = t.WartoscStopki(k);
+            // A footer that is an amount alone is a number, a sum below zero included.
+            TKomorkaEksportu c = t.kolumny[std::size_t(k)].opisStopki == TOpisStopki::Kwota
+                                     ? TKomorkaEksportu::Kwota(v, t.TekstStopki(k, v))
+                                     : TKomorkaEksportu::Tekst(t.TekstStopki(k, v));
             c.pogrubiona = !c.tekst.isEmpty();
             stopka.push_back(c);
         }

@@ -71,7 +71,8 @@ void CzytajOpis(const QString& opis, TProgram& program) {
     program.fIkona = TekstMiedzy(t, QStringLiteral("Ikona_48x48: "), QStringLiteral("Wersja: "));
     program.fDostepnaWersjaString = TekstMiedzy(t, QStringLiteral("Wersja: "), QStringLiteral("Ocena: "));
     program.fOcena = TekstMiedzy(t, QStringLiteral("Ocena: "), QStringLiteral("Program:"));
-    program.fOpis = TekstMiedzy(t, QStringLiteral("Program: "), QStringLiteral("End:"));
+    // The last field is where the new version can be downloaded from.
+    program.fLinkDoArchiwum = TekstMiedzy(t, QStringLiteral("Program: "), QStringLiteral("End:"));
 }
 
 std::vector<TProgram> CzytajKanal(const QByteArray& dane) {
@@ -192,6 +193,7 @@ void TAktualizacje::PoPobraniu(bool sukces) {
     const QString plik = FolderPamieciPodrecznej() + QStringLiteral("moje_programy_rss.xml");
     if (!sukces) {
         fBlad = kBladPobierania + fPobieranie->OpisBledu();
+        fNieNawiazanoPolaczenia = fPobieranie->Blad() == TBladPobierania::Polaczenie;
     } else {
         QFile f(plik);
         QByteArray dane;

@@ -93,6 +93,9 @@ public:
     bool Zakonczono() const { return fZakonczono; }
     // Empty after a success; else "Nie udało się pobrać informacji o aktualizacjach\r" + reason.
     const QString& Blad() const { return fBlad; }
+    // The server could not be reached at all (no route, name not found, refused): the check
+    // never really ran, which is no news for the user.
+    bool NieNawiazanoPolaczenia() const { return fNieNawiazanoPolaczenia; }
 
     // Takes a read feed over: finds this program's entry, sets its installed version and
     // removes it from the list.  Used by the fetch; public for tests.
@@ -118,5 +121,6 @@ private:
     std::unique_ptr<TPobieranie> fPobieranie;
     bool fRozpoczeto = false;
     bool fZakonczono = false;
+    bool fNieNawiazanoPolaczenia = false;
     QString fBlad;
 };

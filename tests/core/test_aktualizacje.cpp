@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 
 namespace {
 
@@ -72,7 +73,8 @@ TEST(KanalAktualizacji, FieldsAreCutFromTheDescriptionAndTheOwnEntryTakenOut) {
     EXPECT_EQ(p.fIkona, QStringLiteral("ikona.png"));
     EXPECT_EQ(p.fDostepnaWersjaString, QStringLiteral("1.3.0.5"));
     EXPECT_EQ(p.fOcena, QStringLiteral("4,5/5"));
-    EXPECT_EQ(p.fOpis, QStringLiteral("reszta tekstu"));
+    // The last field is the download of the new version.
+    EXPECT_EQ(p.fLinkDoArchiwum, QStringLiteral("reszta tekstu"));
 
     TAktualizacje a(QStringLiteral("Kasomir"), QStringLiteral("1.2.9.9"));
     a.PrzejmijListe(lista);
@@ -191,12 +193,27 @@ TEST(PobieranieAktualizacji, OncePerRunOnlyWithAConnectionWithItsStatusTexts) {
         Czekaj(b);
         EXPECT_FALSE(b.ZnalezionoProgram());
         EXPECT_TRUE(b.Programy().empty());
+        // The server answered: the check ran.
+        EXPECT_FALSE(b.NieNawiazanoPolaczenia());
         if (QByteArray(sciezka) == "/nie-ma.xml") {
             EXPECT_TRUE(b.Blad().startsWith(QStringLiteral("Nie udało się pobrać informacji o aktualizacjach\r")));
             EXPECT_EQ(ostatni, QStringLiteral("Anulowano!"));
         } else {
             EXPECT_TRUE(b.Blad().startsWith(QStringLiteral("Nie udało się parsować pliku XML\r")));
         }
+    }
+    // A server nobody answers for (the connection refused, as without a route): the check never
+    // ran, which the window keeps quiet about.
+    {
+        QTcpServer wolny;
+        ASSERT_TRUE(wolny.listen(QHostAddress::LocalHost, 0));
+        qputenv("KASOMIR_ADRES_AKTUALIZACJI", QStringLiteral("http://127.0.0.1:%1/rss.xml").arg(wolny.serverPort()).toUtf8());
+        wolny.close();
+        TAktualizacje c(QStringLiteral("Kasomir"), QStringLiteral("1.0.0.0"));
+        ASSERT_TRUE(c.PobierzDane());
+        Czekaj(c);
+        EXPECT_FALSE(c.Blad().isEmpty());
+        EXPECT_TRUE(c.NieNawiazanoPolaczenia()) << c.Blad().toStdString();
     }
     qunsetenv("KASOMIR_ADRES_AKTUALIZACJI");
     qunsetenv("KASOMIR_POLACZENIE");

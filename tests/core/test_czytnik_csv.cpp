@@ -152,4 +152,66 @@ TEST(PlikCSV, BrakujacyPlikDajePustaTabeleISrednik) {
     EXPECT_TRUE(TCSVreader::ReadFile(QString()).isEmpty());
 }
 
+// ---- what is noticed per row ------------------------------------------------------------------
+
+TEST(WierszeCSV, LiczbaKomorekITekstZaCudzyslowem) {
+    QList<TWierszCSV> w;
+    QString blad;
+    const TTablicaCSV t = TCSVreader::Parsuj(
+        QStringLiteral("a;b;c;\n\"x\" PLN;y\n\"x\"  ;\"y\"\n\"a;b\";c;d;e;f\n"), QLatin1Char(';'), &w, &blad);
+    EXPECT_TRUE(blad.isEmpty());
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(w, (QList<TWierszCSV>{{4, false}, {2, true}, {2, false}, {5, false}}));
+    // The table stays rectangular; what the rows had is kept beside it.
+    for (const QStringList& r : t) EXPECT_EQ(r.size(), 5);
+}
+
+// ---- the bound on memory ----------------------------------------------------------------------
+
+TEST(GranicaCSV, SzerokiWierszWsrodKrotkichNieZajmujeGigabajtow) {
+    // One row of 20,000 separators among 50,000 short rows: padded, 10^9 cells.
+    QString tekst = QStringLiteral("Data;Kwota\n") + QString(20000, QLatin1Char(';')) + QLatin1Char('\n');
+    for (int i = 0; i < 50000; ++i) tekst += QStringLiteral("a;1\n");
+    QList<TWierszCSV> w{{1, false}};
+    QString blad;
+    EXPECT_TRUE(TCSVreader::Parsuj(tekst, QLatin1Char(';'), &w, &blad).isEmpty());
+    EXPECT_TRUE(w.isEmpty());
+    EXPECT_EQ(blad, QStringLiteral("Wiersz 2 ma ponad 1000 komórek: to nie wygląda na wyciąg ani na plik danych (czy "
+                                   "wskazano właściwy plik i czy separatorem jest \"%1\"?).").arg(QLatin1Char(';')));
+}
+
+TEST(GranicaCSV, WierszeRazyKolumnyPonadGraniceDajaKomunikat) {
+    const int kolumn = TCSVreader::kMaksymalnieKolumn;
+    const QString szeroki = QString(kolumn - 1, QLatin1Char(';')) + QLatin1Char('\n');
+    QString blad;
+    // The widest row allowed reads.
+    EXPECT_EQ(TCSVreader::Parsuj(szeroki, QLatin1Char(';'), nullptr, &blad).value(0).size(), kolumn);
+    EXPECT_TRUE(blad.isEmpty());
+    // Rows times the widest one: exactly at the bound reads, one row more does not.
+    const int wierszy = int(TCSVreader::kMaksymalnieKomorek / kolumn);
+    QString tekst = szeroki;
+    for (int i = 1; i < wierszy; ++i) tekst += QStringLiteral("a\n");
+    EXPECT_EQ(TCSVreader::Parsuj(tekst, QLatin1Char(';'), nullptr, &blad).size(), wierszy);
+    EXPECT_TRUE(blad.isEmpty());
+    tekst += QStringLiteral("a\n");
+    EXPECT_TRUE(TCSVreader::Parsuj(tekst, QLatin1Char(';'), nullptr, &blad).isEmpty());
+    EXPECT_EQ(blad, QStringLiteral("Plik ma zbyt wiele komórek, by go odczytać: %1 wierszy po %2 komórek to ponad %3. "
+                                   "Podziel go na mniejsze pliki.")
+                        .arg(wierszy + 1)
+                        .arg(kolumn)
+                        .arg(TCSVreader::kMaksymalnieKomorek));
+}
+
+TEST(GranicaCSV, PlikPonadGraniceMowiDlaczego) {
+    QTemporaryDir dir;
+    const QString sciezka = dir.filePath(QStringLiteral("szeroki.csv"));
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(5000, ';'));
+    f.close();
+    TCSVreader r;
+    EXPECT_TRUE(r.Read(sciezka, QLatin1Char(';')).isEmpty());
+    EXPECT_TRUE(r.BladOdczytu().startsWith(QStringLiteral("Wiersz 1 ma ponad 1000 komórek"))) << r.BladOdczytu().toStdString();
+}
+
 }  // namespace

@@ -140,6 +140,24 @@ TEST_F(Eksport, CsvQuotesWhatNeedsItAndStartsWithAByteOrderMark) {
     EXPECT_EQ(Wiersz(w[4]), QStringList({U("Razem: 1 241,49 zł"), {}, {}, {}, {}}));
 }
 
+// A comment or a transfer's title comes from anyone: what a spreadsheet would run as a formula is
+// written as text, while amounts and numbers below zero stay numbers (the kind of the cell
+// decides, not its text).
+TEST_F(Eksport, CsvWritesFormulaLikeTextWithAnApostropheAndNumbersAsTheyAre) {
+    TWidokTabeli t;
+    t.wierszyNaglowka = 0;
+    std::vector<TKomorkaEksportu> w;
+    for (const char* tekst : {"=1+1", "+48 600", "-5 zł rabatu", "@dom", "\tx", "a=b", "'już", ""})
+        w.push_back(TKomorkaEksportu::Tekst(U(tekst)));
+    w.push_back(TKomorkaEksportu::Kwota(-12.5, U("-12,50 zł")));
+    w.push_back(TKomorkaEksportu::Liczba(-3, U("-3")));
+    w.push_back(TKomorkaEksportu::Procent(-1.5, U("-1,50%")));
+    t.wiersze.push_back(w);
+    t.wiersze.push_back({TKomorkaEksportu::Tekst(U("\rlinia"))});
+    EXPECT_EQ(QString::fromUtf8(TekstCsv(t)),
+              U("'=1+1;'+48 600;'-5 zł rabatu;'@dom;'\tx;a=b;'już;;-12,50 zł;-3;-1,50%\r\n\"'\rlinia\";;;;;;;;;;\r\n"));
+}
+
 TEST_F(Eksport, TxtAlignsColumnsInUtf8) {
     const QString plik = Plik(QStringLiteral("w.txt"));
     ZapiszTxt(TabelaProbna(), plik);

@@ -1,6 +1,7 @@
 // The data import: for every one of the seven tables, a table exported as CSV, wiped and
-// imported back equals what it was (ids aside); then the checks of single rows (amounts that are
-// no numbers, negative amounts, dates that do not read, unknown descriptions and the defaults,
+// imported back equals what it was (ids aside; a card in debt with its kind, texts a spreadsheet
+// would run as formulas); then the checks of single rows (amounts that are no numbers, negative
+// amounts, dates that do not read or are missing, unknown descriptions and the defaults,
 // duplicates, a file without the table's layout, a windows-1250 file).
 
 #include "BazaTestowa.h"
@@ -27,7 +28,7 @@ protected:
                   "DELETE FROM \"KategorieWydatkow\"; DELETE FROM \"KategoriePrzychodow\"; "
                   "DELETE FROM \"KategorieOszczednosci\"; DELETE FROM \"Osoby\";");
         b.Wykonaj(U("INSERT INTO \"KategorieWydatkow\" (\"Id\", \"Opis\", \"Usuniety\", \"Waga\") VALUES "
-                    "(101, 'Żywność', 0, 1), (102, 'Dom i ogród', 1, 2), (103, 'Łódka', 0, 3);"));
+                    "(101, 'Żywność', 0, 1), (102, 'Dom i ogród', 1, 2), (103, 'Łódka', 0, 3), (104, '-Różne-', 0, 4);"));
         b.Wykonaj(U("INSERT INTO \"KategoriePrzychodow\" (\"Id\", \"Opis\", \"Usuniety\", \"Waga\") VALUES "
                     "(111, 'Pensja', 0, 1), (112, 'Zwrot podatku', 1, 2);"));
         b.Wykonaj(U("INSERT INTO \"KategorieOszczednosci\" (\"Id\", \"Opis\", \"Usuniety\", \"MoznaZaplacic\", "
@@ -38,12 +39,13 @@ protected:
                     "'+48 600 100 200', 1, 0), (132, 'Ewa', 'Nowak', '', '', '', 2, 1);"));
         b.Wykonaj(U("INSERT INTO \"Oszczednosci\" (\"IdKategoriaOszczednosci\", \"Ile\", \"Data\", \"Komentarz\", "
                     "\"TypOszczednosci\") VALUES (121, 350.5, '2014-01-01 08:00', 'gotówka <w domu>', 1), "
-                    "(122, 1200, '2014-02-01 09:30', '', 1);"));
+                    "(122, -1200, '2014-02-01 09:30', '@karta', 2);"));
         b.Wykonaj(U("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
                     "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES "
                     "(101, 1234.5, 121, '2014-09-16 08:05', 131, 'zakupy <tygodniowe> & więcej', 0),"
                     "(103, 0.01, 122, '2014-09-01 10:00', 132, '', 0),"
-                    "(102, 99999.99, 121, '2013-01-31 23:59', 131, 'Łódź, żółw', 0);"));
+                    "(102, 99999.99, 121, '2013-01-31 23:59', 131, 'Łódź, żółw', 0),"
+                    "(104, 7, 122, '2014-09-02 10:00', 131, '=1+1', 0);"));
         b.Wykonaj(U("INSERT INTO \"Przychody\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
                     "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES "
                     "(111, 3200, 122, '2014-09-10 08:00', 131, 'wrzesień', 0),"
@@ -130,6 +132,28 @@ TEST_P(ImportDanychTabela, ExportedCsvWipedAndImportedEqualsTheTable) {
     EXPECT_EQ(Teksty(OpisTabeliDanych(K(), t, QStringLiteral("T"))), Teksty(przed));
 }
 
+TEST_F(ImportDanych, SavingsInDebtComeBackWithTheirKindAndAmount) {
+    const QString plik = Sciezka(QStringLiteral("oszczednosci.csv"));
+    ZapiszCsv(OpisTabeliDanych(K(), Oszczednosci, QStringLiteral("T")), plik);
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString tekst = QString::fromUtf8(f.readAll());
+    // The debt is a number, its kind is named, the comment a spreadsheet would run is text.
+    EXPECT_TRUE(tekst.contains(U("Karta kredytowa;-1 200,00 zł;2014-02-01 09:30;'@karta;") + EtykietaTypuOszczednosci(2)))
+        << tekst.toStdString();
+    Wyczysc(Oszczednosci);
+    TImportDanych imp(K(), Oszczednosci);
+    imp.WczytajPlik(plik, true);
+    ASSERT_EQ(imp.Wiersze().size(), 2u);
+    EXPECT_EQ(imp.Importuj({true, true}), 2);
+    ASSERT_TRUE(fDb->ZapiszTabele(Oszczednosci).Zapisano);
+    fDb.reset();
+    TSurowaBaza b(Sciezka());
+    EXPECT_EQ(b.Wiersze(QStringLiteral("SELECT IdKategoriaOszczednosci, printf('%.2f', Ile), Komentarz, TypOszczednosci "
+                                       "FROM Oszczednosci ORDER BY IdKategoriaOszczednosci")),
+              (QStringList{U("121|350.50|gotówka <w domu>|1"), U("122|-1200.00|@karta|2")}));
+}
+
 INSTANTIATE_TEST_SUITE_P(SiedemTabel, ImportDanychTabela,
                          ::testing::Values(Wydatki, Przychody, Oszczednosci, Osoby, Kategorie_Wydatki, Kategorie_Przychody,
                                            Kategorie_Oszczednosci));
@@ -159,7 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
     Przypadki, ImportWiersza,
     ::testing::Values(TPrzypadekWiersza{"12,50;Żywność;Portfel;2014-09-16 08:05;Jędrzej Źdźbło;ok", ""},
                       TPrzypadekWiersza{"\"1 234,50 zł\";Żywność;Portfel;2014-09-16;Jędrzej Źdźbło;", ""},
-                      TPrzypadekWiersza{"12.5;Żywność;Portfel;;Jędrzej Źdźbło;bez daty", ""},
+                      // A date the file does not give is not made up.
+                      TPrzypadekWiersza{"12.5;Żywność;Portfel;;Jędrzej Źdźbło;bez daty", "Nie podano daty."},
+                      // The export's apostrophe before a text a spreadsheet would run is taken off.
+                      TPrzypadekWiersza{"7;'-Różne-;Portfel;2014-09-16;Jędrzej Źdźbło;'=1+1", ""},
+                      TPrzypadekWiersza{"7;'Żywność;Portfel;2014-09-16;Jędrzej Źdźbło;", "Nie ma kategorii \"'Żywność\""},
                       TPrzypadekWiersza{"dwanaście;Żywność;Portfel;2014-09-16;Jędrzej Źdźbło;", "\"dwanaście\" nie jest liczbą"},
                       TPrzypadekWiersza{"12,5,0;Żywność;Portfel;2014-09-16;Jędrzej Źdźbło;", "nie jest liczbą"},
                       TPrzypadekWiersza{"-5,00;Żywność;Portfel;2014-09-16;Jędrzej Źdźbło;zwrot", "większa od zera"},
@@ -239,7 +267,7 @@ TEST_F(ImportDanych, AFileWithoutTheLayoutFailsWithTheStructureMessage) {
     EXPECT_THROW(TImportDanych(K(), Wydatki).WczytajPlik(Sciezka(QStringLiteral("brak.csv")), false), EBladImportu);
     EXPECT_THROW(TImportDanych(K(), Wydatki).WczytajPlik(ZapiszPlik(QByteArray()), false), EBladImportu);
     // A header read as data is a row that cannot be imported, not a wrong entry.
-    const auto w = Wczytaj(Wydatki, U("Kwota;Na co;Czym zapłacono;Kiedy;Kto;Komentarz\n5;Żywność;Portfel;;Jędrzej Źdźbło;\n"));
+    const auto w = Wczytaj(Wydatki, U("Kwota;Na co;Czym zapłacono;Kiedy;Kto;Komentarz\n5;Żywność;Portfel;2014-09-16;Jędrzej Źdźbło;\n"));
     ASSERT_EQ(w.size(), 2u);
     EXPECT_FALSE(w[0].Importowalny());
     EXPECT_TRUE(w[1].Importowalny());
@@ -257,7 +285,8 @@ TEST_F(ImportDanych, AWindows1250FileKeepsItsPolishLetters) {
 TEST(KolumnyImportu, LayoutsOfTheSevenTables) {
     EXPECT_EQ(DefinicjaKolumnImportu(Wydatki), QStringLiteral("KWOTA:&;NACO;CZYMZAPLACONO;KIEDY:@;KTO;KOMENTARZ"));
     EXPECT_EQ(DefinicjaKolumnImportu(Przychody), QStringLiteral("KWOTA;TYTULPRZYCHODU;WPLACONONA;KIEDY;KTO;KOMENTARZ"));
-    EXPECT_EQ(DefinicjaKolumnImportu(Oszczednosci), QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ"));
+    // The kind of a debt after the classic columns: a card and a loan come back as they were.
+    EXPECT_EQ(DefinicjaKolumnImportu(Oszczednosci), QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ;TYPOSZCZEDNOSCI"));
     EXPECT_EQ(DefinicjaKolumnImportu(Kategorie_Przychody), QStringLiteral("OPIS;WIDOCZNOSC"));
     EXPECT_TRUE(KolumnyImportu(Pusta).empty());
     EXPECT_TRUE(KolumnyImportu(Lokaty).empty());

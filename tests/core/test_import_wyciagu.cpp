@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace bazatestowa;
 
@@ -134,7 +135,11 @@ protected:
     }
     std::unique_ptr<TImportWyciagu> Nowy(const char* plik) {
         auto imp = std::make_unique<TImportWyciagu>(*fDb->Kolekcje());
-        imp->UstawTabele(TCSVreader::ReadFile(Wyciag(plik)));
+        TCSVreader czytnik;
+        const QChar separator = czytnik.GetDefaultSeparator(Wyciag(plik));
+        QList<TWierszCSV> wiersze;
+        TTablicaCSV tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator, &wiersze, nullptr);
+        imp->UstawTabele(std::move(tabela), std::move(wiersze));
         imp->Ustawienia().Oszczednosc = QStringLiteral("Konto");
         imp->Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
         imp->ZbudujPodglad();
@@ -234,8 +239,8 @@ TEST_F(ImportWyciaguTest, WierszeMBankuZPulapkami) {
     EXPECT_TRUE(Wiersz(*imp, 12)->Wybor);
     EXPECT_TRUE(Wiersz(*imp, 13)->Wybor);
     EXPECT_EQ(Wiersz(*imp, 12)->Kategoria, QStringLiteral("Artykuły spożywcze"));
-    // The closing balance line has an amount but no date.
-    EXPECT_EQ(Wiersz(*imp, 19)->OpisUwag(), QStringLiteral("brak daty"));
+    // The closing balance line has an amount but no date, and a cell fewer than the header.
+    EXPECT_EQ(Wiersz(*imp, 19)->OpisUwag(), QStringLiteral("brak daty, liczba komórek 6 zamiast 7 jak w nagłówku"));
 }
 
 TEST_F(ImportWyciaguTest, ObciazeniaIUznaniaDajaZnak) {
@@ -246,6 +251,10 @@ TEST_F(ImportWyciaguTest, ObciazeniaIUznaniaDajaZnak) {
     EXPECT_EQ(Wiersz(*imp, 8)->Uwagi, unsigned(uBrakKwoty));
     // Rossmann is Chemia once and Kosmetyki twice, but "drogeria" only ever meant Chemia.
     EXPECT_EQ(Wiersz(*imp, 6)->Kategoria, QStringLiteral("Chemia"));
+    // The kind of the operation leads the comment, as in the other banks' rows: a fee whose
+    // counterparty is empty still says what it was.
+    EXPECT_EQ(Wiersz(*imp, 4)->Komentarz, QStringLiteral("OPŁATA Opłata za kartę"));
+    EXPECT_EQ(Wiersz(*imp, 6)->Komentarz, QStringLiteral("TRANSAKCJA KARTĄ PŁATNICZĄ ROSSMANN ŁÓDŹ Drogeria"));
     // A debit written without its minus is still money out.
     TTablicaCSV t{{QStringLiteral("Data"), QStringLiteral("Obc"), QStringLiteral("Uzn")},
                   {QStringLiteral("2024-01-02"), QStringLiteral("10,00"), QString()}};
@@ -281,7 +290,8 @@ TEST_F(ImportWyciaguTest, UkladRozpoznanyGdziekolwiekStoiNaglowek) {
 TEST_F(ImportWyciaguTest, WalidacjaWKolejnosciKontroli) {
     auto imp = Nowy("mbank_lista_operacji.csv");
     auto& w = imp->Wiersze();
-    // Row 17 has no date: ticked by the user it is refused, never imported as today.
+    // Row 17's date does not exist (30 February): ticked by the user it is refused with the text
+    // it holds, never imported as today.
     for (auto& x : w)
         if (x.Wiersz == 17) x.Wybor = true;
     // An income with an expense category's name.
@@ -292,7 +302,12 @@ TEST_F(ImportWyciaguTest, WalidacjaWKolejnosciKontroli) {
     EXPECT_EQ(b, (QStringList{QStringLiteral("Nie wybrano kategorii w wierszu 17."),
                               QStringLiteral("Nie wybrano kategorii w wierszu 18."),
                               TImportWyciagu::TekstZlejKategorii(QStringLiteral("Paliwo"), 10),
-                              QStringLiteral("Nie ustawiono daty w wierszu 17.")}));
+                              QStringLiteral("Wybrana data \"2024-02-30\" (wiersz 17) nie jest poprawna. Ma "
+                                             "nieprawidłowy format.")}));
+    // An empty date cell is one not set.
+    for (auto& x : w)
+        if (x.Wiersz == 17) x.TekstDaty.clear();
+    EXPECT_EQ(imp->Waliduj().last(), QStringLiteral("Nie ustawiono daty w wierszu 17."));
     // Rows without an amount never pass, even when ticked.
     for (auto& x : w) x.Wybor = x.Wiersz == 16;
     EXPECT_EQ(imp->Waliduj(), QStringList{QStringLiteral("Sprawdź czy wybrano co najmniej jedną pozycję do importu.")});
@@ -517,6 +532,245 @@ TEST_F(ImportWyciaguTest, BrakListZatrzymujeImport) {
                                              "wydatków/przychodów."));
     s.KategorieWydatkow.clear();
     EXPECT_EQ(s.BladStartu(), QStringLiteral("Nie można importować danych !!!\rUtwórz najpierw kategorie wydatków."));
+}
+
+// ---- several accounts: each to the savings that fits it best -----------------------------------
+
+// The household keeps "Konto" and "Konto oszczędnościowe" too, names held one in the other.
+class RachunkiWyciaguTest : public ImportWyciaguTest {
+protected:
+    void SetUp() override {
+        ImportWyciaguTest::SetUp();
+        fDb.reset();
+        {
+            TSurowaBaza b(Sciezka());
+            b.Wykonaj(QStringLiteral("INSERT INTO KategorieOszczednosci (Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
+                                     "('Konto oszczędnościowe', 0, 1, 0, 4);"));
+            b.Wykonaj(QStringLiteral("INSERT INTO Oszczednosci (IdKategoriaOszczednosci, Ile, Data, Komentarz, "
+                                     "TypOszczednosci) VALUES ((SELECT Id FROM KategorieOszczednosci WHERE "
+                                     "Opis='Konto oszczędnościowe'), 20000.0, '2014-01-01 10:00', '', 1);"));
+        }
+        fDb = Otworz();
+    }
+    // A statement of mBank's layout with one operation per account.
+    static TTablicaCSV Wyciag(const QStringList& rachunki) {
+        TTablicaCSV t{{QStringLiteral("#Data operacji"), QStringLiteral("#Opis operacji"), QStringLiteral("#Rachunek"),
+                       QStringLiteral("#Kategoria"), QStringLiteral("#Kwota"), QStringLiteral("#Saldo po operacji")}};
+        int dzien = 1;
+        for (const QString& r : rachunki)
+            t << QStringList{QStringLiteral("2024-03-%1").arg(dzien++, 2, 10, QLatin1Char('0')), QStringLiteral("OPERACJA"),
+                             r, QString(), QStringLiteral("-10,00 PLN"), QStringLiteral("0,00 PLN")};
+        return t;
+    }
+};
+
+struct TRachunek {
+    const char* rachunek;
+    const char* wybrana;     // the savings chosen for the import
+    const char* oszczednosc; // where the account's rows go
+};
+void PrintTo(const TRachunek& r, std::ostream* os) { *os << r.rachunek << " / " << r.wybrana; }
+
+class RachunekWyciaguTest : public RachunkiWyciaguTest, public ::testing::WithParamInterface<TRachunek> {};
+
+TEST_P(RachunekWyciaguTest, RachunekIdzieDoNajlepiejPasujacejOszczednosci) {
+    const TRachunek& p = GetParam();
+    TImportWyciagu imp(*fDb->Kolekcje());
+    // The account beside another one, so that the statement is one of several accounts.
+    imp.UstawTabele(Wyciag({QString::fromUtf8(p.rachunek), QStringLiteral("Rachunek walutowy EUR")}));
+    imp.Ustawienia().Oszczednosc = QString::fromUtf8(p.wybrana);
+    imp.Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+    EXPECT_EQ(imp.OszczednoscRachunku(QString::fromUtf8(p.rachunek)), QString::fromUtf8(p.oszczednosc));
+    imp.ZbudujPodglad();
+    ASSERT_EQ(imp.Wiersze().size(), 2);
+    EXPECT_EQ(imp.Wiersze()[0].Oszczednosc, QString::fromUtf8(p.oszczednosc));
+    // No savings fits a foreign-currency account: the chosen one takes it.
+    EXPECT_EQ(imp.Wiersze()[1].Oszczednosc, QString::fromUtf8(p.wybrana));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rachunki, RachunekWyciaguTest,
+    ::testing::Values(
+        // The savings account's name holds both "Konto" and "Konto oszczędnościowe": the one with
+        // more words wins, whichever was chosen.
+        TRachunek{"Konto oszczędnościowe 1140 5566", "Portfel", "Konto oszczędnościowe"},
+        TRachunek{"Konto oszczędnościowe 1140 5566", "Konto", "Konto oszczędnościowe"},
+        TRachunek{"eKonto oszczędnościowe", "Konto", "Konto oszczędnościowe"},
+        // The current account fits "Konto" only (its number is in that savings' comment too).
+        TRachunek{"eKonto osobiste 1140 3001", "Portfel", "Konto"},
+        TRachunek{"eKonto osobiste 1140 3001", "Konto oszczędnościowe", "Konto"},
+        // An account named as a savings goes there.
+        TRachunek{"konto", "Konto oszczędnościowe", "Konto"},
+        TRachunek{"Karta kredytowa 4455 7788", "Konto", "Karta kredytowa"},
+        // Both fit with one word: the longer name, here the chosen one.
+        TRachunek{"Portfel Konto", "Portfel", "Portfel"},
+        // Nothing fits: the chosen savings.
+        TRachunek{"Rachunek firmowy", "Portfel", "Portfel"}),
+    [](const ::testing::TestParamInfo<TRachunek>& i) { return "przypadek_" + std::to_string(i.index); });
+
+TEST_F(RachunkiWyciaguTest, WyborUzytkownikaDlaRachunkuWygrywa) {
+    TImportWyciagu imp(*fDb->Kolekcje());
+    imp.UstawTabele(Wyciag({QStringLiteral("Konto oszczędnościowe 1140 5566"), QStringLiteral("eKonto 1140 3001")}));
+    imp.Ustawienia().Oszczednosc = QStringLiteral("Konto");
+    imp.Ustawienia().OszczednosciRachunkow.insert(QStringLiteral("Konto oszczędnościowe 1140 5566"), QStringLiteral("Portfel"));
+    EXPECT_EQ(imp.OszczednoscRachunku(QStringLiteral("Konto oszczędnościowe 1140 5566")), QStringLiteral("Portfel"));
+}
+
+// ---- rows whose cells may have shifted ---------------------------------------------------------
+
+// mBank's header and rows end with a separator: seven cells each.
+QString WyciagMBanku(const QStringList& wiersze) {
+    return QStringLiteral("#Data operacji;#Opis operacji;#Rachunek;#Kategoria;#Kwota;#Saldo po operacji;\n") +
+           wiersze.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+struct TUszkodzonyWiersz {
+    const char* nazwa;
+    const char* wiersz;
+    unsigned uwagi;
+    const char* opis;
+};
+void PrintTo(const TUszkodzonyWiersz& w, std::ostream* os) { *os << w.nazwa; }
+
+class UszkodzonyWierszTest : public ImportWyciaguTest, public ::testing::WithParamInterface<TUszkodzonyWiersz> {};
+
+TEST_P(UszkodzonyWierszTest, ZostajeNiezaznaczonyZPowodem) {
+    const TUszkodzonyWiersz& p = GetParam();
+    QList<TWierszCSV> opisy;
+    TTablicaCSV t = TCSVreader::Parsuj(
+        WyciagMBanku({QStringLiteral("2024-03-02;\"BIEDRONKA\";eKonto 1140 3001;;-87,43 PLN;8 033,02 PLN;"),
+                      QString::fromUtf8(p.wiersz)}),
+        QLatin1Char(';'), &opisy, nullptr);
+    TImportWyciagu imp(*fDb->Kolekcje());
+    imp.UstawTabele(std::move(t), std::move(opisy));
+    ASSERT_EQ(imp.Mapowanie().Uklad, QStringLiteral("mBank - Lista operacji"));
+    imp.Ustawienia().Oszczednosc = QStringLiteral("Konto");
+    imp.Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+    imp.ZbudujPodglad();
+    ASSERT_EQ(imp.Wiersze().size(), 2);
+    EXPECT_EQ(imp.Wiersze()[0].Uwagi, 0u);
+    EXPECT_TRUE(imp.Wiersze()[0].Wybor);
+    const TWierszImportu& w = imp.Wiersze()[1];
+    EXPECT_EQ(w.Uwagi, p.uwagi) << w.OpisUwag().toStdString();
+    EXPECT_EQ(w.OpisUwag(), QString::fromUtf8(p.opis));
+    EXPECT_EQ(w.Wybor, p.uwagi == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wiersze, UszkodzonyWierszTest,
+    ::testing::Values(
+        // The closing quote after the account instead of the title: the account joins the title,
+        // and the balance 6 758,04 stands where the amount -7,00 should.
+        TUszkodzonyWiersz{"cudzyslow_za_daleko", "2024-03-09;\"OPŁATA ZA KARTĘ;eKonto 1140 3001\";Opłaty;-7,00 PLN;6 758,04 PLN;",
+                          uInnaLiczbaKomorek, "liczba komórek 6 zamiast 7 jak w nagłówku"},
+        // The closing quote too early: the rest of the title stands after it.
+        TUszkodzonyWiersz{"tekst_za_cudzyslowem", "2024-03-09;\"OPŁATA\" ZA KARTĘ;eKonto 1140 3001;Opłaty;-7,00 PLN;6 758,04 PLN;",
+                          uTekstZaCudzyslowem, "tekst za cudzysłowem zamykającym"},
+        // A separator the title should have quoted: one cell more.
+        TUszkodzonyWiersz{"komorka_wiecej", "2024-03-09;OPŁATA; ZA KARTĘ;eKonto 1140 3001;Opłaty;-7,00 PLN;6 758,04 PLN;",
+                          uZlaKwota | uInnaLiczbaKomorek, "nieczytelna kwota, liczba komórek 8 zamiast 7 jak w nagłówku"},
+        TUszkodzonyWiersz{"krotszy_wiersz", "2024-03-09;OPŁATA ZA KARTĘ;eKonto 1140 3001", uInnaLiczbaKomorek | uBrakKwoty,
+                          "brak kwoty, liczba komórek 3 zamiast 7 jak w nagłówku"},
+        // The header ends with a separator, so each of its rows does: one more is a cell more.
+        TUszkodzonyWiersz{"separator_wiecej", "2024-03-09;\"OPŁATA ZA KARTĘ\";eKonto 1140 3001;Opłaty;-7,00 PLN;6 758,04 PLN;;",
+                          uInnaLiczbaKomorek, "liczba komórek 8 zamiast 7 jak w nagłówku"},
+        // Blanks after a closing quote are harmless.
+        TUszkodzonyWiersz{"odstep_za_cudzyslowem", "2024-03-09;\"OPŁATA ZA KARTĘ\"  ;eKonto 1140 3001;Opłaty;-7,00 PLN;6 758,04 PLN;",
+                          0, ""}),
+    [](const ::testing::TestParamInfo<TUszkodzonyWiersz>& i) { return std::string(i.param.nazwa); });
+
+TEST_F(ImportWyciaguTest, SeparatorNaKoncuWierszaBezSeparatoraWNaglowkuNieSzkodzi) {
+    QList<TWierszCSV> opisy;
+    TTablicaCSV t = TCSVreader::Parsuj(QStringLiteral("Data;Kwota;Opis\n2024-01-02;-5,00;chleb;\n2024-01-03;-6,00;mleko;x\n"),
+                                       QLatin1Char(';'), &opisy, nullptr);
+    TImportWyciagu imp(*fDb->Kolekcje());
+    imp.UstawTabele(std::move(t), std::move(opisy));
+    imp.Mapowanie().OdWiersza = 2;
+    imp.Mapowanie().KolumnaDaty = 0;
+    imp.Mapowanie().KolumnaKwoty = 1;
+    imp.Mapowanie().KolumnyOpisu = {2};
+    imp.Ustawienia().Oszczednosc = QStringLiteral("Konto");
+    imp.Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+    imp.ZbudujPodglad();
+    ASSERT_EQ(imp.Wiersze().size(), 2);
+    EXPECT_EQ(imp.Wiersze()[0].Uwagi, 0u);
+    EXPECT_EQ(imp.Wiersze()[1].OpisUwag(), QStringLiteral("liczba komórek 4 zamiast 3 jak w nagłówku"));
+}
+
+// ---- pending then booked ------------------------------------------------------------------------
+
+TEST_F(ImportWyciaguTest, OperacjaNierozliczonaPotemZaksiegowanaToPodejrzenie) {
+    TKolekcjeDanych& k = *fDb->Kolekcje();
+    const int konto = k.PobierzIDKategoriiPoOpisie(QStringLiteral("Konto"), Kategorie_Oszczednosci);
+    const int zywnosc = k.PobierzIDKategoriiPoOpisie(QStringLiteral("Artykuły spożywcze"), Kategorie_Wydatki);
+    // Imported from last month's statement, still pending then.
+    k.Wydatki().Add(std::make_unique<TWydatek>(9001, zywnosc, 45.20, konto, TDateTime::Z(2024, 3, 30), 1,
+                                               QStringLiteral("ZAKUP PRZY UŻYCIU KARTY LIDL KRAKÓW transakcja nierozliczona"),
+                                               BezZmian, QString(), false));
+    k.Wydatki().Add(std::make_unique<TWydatek>(9002, zywnosc, 19.99, konto, TDateTime::Z(2024, 3, 31), 1,
+                                               QStringLiteral("(TRANSAKCJA NIEROZLICZONA) ŻABKA Z4521"), BezZmian, QString(),
+                                               false));
+    TTablicaCSV t{{QStringLiteral("Data"), QStringLiteral("Opis"), QStringLiteral("Kwota")},
+                  // Booked two days later, the phrase gone.
+                  {QStringLiteral("2024-04-01"), QStringLiteral("ZAKUP PRZY UŻYCIU KARTY LIDL KRAKÓW"), QStringLiteral("-45,20")},
+                  // Booked the same day.
+                  {QStringLiteral("2024-03-31"), QStringLiteral("ŻABKA Z4521"), QStringLiteral("-19,99")},
+                  // Another shop, the same amount: no suspicion.
+                  {QStringLiteral("2024-04-01"), QStringLiteral("ZAKUP PRZY UŻYCIU KARTY BIEDRONKA"), QStringLiteral("-45,20")},
+                  // Pending in this statement, like an entry booked already: a suspicion too.
+                  {QStringLiteral("2024-03-20"), QStringLiteral("ORLEN PIASECZNO transakcja nierozliczona"), QStringLiteral("-10,00")}};
+    k.Wydatki().Add(std::make_unique<TWydatek>(9003, zywnosc, 10.0, konto, TDateTime::Z(2024, 3, 19), 1,
+                                               QStringLiteral("ORLEN PIASECZNO"), BezZmian, QString(), false));
+    TImportWyciagu imp(k);
+    imp.UstawTabele(t);
+    imp.Mapowanie().OdWiersza = 2;
+    imp.Mapowanie().KolumnaDaty = 0;
+    imp.Mapowanie().KolumnyOpisu = {1};
+    imp.Mapowanie().KolumnaKwoty = 2;
+    imp.Ustawienia().Oszczednosc = QStringLiteral("Konto");
+    imp.Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+    imp.ZbudujPodglad();
+    const auto& w = imp.Wiersze();
+    EXPECT_EQ(w[0].Uwagi, unsigned(uPodejrzenie));
+    EXPECT_EQ(w[0].OpisUwag(), QStringLiteral("podobna operacja w bazie z dnia 2024-03-30"));
+    EXPECT_FALSE(w[0].Wybor);
+    EXPECT_EQ(w[1].Uwagi, unsigned(uPodejrzenie));
+    EXPECT_TRUE(w[2].Wybor);
+    EXPECT_EQ(w[3].Uwagi, unsigned(uPodejrzenie));
+}
+
+// ---- a remembered correction against the household's past --------------------------------------
+
+TEST_F(ImportWyciaguTest, ZapamietanaPoprawkaWygrywaZPrzeszloscia) {
+    // The past says Orlen is fuel (twice); the user corrected it to "Inne wydatki" (the shop at the
+    // station) at an earlier import.  The correction wins the next time.
+    auto tabela = [] {
+        return TTablicaCSV{{QStringLiteral("Data"), QStringLiteral("Ile"), QStringLiteral("Co")},
+                           {QStringLiteral("2024-01-02"), QStringLiteral("-20,00"), QStringLiteral("Orlen Piaseczno")}};
+    };
+    auto nowy = [&] {
+        auto imp = std::make_unique<TImportWyciagu>(*fDb->Kolekcje());
+        imp->UstawTabele(tabela());
+        TMapowanieWyciagu& m = imp->Mapowanie();
+        m.OdWiersza = 2;
+        m.KolumnaDaty = 0;
+        m.KolumnaKwoty = 1;
+        m.KolumnyOpisu = {2};
+        imp->Ustawienia().Oszczednosc = QStringLiteral("Portfel");
+        imp->Ustawienia().Osoba = QStringLiteral("Zofia Wiśniewska");
+        imp->ZbudujPodglad();
+        return imp;
+    };
+    {
+        auto imp = nowy();
+        ASSERT_EQ(imp->Wiersze()[0].Kategoria, QStringLiteral("Paliwo"));
+        imp->ZmienKategorie(0, QStringLiteral("Inne wydatki"), false);
+        ASSERT_EQ(imp->Waliduj(), QStringList());
+        imp->Importuj(QString());
+    }
+    // The past still holds more "Paliwo" than the one corrected entry.
+    auto imp = nowy();
+    EXPECT_EQ(imp->Wiersze()[0].Kategoria, QStringLiteral("Inne wydatki"));
 }
 
 }  // namespace

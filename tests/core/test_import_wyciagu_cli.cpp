@@ -127,11 +127,95 @@ TEST_F(ImportCsvCli, RecznieMapowanieIBledy) {
     // A validation failure names the rows and changes nothing.
     w = Import(QStringLiteral("pko_historia_rachunku.csv"));
     EXPECT_EQ(w.kod, 1);
-    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Nie wybrano kategorii w wierszu 5.")));
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Nie wybrano kategorii w ")));
     EXPECT_EQ(Import(QStringLiteral("pko_historia_rachunku.csv"), {QStringLiteral("--kwota"), QStringLiteral("0")}).kod, 2);
     EXPECT_EQ(Import(QStringLiteral("pko_historia_rachunku.csv"), {QStringLiteral("--osoba"), QStringLiteral("Nikt")}).kod, 2);
     EXPECT_EQ(Import(QStringLiteral("pko_historia_rachunku.csv"), {QStringLiteral("--format"), QStringLiteral("yyyy")}).kod, 2);
     EXPECT_EQ(Import(QStringLiteral("nie_ma.csv")).kod, 1);
+    TSurowaBaza b(fPlik);
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
+}
+
+TEST_F(ImportCsvCli, PlikZbytSzerokiJestOdrzuconyZPowodem) {
+    // One row of 20,000 separators among 50,000 short rows: read whole, gigabytes.
+    const QString wyciag = fFolder.filePath(QStringLiteral("szeroki.csv"));
+    {
+        QFile f(wyciag);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Data;Kwota\n" + QByteArray(20000, ';') + "\n");
+        for (int i = 0; i < 50000; ++i) f.write("a;1\n");
+    }
+    const TWynik w = Uruchom({QStringLiteral("import-csv"), fPlik, wyciag, QStringLiteral("--podglad")});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("Wiersz 2 ma ponad 1000 komórek"))) << w.bledy.toStdString();
+    EXPECT_TRUE(w.wyjscie.isEmpty());
+}
+
+// Rows without a category are told once, with the options that give them, not one line a row.
+TEST_F(ImportCsvCli, BrakKategoriiRazZOpcjami) {
+    const struct {
+        QStringList opcje;
+        bool wydatkow, przychodow;
+    } przypadki[] = {
+        {{}, true, true},
+        {{QStringLiteral("--kategoria-wydatkow"), QStringLiteral("Inne wydatki")}, false, true},
+        {{QStringLiteral("--kategoria-przychodow"), QStringLiteral("zwrot")}, true, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opcje.join(QLatin1Char(' ')).toStdString());
+        const TWynik w = Import(QStringLiteral("ing_lista_transakcji.csv"), p.opcje);
+        EXPECT_EQ(w.kod, 1);
+        EXPECT_EQ(w.bledy.count(QStringLiteral("Nie wybrano kategorii w ")), 1) << w.bledy.toStdString();
+        EXPECT_EQ(w.bledy.contains(QStringLiteral("--kategoria-wydatkow NAZWA (do wyboru: ")), p.wydatkow);
+        EXPECT_EQ(w.bledy.contains(QStringLiteral("--kategoria-przychodow NAZWA (do wyboru: ")), p.przychodow);
+        EXPECT_TRUE(w.bledy.contains(QStringLiteral("Nie można zaimportować danych do programu. Powód:")));
+    }
+    TSurowaBaza b(fPlik);
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
+}
+
+// A file that holds no statement is said to be none (exit 1), in the preview too, and changes
+// nothing.
+TEST_F(ImportCsvCli, PlikBezWyciaguToBladNiePodglad) {
+    QByteArray binarny("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (int i = 0; i < 20000; ++i) binarny.append(char((i * 7919) % 256));
+    QFile naglowek(Dane(QStringLiteral("millennium_historia_transakcji.csv")));
+    ASSERT_TRUE(naglowek.open(QIODevice::ReadOnly));
+    QByteArray tylkoNaglowek;
+    while (!naglowek.atEnd()) {
+        const QByteArray linia = naglowek.readLine();
+        tylkoNaglowek += linia;
+        if (linia.startsWith("Numer rachunku/karty")) break;
+    }
+    const struct {
+        const char* nazwa;
+        QByteArray tresc;
+        const char* powod;
+    } przypadki[] = {
+        {"pusty.csv", QByteArray(), "jest pusty, nie zawiera żadnych operacji do zaimportowania."},
+        {"same_odstepy.csv", QByteArray("\r\n \r\n\r\n"), "jest pusty"},
+        {"obraz.csv", binarny, "nie jest plikiem CSV z zestawieniem operacji z konta bankowego"},
+        {"naglowek_banku.csv", tylkoNaglowek, "zawiera tylko wiersz nagłówka"},
+        {"nieznany_naglowek.csv", QByteArray("Data;Kwota;Opis\r\n"), "zawiera tylko wiersz nagłówka"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const QString sciezka = fFolder.filePath(QString::fromUtf8(p.nazwa));
+        QFile f(sciezka);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.tresc);
+        f.close();
+        for (const bool podglad : {true, false}) {
+            QStringList a = {QStringLiteral("import-csv"), fPlik, sciezka};
+            if (podglad) a << QStringLiteral("--podglad");
+            const TWynik w = Uruchom(a);
+            EXPECT_EQ(w.kod, 1) << w.wyjscie.toStdString();
+            EXPECT_TRUE(w.wyjscie.isEmpty()) << w.wyjscie.left(200).toStdString();
+            EXPECT_TRUE(w.bledy.contains(QStringLiteral("Plik \"") + QString::fromUtf8(p.nazwa) + QStringLiteral("\" ") +
+                                         QString::fromUtf8(p.powod)))
+                << w.bledy.toStdString();
+        }
+    }
     TSurowaBaza b(fPlik);
     EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
 }

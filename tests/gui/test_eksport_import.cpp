@@ -20,6 +20,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -78,8 +81,13 @@ class TestEksportImport : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> fKatalog;
+    QList<QUrl> fOtwarte;
 
     QString Plik(const QString& nazwa) const { return fKatalog->filePath(nazwa); }
+
+public Q_SLOTS:
+    // The browser, for the links a test clicks.
+    void otworzAdres(const QUrl& adres) { fOtwarte << adres; }
 
 private Q_SLOTS:
     void init() {
@@ -222,6 +230,24 @@ private Q_SLOTS:
         QCOMPARE(dialogi.Ostatni().tytul, U("INFORMACJA !!!"));
         QCOMPARE(okno.grid_Glowny->RowCount(), 1 + 4);
         QVERIFY(okno.DB()->Kolekcje()->ZmienionoINiezapisanoWydatki());
+    }
+
+    // The link the import window offers to those who do not know the file format.
+    void linkCoToJestPlikCSV() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        TFormImport f(*okno.DB()->Kolekcje(), Wydatki, QStringLiteral("Wydatki"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* l = f.findChild<QLabel*>(QStringLiteral("lbl_CoToJestCSV"));
+        QVERIFY(l && l->isVisible());
+        QVERIFY2(l->text().contains(QStringLiteral(">[Co to jest plik CSV]</a>")), qPrintable(l->text()));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "otworzAdres");
+        QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(8, l->height() / 2));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(fOtwarte.size(), 1);
+        QVERIFY(fOtwarte.first().toString().startsWith(QStringLiteral("https://")));
+        QVERIFY(dialogi.Pusto());
     }
 
     void importAnulowanyIOdmowa() {

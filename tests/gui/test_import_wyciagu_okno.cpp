@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -83,7 +84,7 @@ private Q_SLOTS:
                              << "2024-05-10 00:00" << "ZOFIA ŻÓŁTOWSKA zwrot za prezent dla mamy" << 14;
         QTest::newRow("millennium") << "millennium_historia_transakcji.csv" << "Układ: Millennium - Historia transakcji"
                                     << 7 << 6 << 2 << "3900,00" << "2024-06-03 00:00"
-                                    << "Grażyna Nowak-Śliwińska Wynagrodzenie, czerwiec" << 8;
+                                    << "PRZELEW PRZYCHODZĄCY Grażyna Nowak-Śliwińska Wynagrodzenie, czerwiec" << 8;
     }
     void KazdyUkladWPodgladzie() {
         QFETCH(QString, plik);
@@ -157,6 +158,46 @@ private Q_SLOTS:
         }
     }
 
+    // A household keeping "Konto" and "Konto oszczędnościowe": each account of a statement goes
+    // to the savings that fits it best, the savings chosen in the window takes the rest.
+    void WybranaOszczednoscBierzeRachunkiBezLepszegoDopasowania() {
+        fDb.reset();
+        OknoTestowe::PrzygotujPlik(
+            fPlik, {QStringLiteral("INSERT INTO KategorieOszczednosci (Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
+                                   "('Konto oszczędnościowe', 0, 1, 0, 4);"),
+                    QStringLiteral("INSERT INTO Oszczednosci (IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) "
+                                   "VALUES ((SELECT Id FROM KategorieOszczednosci WHERE Opis='Konto oszczędnościowe'), 100.0, "
+                                   "'2014-01-01 10:00', '', 1);")});
+        fDb = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(fPlik));
+        const QString plik = fKatalog->filePath(QStringLiteral("dwa_rachunki.csv"));
+        {
+            QFile f(plik);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("#Data operacji;#Opis operacji;#Rachunek;#Kategoria;#Kwota;#Saldo po operacji;\n"
+                                   "2024-06-01;\"ZAKUP\";eKonto osobiste 1140 3001;;-10,00 PLN;0,00 PLN;\n"
+                                   "2024-06-02;\"ODSETKI\";Konto oszczędnościowe 1140 5566;;1,50 PLN;0,00 PLN;\n"
+                                   "2024-06-03;\"WYMIANA\";Rachunek walutowy EUR;;-4,00 PLN;0,00 PLN;\n")
+                        .toUtf8());
+        }
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.OtworzPlik(plik);
+        okno.cb_Oszczednosc->setCurrentIndex(okno.cb_Oszczednosc->findText(QStringLiteral("Portfel")));
+        const QTableWidget& g = *okno.grid_Import_Podglad;
+        QCOMPARE(g.rowCount(), 3);
+        QCOMPARE(g.item(0, TFormImporterPlikowCSV::kOszczednosc)->text(), QStringLiteral("Konto"));
+        QCOMPARE(g.item(1, TFormImporterPlikowCSV::kOszczednosc)->text(), QStringLiteral("Konto oszczędnościowe"));
+        QCOMPARE(g.item(2, TFormImporterPlikowCSV::kOszczednosc)->text(), QStringLiteral("Portfel"));
+        // The list of accounts says the same, and a choice there wins.
+        QCOMPARE(okno.grid_Rachunki->rowCount(), 3);
+        auto* c = qobject_cast<QComboBox*>(okno.grid_Rachunki->cellWidget(1, 1));
+        QVERIFY(c);
+        QCOMPARE(c->currentText(), QStringLiteral("Konto oszczędnościowe"));
+        c->setCurrentIndex(c->findText(QStringLiteral("Konto")));
+        QCOMPARE(g.item(1, TFormImporterPlikowCSV::kOszczednosc)->text(), QStringLiteral("Konto"));
+        QCOMPARE(dialogi.Ile(), 0);
+    }
+
     void ZmianaKategoriiPytaOWszystkie() {
         TDialogiTestowe dialogi;
         TFormImporterPlikowCSV okno(*fDb->Kolekcje());
@@ -178,6 +219,38 @@ private Q_SLOTS:
         QCOMPARE(Wybrane(g), 3);  // 6250, 32.50 and the closing balance line
     }
 
+    // A file chosen that holds no statement is said to be none, and shows no rows to import.
+    void PlikBezWyciagu_data() {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::addColumn<QString>("powod");
+        QTest::addColumn<int>("wierszyPliku");
+        QByteArray binarny("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        for (int i = 0; i < 20000; ++i) binarny.append(char((i * 7919) % 256));
+        QTest::newRow("empty") << QByteArray() << "jest pusty, nie zawiera żadnych operacji do zaimportowania." << 0;
+        QTest::newRow("binary") << binarny << "nie jest plikiem CSV z zestawieniem operacji z konta bankowego" << 0;
+        QTest::newRow("header only") << QByteArray("Data;Kwota;Opis\r\n") << "zawiera tylko wiersz nagłówka" << 1;
+    }
+    void PlikBezWyciagu() {
+        QFETCH(QByteArray, tresc);
+        QFETCH(QString, powod);
+        QFETCH(int, wierszyPliku);
+        const QString plik = fKatalog->filePath(QStringLiteral("wyciag.csv"));
+        QFile f(plik);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        f.close();
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.OtworzPlik(plik);
+        QCOMPARE(dialogi.Ile(), 1);
+        QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Uwaga);
+        QVERIFY2(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Plik \"wyciag.csv\" ") + powod),
+                 qPrintable(dialogi.Ostatni().tekst));
+        QCOMPARE(okno.grid_PodgladZawartosciPliku->rowCount(), wierszyPliku);
+        QCOMPARE(Wybrane(*okno.grid_Import_Podglad), 0);
+        QVERIFY(!okno.btn_OK->isEnabled());
+    }
+
     void WalidacjaZostawiaOknoOtwarte() {
         TDialogiTestowe dialogi;
         TFormImporterPlikowCSV okno(*fDb->Kolekcje());
@@ -189,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(dialogi.Ile(), 1);
         QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Blad);
         QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("Nie można zaimportować danych do programu. Powód:\r")));
-        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Nie ustawiono daty w wierszu 17.\r")));
+        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("Wybrana data \"2024-02-30\" (wiersz 17) nie jest poprawna. Ma nieprawidłowy format.\r")));
         QVERIFY(okno.isVisible());
         QCOMPARE(okno.result(), int(QDialog::Rejected));
     }

@@ -12,12 +12,15 @@
 #include "ui/window/PasekStanu.h"
 #include "ui/window/SprawdzanieAktualizacji.h"
 #include "util/FunkcjeWspolne.h"
+#include "util/Opcje.h"
+#include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
 #include "OknoTestowe.h"
 #include "SerwerTestowy.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QLabel>
 #include <QMap>
 #include <QTest>
@@ -48,7 +51,8 @@ const QByteArray kTabela = R"j([{"table":"A","no":"241/A/NBP/2026","effectiveDat
 QByteArray Kanal(const QByteArray& wersja) {
     return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item><title>Kasomir</title>"
            "<link>https://www.trelbox.example/kasomir/</link><description>Application Title: Kasomir Body: budżet "
-           "Ikona_48x48: k.png Wersja: " + wersja + " Ocena: 4,8 Program: reszta</description></item></channel></rss>";
+           "Ikona_48x48: k.png Wersja: " + wersja + " Ocena: 4,8 Program: https://www.trelbox.example/pobierz/kasomir.zip"
+           "</description></item></channel></rss>";
 }
 
 void Zrzut(QWidget& w, const char* nazwa) {
@@ -66,6 +70,9 @@ const QByteArray kTabelaMalych = R"j([{"table":"A","no":"1/A/NBP/2027","effectiv
  {"currency":"rupia indonezyjska","code":"IDR","mid":0.00024631},
  {"currency":"won południowokoreański","code":"KRW","mid":0.002854},
  {"currency":"forint (Węgry)","code":"HUF","mid":0.010946}]}])j";
+
+// What the status bar says, once, when the update check reached a server and failed.
+const QString kNieSprawdzono = QStringLiteral("Nie udało się pobrać informacji o aktualizacjach");
 
 }  // namespace
 
@@ -117,6 +124,7 @@ private Q_SLOTS:
                                         "Ilość jaką możesz nabyć za swoje oszczędności"}));
         QCOMPARE(g.Cells(1, 1), QStringLiteral("<b>Tabela nr 241/A/NBP/2026 z dnia 2026-12-11</b>"));
         QCOMPARE(g.RowCount(), 2 + 10);  // nine currencies and the złoty
+        QCOMPARE(fSerwer->Zapytania(QStringLiteral("/kursy")), 1);
         int euro = -1, atl = -1;
         for (int w = 2; w < g.RowCount(); ++w) {
             if (g.Cells(4, w) == QLatin1String("EUR")) euro = w;
@@ -153,6 +161,9 @@ private Q_SLOTS:
         QCOMPARE(g.ColCount(), 4);
         QCOMPARE(g.Cells(1, 1), QStringLiteral("Trwa pobieranie"));
         QTRY_VERIFY_WITH_TIMEOUT(g.RowCount() == 8, 5000);
+        QCOMPARE(okno.lbl_Head->text(), QStringLiteral(" Przelicznik walut"));
+        // One click, one download of the table.
+        QCOMPARE(fSerwer->Zapytania(QStringLiteral("/kursy")), 1);
         using K = TKursyWalutGlowne;
         QCOMPARE(g.Cells(1, 2), QStringLiteral("<b>Przelicz walutę (waluta bazowa złoty [PLN])</b>"));
         QCOMPARE(g.Cells(K::kKolWartosc, K::kWierszZ), QStringLiteral("Polska - złoty"));
@@ -230,7 +241,97 @@ private Q_SLOTS:
         // The update check gave up quietly: the panel stays hidden.
         QVERIFY(!okno.pnl_Informacje->isVisible());
         if (polaczenie == "0") QVERIFY(okno.SprawdzanieAktualizacji()->OstatniStan().isEmpty());
-        else QTRY_COMPARE_WITH_TIMEOUT(okno.SprawdzanieAktualizacji()->OstatniStan(), QStringLiteral("Anulowano!"), 3000);
+        else QTRY_COMPARE_WITH_TIMEOUT(okno.SprawdzanieAktualizacji()->OstatniStan(), kNieSprawdzono, 3000);
+    }
+
+    // Without a network the update check says nothing at all; a check that reached a server and
+    // failed says so once, for a few seconds, and never "Anulowano!".
+    void aktualizacjeBezWyniku_data() {
+        QTest::addColumn<QString>("sciezka");
+        QTest::addColumn<QString>("koniec");
+        QTest::newRow("server not reachable") << QString() << QString();
+        QTest::newRow("feed missing (404)") << "/nie-ma" << kNieSprawdzono;
+        QTest::newRow("server silent") << "/cisza" << kNieSprawdzono;
+    }
+    void aktualizacjeBezWyniku() {
+        QFETCH(QString, sciezka);
+        QFETCH(QString, koniec);
+        qputenv("KASOMIR_LIMIT_CZASU_POBIERANIA", "500");
+        QString adres = fSerwer->Adres(sciezka);
+        if (sciezka.isEmpty()) {
+            // A port nobody listens on: the connection is refused, as with no route.
+            QTcpServer wolny;
+            QVERIFY(wolny.listen(QHostAddress::LocalHost, 0));
+            adres = QStringLiteral("http://127.0.0.1:%1/rss").arg(wolny.serverPort());
+        }
+        qputenv("KASOMIR_ADRES_AKTUALIZACJI", adres.toUtf8());
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        QStringList komunikaty;
+        connect(okno.PasekStanu(), &QStatusBar::messageChanged, &okno, [&](const QString& t) { komunikaty << t; });
+        okno.resize(1100, 500);
+        okno.show();
+        QTRY_VERIFY_WITH_TIMEOUT(okno.SprawdzanieAktualizacji()->Aktualizacje() &&
+                                     okno.SprawdzanieAktualizacji()->Aktualizacje()->Zakonczono(), 5000);
+        QCOMPARE(okno.SprawdzanieAktualizacji()->OstatniStan(), koniec);
+        QCOMPARE(okno.PasekStanu()->currentMessage(), koniec);
+        QVERIFY2(!komunikaty.contains(QStringLiteral("Anulowano!")), qPrintable(komunikaty.join(QLatin1Char('|'))));
+        QVERIFY2(!komunikaty.contains(QStringLiteral("Nawiązywanie połączenia")), qPrintable(komunikaty.join(QLatin1Char('|'))));
+        QCOMPARE(komunikaty.count(kNieSprawdzono), koniec.isEmpty() ? 0 : 1);
+        QVERIFY(dialogi.Opis().isEmpty());
+        QVERIFY(!okno.pnl_Informacje->isVisible());
+    }
+
+    // A household kept for over half a year with over 500 expenses is asked once to rate the
+    // program after a good check: the message, the program's page, the date counted anew.
+    void zachetaDoOceny_data() {
+        QTest::addColumn<QString>("pierwszy");
+        QTest::addColumn<int>("wydatkow");
+        QTest::addColumn<bool>("zacheta");
+        QTest::newRow("a year, 501 expenses") << "2025-12-01 09:00:00" << 501 << true;
+        QTest::newRow("a year, 500 expenses") << "2025-12-01 09:00:00" << 500 << false;
+        QTest::newRow("three months, 501 expenses") << "2026-09-13 09:00:00" << 501 << false;
+    }
+    void zachetaDoOceny() {
+        QFETCH(QString, pierwszy);
+        QFETCH(int, wydatkow);
+        QFETCH(bool, zacheta);
+        OknoTestowe::PrzygotujPlik(
+            fPlik, {QStringLiteral("INSERT INTO KategorieWydatkow (Id, Opis, Usuniety, Waga) VALUES (1, 'Jedzenie', 0, 1);"),
+                    QStringLiteral("INSERT INTO Osoby (Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) "
+                                   "VALUES (1, 'Jan', 'Kowalski', '', '', '', 0, 1);"),
+                    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                   "INSERT INTO Wydatki (IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                                   "Komentarz, ZlecenieStale) SELECT 1, 10, 1, '2026-06-01 10:00', 1, '', 0 FROM n;")
+                        .arg(wydatkow)});
+        // This copy ran before, so the start keeps the date of its first run.
+        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("Path"), QCoreApplication::applicationFilePath());
+        ZapiszTekst(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("FirstRun"), pierwszy);
+        {
+            TDialogiTestowe dialogi;
+            TFormGlowny okno;
+            okno.resize(1100, 500);
+            okno.show();
+            QTRY_VERIFY_WITH_TIMEOUT(okno.SprawdzanieAktualizacji()->Aktualizacje() &&
+                                         okno.SprawdzanieAktualizacji()->Aktualizacje()->Zakonczono(), 5000);
+            QCOMPARE(dialogi.Ile(), zacheta ? 1 : 0);
+            if (zacheta) {
+                QCOMPARE(dialogi.Ostatni().tytul, Tytuly::Informacja);
+                QVERIFY(dialogi.Ostatni().tekst.startsWith(QStringLiteral("PRZECZYTAJ UWAŻNIE PONIŻSZĄ INFORMACJĘ.")));
+                QVERIFY2(dialogi.Ostatni().tekst.contains(QStringLiteral("\"Oceń program\"")), qPrintable(dialogi.Ostatni().tekst));
+                QCOMPARE(okno.Wstazka()->AktywnaStrona(), StronyWstazki::Kasomir);
+            }
+            QCOMPARE(okno.Opcje()->DataPierwszegoUruchomienia().Formatuj(QStringLiteral("yyyy-MM-dd hh:mm:ss")),
+                     zacheta ? QStringLiteral("2026-12-13 10:00:00") : pierwszy);
+            okno.close();
+        }
+        // The next start does not ask again.
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.show();
+        QTRY_VERIFY_WITH_TIMEOUT(okno.SprawdzanieAktualizacji()->Aktualizacje() &&
+                                     okno.SprawdzanieAktualizacji()->Aktualizacje()->Zakonczono(), 5000);
+        QCOMPARE(dialogi.Ile(), 0);
     }
 
     // A view chosen while the table was on its way is not replaced when it arrives.
@@ -267,6 +368,10 @@ private Q_SLOTS:
         QCOMPARE(okno.PasekStanu()->currentMessage(), QStringLiteral("Zakończono pobieranie danych"));
         QVERIFY(okno.pnl_Informacje->isVisible());
         QVERIFY2(okno.lbl_InfoWersja->text().contains(opis), qPrintable(okno.lbl_InfoWersja->text()));
+        // An outdated version links to the download the feed names.
+        QCOMPARE(okno.lbl_InfoWersja->text().contains(
+                     QStringLiteral("<a href=\"https://www.trelbox.example/pobierz/kasomir.zip\">")),
+                 wersja == "99.0.0.0");
         QVERIFY(okno.lbl_InfoTytul->text().contains(QStringLiteral("Ocena: 4,8")));
         QVERIFY(okno.lbl_InfoTytul->text().contains(QStringLiteral("&gt; Dodaj komentarz &lt;")));
         QVERIFY(dialogi.Opis().isEmpty());

@@ -9,6 +9,7 @@
 #include "ui/dialogs/FormKomunikat.h"
 #include "ui/dialogs/FormOpcje.h"
 #include "ui/window/Modalne.h"
+#include "db/PolozenieDanych.h"
 #include "ui/window/OknoGlowne.h"
 #include "ui/window/PolozenieOkna.h"
 #include "ui/ribbon/Wstazka.h"
@@ -605,6 +606,28 @@ private Q_SLOTS:
                                 "utracone.\r\nAby nie oglądać ponownie tego komunikatu przenieś plik z danymi w inne "
                                 "miejsce, najlepiej na inny dysk/partycję.") +
                      ostatnia);
+    }
+
+    // The user's home and data folders are where a data file belongs, even on the system's disk
+    // (most machines have one): no warning there, while elsewhere on that disk there is one.
+    void bezOstrzezenWeWlasnychFolderach() {
+        PrzygotujMagazyn();
+        const QByteArray dom = qgetenv("HOME");
+        qputenv("HOME", Sciezka(QStringLiteral("dom")).toUtf8());
+        qputenv("XDG_DATA_HOME", Sciezka(QStringLiteral("xdg-data")).toUtf8());
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.Opcje()->SetSprawdzajPolozenieBazyDanych(true);
+        for (const char* plik : {"xdg-data/Kasomir/Data/DataFile.dat", "dom/Dane/DataFile.dat"}) {
+            okno.Opcje()->SetDBPath(Sciezka(QString::fromUtf8(plik)));
+            okno.SprawdzPolozenieDanych();
+            QVERIFY2(dialogi.Pusto(), plik);
+        }
+        okno.Opcje()->SetDBPath(Sciezka(QStringLiteral("inne/DataFile.dat")));
+        okno.SprawdzPolozenieDanych();
+        QCOMPARE(dialogi.IleUwag(), NaTymSamymSystemiePlikow(Sciezka(QString()), QStringLiteral("/")) ? 1 : 0);
+        qputenv("HOME", dom);
+        qunsetenv("XDG_DATA_HOME");
     }
 
     // The warnings are skipped only when this copy was registered before and FirstRun was missing.

@@ -305,9 +305,9 @@ private Q_SLOTS:
                 QCOMPARE(f.lbl_SciezkaDoDanych->text(), QStringLiteral("Ś&cieżka do folderu z danymi:"));
                 QVERIFY(!f.e_FolderDanych->isHidden() && f.e_FolderDanych->isEnabled());
                 QVERIFY(f.e_PlikDanych->isHidden() && !f.e_PlikDanych->isEnabled());
-                // The default place is proposed: "Data" beside the program, whose folder can be
-                // written here.
-                QCOMPARE(f.e_FolderDanych->Tekst(), Sciezka(QStringLiteral("program/Data")));
+                // The default place is proposed: the user's data folder, as "Data" beside the
+                // program would be warned about at every start.
+                QCOMPARE(f.e_FolderDanych->Tekst(), Sciezka(QStringLiteral("xdg-data/Kasomir/Data")));
                 QVERIFY(f.btn_OK->isEnabled());
                 QVERIFY(f.lbl_Informacja->text().startsWith(
                     QStringLiteral("Wskaż folder zapisu danych wprowadzanych do programu, folder bazy danych.\n")));
@@ -343,6 +343,23 @@ private Q_SLOTS:
         // The backup folder is created by the dialog's closing check; the data file is not.
         QVERIFY(QFileInfo(Sciezka(QStringLiteral("nowe kopie"))).isDir());
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/DataFile.dat")));
+    }
+
+    // "Data" beside the program is offered only when the start would not warn about it.
+    void proponowanyFolder_data() {
+        QTest::addColumn<QString>("sprawdzaj");
+        QTest::addColumn<QString>("oczekiwany");
+        QTest::newRow("warnings on by default") << QString() << "xdg-data/Kasomir/Data";
+        QTest::newRow("warnings on") << "1" << "xdg-data/Kasomir/Data";
+        QTest::newRow("warnings off, program folder writable") << "0" << "program/Data";
+    }
+    void proponowanyFolder() {
+        QFETCH(QString, sprawdzaj);
+        QFETCH(QString, oczekiwany);
+        if (!sprawdzaj.isEmpty())
+            ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), sprawdzaj == "1");
+        TSekwencjaStartowa s(Kontekst());
+        QCOMPARE(s.ProponowanyFolderDanych(s.KandydaciPlikuDanych()), Sciezka(oczekiwany));
     }
 
     void pierwszeUruchomienieTrybPliku_data() {

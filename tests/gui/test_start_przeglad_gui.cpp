@@ -69,13 +69,18 @@ private Q_SLOTS:
     // and one that cannot be created is said so while the dialog stays open.
     void folderDanychTworzonyPrzyOK_data() {
         QTest::addColumn<bool>("programZapisywalny");
+        QTest::addColumn<bool>("ostrzezenia");
         QTest::addColumn<QString>("proponowany");
-        QTest::newRow("obok programu") << true << "program/Data";
-        QTest::newRow("folder użytkownika") << false << "xdg-data/Kasomir/Data";
+        // "Data" beside the program would be warned about at every start while the check is on.
+        QTest::newRow("obok programu, bez ostrzeżeń") << true << false << "program/Data";
+        QTest::newRow("folder użytkownika, z ostrzeżeniami") << true << true << "xdg-data/Kasomir/Data";
+        QTest::newRow("folder użytkownika, program tylko do odczytu") << false << false << "xdg-data/Kasomir/Data";
     }
     void folderDanychTworzonyPrzyOK() {
         QFETCH(bool, programZapisywalny);
+        QFETCH(bool, ostrzezenia);
         QFETCH(QString, proponowany);
+        ZapiszLogiczna(HKEY_CURRENT_USER, KLUCZ_PROGRAMU, QStringLiteral("SprawdzajPolozenieBazyDanych"), ostrzezenia);
         if (programZapisywalny) QVERIFY(QDir().mkpath(Sciezka(QStringLiteral("program"))));
         const QString zablokowany = Sciezka(QStringLiteral("zablokowany"));
         QVERIFY(QDir().mkpath(zablokowany));

@@ -2,7 +2,9 @@
 
 #include "ui/dialogs/FormImport.h"
 
+#include "ui/dialogs/FormOpcje.h"
 #include "util/Dialogi.h"
+#include "util/StaleProgramu.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -13,6 +15,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The help page that explains the file format to those who never met it.
+const QString kPomocCSV = Program::StronaProgramu + QStringLiteral("pomoc/co-to-jest-plik-csv/");
+
+}  // namespace
 
 TFormImport::TFormImport(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytulTabeli, QWidget* rodzic)
     : QDialog(rodzic), fImport(std::make_unique<TImportDanych>(kolekcje, tabela)) {
@@ -77,6 +86,12 @@ TFormImport::TFormImport(TKolekcjeDanych& kolekcje, TTabele tabela, const QStrin
     uklad->addLayout(wierszZaznaczania);
 
     auto* wierszPrzyciskow = new QHBoxLayout;
+    lbl_CoToJestCSV = new QLabel(QStringLiteral("<a href=\"") + kPomocCSV + QStringLiteral("\">[Co to jest plik CSV]</a>"), this);
+    lbl_CoToJestCSV->setObjectName(QStringLiteral("lbl_CoToJestCSV"));
+    lbl_CoToJestCSV->setTextFormat(Qt::RichText);
+    lbl_CoToJestCSV->setToolTip(kPomocCSV);
+    connect(lbl_CoToJestCSV, &QLabel::linkActivated, this, [](const QString& adres) { OtworzAdresWWW(adres); });
+    wierszPrzyciskow->addWidget(lbl_CoToJestCSV);
     btn_OK = new QPushButton(QStringLiteral("&Importuj wybrane pozycje"), this);
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
     btn_Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);

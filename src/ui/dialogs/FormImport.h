@@ -32,6 +32,7 @@ public:
     void ZaznaczWszystko(bool zaznacz);
 
     QLabel* lbl_Naglowek;
+    QLabel* lbl_CoToJestCSV;  // "[Co to jest plik CSV]", a link to the help page
     QLineEdit* e_Import_PlikCSV;
     QPushButton* btn_Import_Wybierz;
     QCheckBox* cb_Import_JestNaglowek;

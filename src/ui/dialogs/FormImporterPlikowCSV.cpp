@@ -1,5 +1,6 @@
 #include "ui/dialogs/FormImporterPlikowCSV.h"
 
+#include "io/BrakWyciagu.h"
 #include "io/CzytnikCSV.h"
 #include "io/UkladyWyciagow.h"
 #include "io/WartosciWyciagu.h"
@@ -347,13 +348,24 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     TCSVreader czytnik;
     const QChar separator = czytnik.GetDefaultSeparator(sciezka);
     TTablicaCSV tabela;
-    if (czytnik.BladOdczytu().isEmpty()) {
-        tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator);
+    QList<TWierszCSV> wiersze;
+    QString blad = czytnik.BladOdczytu();
+    const bool przeczytany = blad.isEmpty() && QFileInfo(sciezka).isFile();
+    if (blad.isEmpty()) {
+        tabela = TCSVreader::Parsuj(czytnik.ZawartoscPliku(), separator, &wiersze, &blad);
+        if (!blad.isEmpty()) PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + blad);
     } else if (QFileInfo(sciezka).isFile()) {
         // A name still being typed is no error; a file that is there and does not read is.
-        PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + czytnik.BladOdczytu());
+        PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + blad);
     }
-    fImport->UstawTabele(std::move(tabela));
+    fImport->UstawTabele(std::move(tabela), std::move(wiersze));
+    TBrakWyciagu brak = TBrakWyciagu::Brak;
+    if (przeczytany && blad.isEmpty()) {
+        if (fImport->Tabela().size() == 1) fImport->ZbudujPodglad();  // is its only line an operation?
+        brak = SprawdzWyciag(czytnik.ZawartoscPliku(), *fImport);
+        // Rows of garbage are not shown as if they were operations.
+        if (brak == TBrakWyciagu::DaneBinarne) fImport->UstawTabele(TTablicaCSV());
+    }
     fImport->Ustawienia().OszczednosciRachunkow.clear();
     const TMapowanieWyciagu& m = fImport->Mapowanie();
     lbl_Uklad->setText(m.Uklad.isEmpty() ? (fImport->Tabela().isEmpty() ? QString() : QStringLiteral("Układ: (ręczny)"))
@@ -361,6 +373,7 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     PokazPlik();
     WypelnijMapowanie();
     OdswiezPodglad();
+    if (brak != TBrakWyciagu::Brak) PokazUwage(OpisBrakuWyciagu(brak, sciezka));
 }
 
 void TFormImporterPlikowCSV::PokazPlik() {

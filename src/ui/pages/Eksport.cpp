@@ -141,7 +141,18 @@ TWidokTabeli TEksport::OpisGridu(const TGrid& g, const QString& tytul, const TTa
             TKomorkaEksportu c = KomorkaZTekstuGridu(tekst);
             if (r == 0) {
                 c.pogrubiona = true;
-            } else if (r != m.FooterRow() && !c.tekst.isEmpty()) {
+            } else if (r == m.FooterRow()) {
+                // A footer that is an amount alone stays a number in a file (a balance below zero
+                // would be taken for text, or a formula); "Suma: …" and the like are text.
+                double v = 0;
+                if (analiza && k < int(analiza->kolumny.size()) &&
+                    analiza->kolumny[std::size_t(k)].opisStopki == TOpisStopki::Kwota &&
+                    GridFormat::CzytajLiczbe(m.Cells(k, r), v)) {
+                    const bool gruba = c.pogrubiona;
+                    c = TKomorkaEksportu::Kwota(v, c.tekst);
+                    c.pogrubiona = gruba;
+                }
+            } else if (!c.tekst.isEmpty()) {
                 double v = 0;
                 // An amount of a view formatted on demand comes as the number itself.
                 const bool liczbaZrodla = rodzaje[j] == TRodzaj::Kwota && m.SourceNumber(k, r, v);

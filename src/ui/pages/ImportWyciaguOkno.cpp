@@ -52,12 +52,14 @@ void TImportWyciaguOkno::ImportujdanezplikuCSV1Click() {
                                       opcje->AutomatycznieZapisujOszczednosci());
         if (zapisz) {
             try {
-                const QStringList raport = okno.Import().ZapiszImport(*db);
-                if (!raport.isEmpty())
+                QList<QPair<TTabele, QStringList>> raporty;
+                okno.Import().ZapiszImport(*db, &raporty);
+                // One report for each table whose save said something, under that table's name.
+                for (const auto& [tabela, linie] : raporty)
                     Dialogi().Pokaz(TKomunikat{
                         QStringLiteral("Raport z przebiegu zapisu ") +
-                            (db->PlikiDB() ? db->PlikiDB()->PobierzCaptionTabeli(Wydatki) : QString()) +
-                            QStringLiteral(" do bazy:\r") + raport.join(QLatin1Char('\r')) +
+                            (db->PlikiDB() ? db->PlikiDB()->PobierzCaptionTabeli(tabela) : QString()) +
+                            QStringLiteral(" do bazy:\r") + linie.join(QLatin1Char('\r')) +
                             QStringLiteral("\rZapis danych NIE do końca zakończony - przeczytaj uważnie powyższe komunikaty."),
                         Tytuly::Informacja, TIkona::Ostrzezenie, pOk, pOk});
             } catch (const EBladBazy& e) {

@@ -22,6 +22,9 @@
 namespace {
 
 const QString kNaglowek = QStringLiteral(" Kursy walut");
+// The converter is headed by its own name once it is drawn (the rates still on their way are
+// "Kursy walut" for both buttons).
+const QString kNaglowekPrzelicznika = QStringLiteral(" Przelicznik walut");
 const QString kTrwaPobieranie = QStringLiteral("Trwa pobieranie");
 const QString kBrakPolaczenia = QStringLiteral("Brak połączenia z Internetem");
 const QString kBladPobierania = QStringLiteral("Błąd podczas pobierania");
@@ -171,6 +174,7 @@ void TKursyWalutGlowne::PokazTabele() {
 
 void TKursyWalutGlowne::PokazPrzelicznik() {
     PrzygotujGrid(4, 8);
+    fOkno.lbl_Head->setText(kNaglowekPrzelicznika);
     TGrid& g = Grid();
     g.BeginUpdate();
     g.SetEditing(true);

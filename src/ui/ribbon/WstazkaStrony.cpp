@@ -442,6 +442,15 @@ void StronaZestawienia(TBudowa& b) {
                QStringLiteral("karta"));
 }
 
+// A button whose whole face opens its menu draws the menu's arrow in its lower right corner:
+// the caption is kept clear of it, or a short one ("WIDOKI") runs into the arrow.
+void MenuCalegoPrzycisku(QToolButton* p) {
+    p->setPopupMode(QToolButton::InstantPopup);
+    p->setStyleSheet(QStringLiteral("QToolButton { padding-right: 12px; }"));
+    p->setMinimumWidth(0);
+    p->setMinimumWidth(qMax(52, p->sizeHint().width()));
+}
+
 void StronaBazaDanych(TBudowa& b) {
     const int s = b.w.DodajStrone(QStringLiteral("tb_BazaDanych"), QStringLiteral("Baza danych"));
     // Fifteen tables and seven views as buttons of their own would make the page twice as wide
@@ -470,7 +479,7 @@ void StronaBazaDanych(TBudowa& b) {
                                         QStringLiteral("Kliknij, aby zobaczyć zawartość tabeli w bazie danych"),
                                         QStringLiteral("tabela"));
     b.w.DolaczMenu(przyciskTabel, tabele);
-    przyciskTabel->setPopupMode(QToolButton::InstantPopup);
+    MenuCalegoPrzycisku(przyciskTabel);
 
     b.Grupa(s, QStringLiteral("grp_DB_Informacje"), QStringLiteral("INFORMACJE"));
     b.Duzy(QStringLiteral("btn_DB_Pliki"), QStringLiteral("PLIKI"),
@@ -494,7 +503,7 @@ void StronaBazaDanych(TBudowa& b) {
                                           QStringLiteral("Kliknij, aby zobaczyć zawartość widoku w bazie danych"),
                                           QStringLiteral("widok"));
     b.w.DolaczMenu(przyciskWidokow, widoki);
-    przyciskWidokow->setPopupMode(QToolButton::InstantPopup);
+    MenuCalegoPrzycisku(przyciskWidokow);
 
     b.Grupa(s, QStringLiteral("grp_DB_Dane"), QStringLiteral("DANE"));
     b.Maly(QStringLiteral("btn_DB_WyczyscWszystkieDane"), QStringLiteral("Wyczyść wszystkie dane"),

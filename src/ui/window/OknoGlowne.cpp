@@ -84,8 +84,7 @@ QList<TOpisModulu> ZnaneModuly() {
 TProjektDB* BazaProgramu() { return gBaza; }
 
 bool NaDyskuSystemowym(const QString& plik) {
-    // The same test as the data-location page's, so the warning and the page never disagree.
-    return NaTymSamymSystemiePlikow(plik, QStringLiteral("/"));
+    return OstrzegacONaPartycjiSystemu(plik);
 }
 
 bool WFolderzeProgramu(const QString& plikDanych, const QString& folderProgramu) {

@@ -49,7 +49,7 @@ class TDodatki;
 TProjektDB* BazaProgramu();
 
 // True when the file (or, for a file not yet made, its folder) lies on the filesystem that
-// holds the operating system ("/").
+// holds the operating system ("/"), outside the user's home folder.
 bool NaDyskuSystemowym(const QString& plik);
 // True when the data file lies in the program's folder or below it (texts compared without
 // regard to letter case, as the folder names are shown to the user).

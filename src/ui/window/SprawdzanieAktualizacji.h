@@ -2,7 +2,9 @@
 // The update check of the main window: started once when the window is first shown, its
 // progress in the status line (never a message box), its result in the information panel
 // beside the heading.  A feed that cannot be fetched or does not name this program leaves the
-// panel as it was, quietly.
+// panel as it was, quietly: a server that could not be reached at all (no network) says
+// nothing, any other failure one line in the status bar for a few seconds.  After a good fetch
+// a long-time user is asked once in half a year to rate the program.
 
 #include <QObject>
 #include <QString>
@@ -20,12 +22,15 @@ public:
     // Starts the fetch (once per run, only with a connection).
     void Rozpocznij();
     TAktualizacje* Aktualizacje() const { return fAktualizacje.get(); }
-    // The last status text shown.
+    // The last status text shown (empty when the check said nothing or took its text back).
     const QString& OstatniStan() const { return fOstatniStan; }
 
 private:
     void PokazStan(const QString& tekst);
+    void Pokaz(const QString& tekst, int czasMs);
     void PoZakonczeniu();
+    void ZakonczBezWyniku();
+    void ZachecDoOceny();
 
     TFormGlowny& fOkno;
     std::unique_ptr<TAktualizacje> fAktualizacje;
