@@ -246,11 +246,15 @@ std::optional<TMapaDzienKwota> SrednieNaDzien(const std::optional<TMapaMiesiacKw
                                               const QStringList& wspolne) {
     TMapaDzienKwota wynik;
     std::uint32_t dni = 0;
+    const QDate dzis = Zegar::Teraz().date();
     for (const QString& etykieta : wspolne) {
         auto it = sumy->find(etykieta);
         if (it == sumy->end()) continue;
         const QDate poczatek = DataZEtykietyMiesiaca(etykieta).Data();
-        const int n = poczatek.daysInMonth();
+        // The running month has had only the days up to today to collect its sum: divided by
+        // all its days it would draw a drop that is not there.
+        const bool biezacy = poczatek.year() == dzis.year() && poczatek.month() == dzis.month();
+        const int n = biezacy ? dzis.day() : poczatek.daysInMonth();
         if (dni == 0) wynik.insert(0, 0.0);
         dni += static_cast<std::uint32_t>(n);
         wynik.insert(dni, it.value() / n);

@@ -163,8 +163,13 @@ TRaportWidocznych ZbudujRaportWidocznych(TAnaliza& analiza, const QList<int>& id
     w.push_back(Wiersz(U("Ilość"), QString::number(ilosc), QString::number(iloscWszystkich), Udzial(ilosc, iloscWszystkich)));
     w.push_back(Wiersz(U("Przedział dat"), DoBr(raport.GetPrzedzialDatStr()), DoBr(analiza.GetWydatkiPrzedzialDatStr()),
                        std::nullopt));
-    const double dni = raport.GetIloscDni();
-    const double dniWszystkich = analiza.GetIloscDniZapisanychWydatkow();
+    // Both spans end today at the latest: an expense dated ahead (a planned payment) would
+    // otherwise stretch the subset's span past the span of all expenses, which stops at today.
+    const TDateTime dzis = TDateTime::Teraz();
+    auto przytnij = [&dzis](TDateTime d) { return d > dzis ? dzis : d; };
+    const double dni = std::fabs(przytnij(raport.GetDataMax()) - przytnij(raport.GetDataMin()));
+    const double dniWszystkich =
+        std::fabs(przytnij(analiza.GetOstatniWydatekData()) - przytnij(analiza.GetPierwszyWydatekData()));
     w.push_back(Wiersz(U("Ilość dni"), FormatujLiczbe(dni, 2), FormatujLiczbe(dniWszystkich, 2), Udzial(dni, dniWszystkich)));
     const double suma = raport.GetLacznaSumaWydatkow();
     const double sumaWszystkich = analiza.GetWydatkiKwotaLaczna();

@@ -138,11 +138,18 @@ TWykresAnalizy C2Oszczednosci(TKolekcjeDanych& k) {
     TWykresAnalizy w = PustyKolowy(U("Oszczędności w procentach"));
     k.PosortujOszczednosciPoKwocieMalejaco();
     std::vector<std::pair<QString, double>> wycinki;
-    for (const auto& o : k.Oszczednosci())
-        if (Zywy(*o))
-            wycinki.emplace_back(k.PobierzOpisKategoriiPoID(o->IdKategoriaOszczednosci(), Kategorie_Oszczednosci), o->Ile());
+    QStringList pominiete;
+    for (const auto& o : k.Oszczednosci()) {
+        if (!Zywy(*o)) continue;
+        const QString opis = k.PobierzOpisKategoriiPoID(o->IdKategoriaOszczednosci(), Kategorie_Oszczednosci);
+        wycinki.emplace_back(opis, o->Ile());
+        // A pie has no slice for a debt or an empty account: the title says which are not in it,
+        // so the shares are not read as shares of everything.
+        if (!(o->Ile() > 0.0)) pominiete << opis + QStringLiteral(" (") + FormatujKwote(o->Ile()) + QLatin1Char(')');
+    }
     TSeriaWykresu s = SeriaKolowa(wycinki, U("(Pozostałe rodzaje oszczędności)"), 7);
     s.tytul = w.tytul.value(0);
+    if (!pominiete.isEmpty()) w.tytul << U("Pominięto (kwota zero lub ujemna): ") + pominiete.join(QStringLiteral(", "));
     if (!s.punkty.empty()) w.serie.push_back(std::move(s));
     return w;
 }
@@ -251,7 +258,10 @@ TWykresAnalizy C4(TAnaliza& a) {
     };
     seria(*wydatki, "Rozkład wydatków na dzień", KW::Czerwony);
     seria(*przychody, "Rozkład przychodów na dzień", KW::Zielony);
-    w.osLewa = Os(U("Poziom średnich wydatków i przychodów na dzień"), 0.0, najwiekszaWartosc + 10.0);
+    // Room above the highest point for its value mark: 10 alone is a sliver on an axis of
+    // thousands, and the mark would cover the point or leave the plot.
+    w.osLewa = Os(U("Poziom średnich wydatków i przychodów na dzień"), 0.0,
+                  std::max(najwiekszaWartosc + 10.0, najwiekszaWartosc * 1.15));
     w.osDolna = Os(U("Ilość dni"), -2.0, najwiecejDni);
     return w;
 }
@@ -286,8 +296,13 @@ TWykresAnalizy C5(TKolekcjeDanych& k) {
     w.serie.push_back(std::move(trend));
     w.serie.push_back(std::move(stan));
     // Debts are savings too: the axis reaches below zero when a balance does.
-    const double najmniejszy = *std::min_element(ys.begin(), ys.end());
-    const double najwiekszy = *std::max_element(ys.begin(), ys.end());
+    // The trend is drawn on the same axis: a steep one leaves the balances' range at its ends.
+    double najmniejszy = *std::min_element(ys.begin(), ys.end());
+    double najwiekszy = *std::max_element(ys.begin(), ys.end());
+    for (const auto& p : w.serie.front().punkty) {
+        najmniejszy = std::min(najmniejszy, p.y);
+        najwiekszy = std::max(najwiekszy, p.y);
+    }
     double od = std::min(0.0, 1.1 * najmniejszy), doWartosci = std::max(0.0, 1.1 * najwiekszy);
     if (od == doWartosci) doWartosci = od + 1.0;
     w.osLewa = Os(U("Poziom oszczędności [") + Waluta() + QLatin1Char(']'), od, doWartosci);

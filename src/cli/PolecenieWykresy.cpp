@@ -19,6 +19,7 @@
 #include "util/FunkcjeWspolne.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <memory>
@@ -66,7 +67,9 @@ bool CzytajFiltr(const QStringList& a, int od, bool kategoria, TFiltr& f) {
                 Wypisz(stderr, QStringLiteral("\"") + w + QString::fromUtf8("\" nie jest nazwą miesiąca (np. \"wrzesień 2014\")."));
                 return false;
             }
-            f.okres = TOkres::WMiesiacu(w);
+            // The engine names months in its own spelling ("luty 2024"): a label typed in another
+            // case would match no month.
+            f.okres = TOkres::WMiesiacu(EtykietaMiesiaca(DataZEtykietyMiesiaca(w)));
         } else if (kategoria && a[i] == QLatin1String("--kategoria")) {
             f.kategoria = w;
         } else {
@@ -144,8 +147,25 @@ int Raport(const QStringList& a) {
     return kOk;
 }
 
+// A number as a person writes one: digits with one decimal comma or point, an optional minus,
+// spaces between thousands.  The common parser reads "abc" as 0 and "1e5" as 15, which would
+// silently compute something nobody asked for.
+bool JestLiczba(const QString& tekst) {
+    static const QRegularExpression wzor(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
+    QString t = tekst.trimmed();
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    return wzor.match(t).hasMatch();
+}
+
 int Kalkulator(const QStringList& a) {
     if (a.size() != 4) return Uzycie();
+    if (a[0] != QLatin1String("oszczedzanie") && a[0] != QLatin1String("inflacja")) return Uzycie();
+    for (int i = 1; i < 4; ++i)
+        if (!JestLiczba(a[i])) {
+            Wypisz(stderr, QStringLiteral("\"") + a[i] + QString::fromUtf8("\" nie jest liczbą."));
+            return kZleUzycie;
+        }
     if (a[0] == QLatin1String("oszczedzanie")) {
         const TWynikOszczedzania w = PoliczOszczedzanie(a[1], a[2], a[3]);
         if (w.blad) {

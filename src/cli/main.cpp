@@ -14,6 +14,8 @@
 //   kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]
 //                                                     the bank's rate table, or a conversion
 //   kasomir-cli import-csv FILE STATEMENT.csv [...]     a bank statement (PolecenieImportCsv.cpp)
+//   kasomir-cli wykres | raport | kalkulator …         charts, the report, the calculators
+//                                                     (PolecenieWykresy.cpp)
 //
 // Errors go to the error stream; the exit code is 0 on success, 1 on an error, 2 on wrong use.
 // Messages the database layer would show in a box go to the error stream as well.
@@ -68,6 +70,11 @@ int Uzycie() {
                        "  kasomir-cli kopia PLIK [FOLDER]\n"
                        "  kasomir-cli kompresuj PLIK\n"
                        "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]\n"
+                       "  kasomir-cli wykres PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"]\n"
+                       "  kasomir-cli wykres --lista\n"
+                       "  kasomir-cli raport PLIK [--rok RRRR | --miesiac \"wrzesień 2014\" | --kategoria OPIS]\n"
+                       "  kasomir-cli kalkulator oszczedzanie KWOTA MIESIACE PROCENT\n"
+                       "  kasomir-cli kalkulator inflacja KWOTA LATA PROCENT\n"
                        "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [opcje mapowania]"));
     return kZleUzycie;
 }

@@ -13,9 +13,11 @@
 namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
-const QString kBlad = QStringLiteral("BŁĄD !!!");
 
 }  // namespace
+
+const QString kMiesiaceCalkowite = QString::fromUtf8("Ilość miesięcy musi być liczbą całkowitą.");
+const QString kLataDodatnie = QString::fromUtf8("Liczba lat musi być większa od zera.");
 
 // ---- regular saving ------------------------------------------------------------------------------
 
@@ -29,8 +31,14 @@ TWynikOszczedzania PoliczOszczedzanie(const QString& kwota, const QString& miesi
         w.komunikat = U("Minimalny czas oszczędzania to jeden rok (12 miesięcy).");
         return w;
     }
+    // Savings are paid in once a month: "12,5" is a typing slip, not half a payment.
+    if (m != std::floor(m)) {
+        w.blad = true;
+        w.komunikat = kMiesiaceCalkowite;
+        return w;
+    }
     // The editor takes four digits; a larger number from elsewhere is not a saving plan.
-    w.miesiace = int(std::min(std::nearbyint(m), 9999.0));
+    w.miesiace = int(std::min(m, 9999.0));
     w.wynik = TAnaliza::PoliczKwoteRegularnegoOszczedzania(w.kwota, w.procent, w.miesiace);
     return w;
 }
@@ -62,6 +70,12 @@ TWynikInflacji PoliczWplywInflacji(const QString& kwota, const QString& lata, co
         return w;
     }
     w.lata = int(std::clamp(std::nearbyint(std::isfinite(l) ? l : 0.0), -9999.0, 9999.0));
+    // No year ahead is nothing to compare with: the chart would show today's amount as a future.
+    if (w.lata < 1) {
+        w.blad = true;
+        w.komunikat = kLataDodatnie;
+        return w;
+    }
     const TListaParDouble pary = TAnaliza::PoliczInflacje(w.kwota, w.procent, w.lata);
     // Degenerate inputs give marker pairs or nothing: the amount then keeps its value.
     w.wartoscKoncowa = pary.empty() ? w.kwota : pary.back().second;

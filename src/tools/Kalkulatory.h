@@ -22,6 +22,9 @@ struct TWynikOszczedzania {
     // The result cell: "<b>Odkładając co miesiąc …</b>" inside <font size="rozmiarCzcionki"> (points).
     QString TekstWyniku(int rozmiarCzcionki) const;
 };
+// The refusals of a fraction of a month and of no years ahead.
+extern const QString kMiesiaceCalkowite;
+extern const QString kLataDodatnie;
 inline constexpr double kDomyslnaKwotaOszczedzania = 50.0;
 inline constexpr int kDomyslnaIloscMiesiecy = 60;
 inline constexpr double kDomyslnaStopaOszczedzania = 4.0;

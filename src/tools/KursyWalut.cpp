@@ -69,10 +69,22 @@ QString TekstPoZnaczniku(const QString& linia, const QString& znacznik) {
     return ile > 0 ? linia.mid(od, ile) : QString();
 }
 
-// Locale-aware order ("Łotwa" after "Litwa"), with one collator per thread: making one is far
-// dearer than a comparison.
+// Units a rate is quoted for: one, or 100 or 10,000 where one unit is worth less than a grosz or
+// its rate has more than four decimals (forint, yen, won, rupiah).
+int JednostkiKursu(double kurs) {
+    for (int jednostki : {1, 100, 10000}) {
+        const double v = kurs * jednostki;
+        if (v >= 0.01 && std::fabs(v * 10000.0 - std::round(v * 10000.0)) < 1e-6 * std::max(1.0, v * 10000.0))
+            return jednostki;
+    }
+    return 10000;
+}
+
+// Polish order ("Łotwa" after "Litwa", "Ukraina" before "USA") whatever language the machine
+// speaks: the names are Polish.  One collator per thread: making one is far dearer than a
+// comparison.
 int Porownaj(const QString& a, const QString& b) {
-    thread_local const QCollator collator{QLocale()};
+    thread_local const QCollator collator{QLocale(QLocale::Polish, QLocale::Poland)};
     return collator.compare(a, b);
 }
 
@@ -259,8 +271,11 @@ bool TKursyWalut::ParsujJSON(const QByteArray& dane) {
         if (nazwa.isEmpty() || !kod.match(symbol).hasMatch() || !mid.isDouble() || !std::isfinite(kurs) ||
             kurs <= 0.0)
             continue;
-        // The API gives every rate for one unit of the currency.
-        fKursyWalut.emplace_back(nazwa, QStringLiteral("1 ") + symbol, KursJakoTekst(kurs), Kraj(nazwa));
+        // The API gives every rate for one unit of the currency; the table is shown per as many
+        // units as the bank's own table uses, so that four decimals hold the whole rate.
+        const int jednostki = JednostkiKursu(kurs);
+        fKursyWalut.emplace_back(nazwa, QString::number(jednostki) + QLatin1Char(' ') + symbol,
+                                 KursJakoTekst(kurs * jednostki), Kraj(nazwa));
     }
     if (!fKursyWalut.empty()) {
         const QString numer = Oczysc(tabela.value(QLatin1String("no")).toString());

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -283,6 +284,52 @@ TEST(KursyWalutPobieranie, AFailedDownloadKeepsThePreviousTableAndSaysSo) {
     qunsetenv("KASOMIR_ADRES_KURSOW");
 }
 
+// Rates as small as the bank publishes them today: one unit of these is worth less than a grosz
+// or carries more than four decimals.
+const QByteArray kJsonMale = R"j([{"table":"A","no":"1/A/NBP/2027","effectiveDate":"2027-01-04","rates":[
+ {"currency":"dolar amerykański","code":"USD","mid":3.6512},
+ {"currency":"hrywna (Ukraina)","code":"UAH","mid":0.0871},
+ {"currency":"rupia indonezyjska","code":"IDR","mid":0.00024631},
+ {"currency":"won południowokoreański","code":"KRW","mid":0.002854},
+ {"currency":"forint (Węgry)","code":"HUF","mid":0.010946},
+ {"currency":"peso chilijskie","code":"CLP","mid":0.004221}
+]}])j";
+
+TEST(KursyWalut, SmallRatesAreShownPerHundredOrTenThousandUnitsWithEveryDigit) {
+    TKursyWalut k;
+    ASSERT_TRUE(k.ParsujTabele(kJsonMale));
+    struct Przypadek {
+        const char *symbol, *kod, *kurs, *tabela;
+    } przypadki[] = {
+        {"USD", "1 USD", "3,6512", "3,6512 zł"},
+        {"UAH", "1 UAH", "0,0871", "0,0871 zł"},
+        {"IDR", "10000 IDR", "2,4631", "2,4631 zł"},
+        {"KRW", "100 KRW", "0,2854", "0,2854 zł"},
+        {"HUF", "100 HUF", "1,0946", "1,0946 zł"},
+        {"CLP", "100 CLP", "0,4221", "0,4221 zł"},
+    };
+    const std::vector<TWierszKursow> wiersze = k.WierszeTabeli(1000.0);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.symbol);
+        const TKursWaluty* w = k.ZnajdzWalute(QString::fromUtf8(p.symbol));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->KodWaluty(), QString::fromUtf8(p.kod));
+        EXPECT_EQ(w->KursSredni(), QString::fromUtf8(p.kurs));
+        bool jest = false;
+        for (const TWierszKursow& r : wiersze)
+            if (r.symbol == QString::fromUtf8(p.symbol)) {
+                jest = true;
+                EXPECT_EQ(r.kod, QString::fromUtf8(p.kod));
+                EXPECT_EQ(r.kurs, QString::fromUtf8(p.tabela));
+            }
+        EXPECT_TRUE(jest);
+    }
+    // Conversions are those of the rate per one unit: 100 zł buy 100 / 0.002854 won.
+    EXPECT_NEAR(k.Przelicz(QStringLiteral("PLN"), QStringLiteral("KRW"), 100.0), 100.0 / 0.002854, 1e-6);
+    EXPECT_NEAR(k.Przelicz(QStringLiteral("IDR"), QStringLiteral("USD"), 1e6), 1e6 * 0.00024631 / 3.6512, 1e-9);
+    EXPECT_EQ(k.PrzeliczWalute(QStringLiteral("PLN"), QStringLiteral("KRW"), 1.0), QStringLiteral("1,00 [PLN] = 350,39 [KRW]"));
+}
+
 // ---- kasomir-cli kursy --------------------------------------------------------------------------
 
 struct TWynikCli {
@@ -292,9 +339,10 @@ struct TWynikCli {
 };
 
 // Runs the command without blocking the event loop, so the test's server can answer it.
-TWynikCli Cli(const QStringList& argumenty) {
+TWynikCli Cli(const QStringList& argumenty, const QProcessEnvironment& srodowisko = QProcessEnvironment::systemEnvironment()) {
     const QString program = qEnvironmentVariable("KASOMIR_CLI");
     QProcess p;
+    p.setProcessEnvironment(srodowisko);
     p.start(program, QStringList{QStringLiteral("kursy")} + argumenty);
     QElapsedTimer t;
     t.start();
@@ -348,6 +396,29 @@ TEST(KursyCli, TableAndConversionFromAServerOrASavedFile) {
     EXPECT_TRUE(w.bledy.contains(QLatin1String("404"))) << w.bledy.toStdString();
     EXPECT_EQ(Cli({QStringLiteral("--przelicz"), QStringLiteral("sto"), QStringLiteral("USD"), QStringLiteral("PLN")}).kod, 2);
     EXPECT_EQ(Cli({QStringLiteral("--nieznana")}).kod, 2);
+}
+
+TEST(KursyCli, CountriesInPolishOrderWhateverLanguageTheMachineSpeaks) {
+    if (qEnvironmentVariable("KASOMIR_CLI").isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run through CTest)";
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("kursy.json"));
+    {
+        QFile f(plik);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kJsonMale);
+    }
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char* zmienna : {"LANG", "LC_ALL", "LC_COLLATE", "LANGUAGE"}) srodowisko.insert(QString::fromLatin1(zmienna), QStringLiteral("C"));
+    const TWynikCli w = Cli({QStringLiteral("--zrodlo"), plik}, srodowisko);
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    QStringList kraje;
+    for (int i = 2; i < w.linie.size(); ++i) kraje << w.linie[i].section(QLatin1Char('\t'), 0, 0);
+    // "Ukraina" before "USA", "Węgry" after both: Polish order, not the bytes' order.
+    EXPECT_EQ(kraje, (QStringList{QStringLiteral("Chile"), QStringLiteral("Indonezja"), QString::fromUtf8("Korea Południowa"),
+                                  QStringLiteral("Polska"), QStringLiteral("Ukraina"), QStringLiteral("USA"),
+                                  QString::fromUtf8("Węgry")}));
+    EXPECT_TRUE(w.linie.contains(QString::fromUtf8("Korea Południowa\twon południowokoreański\t100 KRW\tKRW\t0.2854")))
+        << w.linie.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -114,6 +114,22 @@ TEST_F(Raport, OneVisibleExpenseHasNoDaysAndItsShareOfAll) {
     EXPECT_DOUBLE_EQ(Wiersz(r, M("Ilość oszczędności"))->komorki[3].wartosc, 50.0);
 }
 
+TEST_F(Raport, AnExpenseDatedAheadCountsItsDaysUpToTodayLikeAllExpenses) {
+    // Today is 16 December 2014 10:00; a payment planned for 1 March 2015 joins Auto (3).
+    W(6, 3, 70.0, D(2015, 3, 1, 10), 1, 1);
+    const TRaportWidocznych r = ZbudujRaportWidocznych(a, {4, 6}, M("Wydatki"));
+    const TWierszRaportu* dni = Wiersz(r, M("Ilość dni"));
+    ASSERT_NE(dni, nullptr);
+    // Both spans end today: 17 January 10:00 to 16 December 10:00 is 333 days, for the two
+    // visible expenses and for all of them alike, so the share is 100 %, not 123 %.
+    EXPECT_EQ(Tekst(*dni, 1), Prawo(M("333,00")));
+    EXPECT_EQ(Tekst(*dni, 2), Prawo(M("333,00")));
+    EXPECT_DOUBLE_EQ(dni->komorki[3].wartosc, 100.0);
+    // A subset that is all ahead of today spans no day of the recorded past.
+    const TRaportWidocznych przyszle = ZbudujRaportWidocznych(a, {6}, M("Wydatki"));
+    EXPECT_DOUBLE_EQ(Wiersz(przyszle, M("Ilość dni"))->komorki[3].wartosc, 0.0);
+}
+
 TEST_F(Raport, SectionsUsePolishDayNamesWhateverTheMachineSpeaks) {
     QLocale::setDefault(QLocale(QLocale::German));
     const TRaportWidocznych r = ZbudujRaportWidocznych(a, {1, 2, 3}, M("Wydatki"));
@@ -156,7 +172,7 @@ TEST(KalkulatorOszczedzania, ResultsAndTheOneYearMinimum) {
         {"50", "60", "4", false, 60, TAnaliza::PoliczKwoteRegularnegoOszczedzania(50, 4, 60)},
         {"100", "11", "5", true, 0, 0.0},
         {"100", "abc", "5", true, 0, 0.0},
-        {"100", "12,4", "0", false, 12, 1200.0},
+        {"100", "24", "0", false, 24, 2400.0},
         {"-5", "24", "3", false, 24, 0.0},
     };
     for (const auto& p : przypadki) {
@@ -168,6 +184,12 @@ TEST(KalkulatorOszczedzania, ResultsAndTheOneYearMinimum) {
         }
         EXPECT_EQ(w.miesiace, p.wynikMiesiace);
         EXPECT_NEAR(w.wynik, p.wynik, 1e-9);
+    }
+    // Months are paid in whole: a fraction is refused with its reason, never read as 125.
+    for (const char* ulamek : {"12,5", "12.5", "24,01"}) {
+        const TWynikOszczedzania u = PoliczOszczedzanie(M("100"), M(ulamek), M("5"));
+        EXPECT_TRUE(u.blad) << ulamek;
+        EXPECT_EQ(u.komunikat, M("Ilość miesięcy musi być liczbą całkowitą.")) << ulamek;
     }
     const TWynikOszczedzania w = PoliczOszczedzanie(M("100"), M("12"), M("0"));
     EXPECT_TRUE(w.TekstWyniku(11).contains(M("po 12 miesiącach uzbierasz <font color=\"clRed\">1 200,00 zł</font>")));
@@ -189,8 +211,10 @@ TEST(KalkulatorInflacji, ChartLegendAndTheRefusedRates) {
         // Deflation is computed like any other rate.
         {"1000", "2", "-5", nullptr, {1000, 1052.63, 1108.03}, 1108.03, true},
         {"1000", "2", "-100", "Deflacja nie może osiągnąć 100%", {}, 0, true},
-        // Years that leave the formula nothing to compute: no points, the amount keeps its value.
-        {"1000", "-3", "5", nullptr, {}, 1000, true},
+        // No year ahead is refused, zero like a negative count (a point at "year 0" is no future).
+        {"1000", "-3", "5", "Liczba lat musi być większa od zera.", {}, 0, true},
+        {"1000", "0", "5", "Liczba lat musi być większa od zera.", {}, 0, true},
+        {"1000", "0,4", "5", "Liczba lat musi być większa od zera.", {}, 0, true},
         // A debt loses its weight the same way; the axis then ends at 0.
         {"-1000", "1", "10", nullptr, {-1000, -909.09}, -909.09, false},
     };

@@ -343,7 +343,45 @@ TEST_F(Wykresy, AveragesPerDayAreStepsWithMarksOnTheEnds) {
     EXPECT_EQ(w.TekstOdczytu(31.4, 10), M("Poziom wydatków/przychodów: \n10,00 zł\nData: 2014-02-01"));
 }
 
+TEST_F(Wykresy, AveragesPerDayOfTheRunningMonthCountOnlyTheDaysSoFar) {
+    // Today is 16 December: December's 160 were spent in 16 days, 10 a day, not 160 / 31.
+    W(310, D(2014, 11, 10));
+    W(160, D(2014, 12, 5));
+    P(300, D(2014, 11, 1));
+    const TWykresAnalizy w = ZbudujWykresAnalizy(a, QStringLiteral("RozkladWydatkowIPrzychodowNaDzien"));
+    ASSERT_EQ(w.serie.size(), 2u);
+    const TSeriaWykresu& wydatki = w.serie[0];
+    ASSERT_EQ(wydatki.punkty.size(), 3u);
+    EXPECT_NEAR(wydatki.punkty[1].y, 310.0 / 30, 1e-9);
+    EXPECT_EQ(wydatki.punkty[1].x, 30.0);
+    EXPECT_DOUBLE_EQ(wydatki.punkty[2].y, 10.0);
+    // The step ends today, 16 days into December.
+    EXPECT_EQ(wydatki.punkty[2].x, 46.0);
+    EXPECT_EQ(w.osDolna.max, 46.0);
+}
+
+TEST_F(Wykresy, AveragesPerDayLeaveRoomAboveTheHighestMark) {
+    // 31,000 in January is 1,000 a day: 10 above it is a sliver; the axis keeps 15 % for the mark.
+    W(31000, D(2014, 1, 10));
+    P(620, D(2014, 1, 1));
+    const TWykresAnalizy w = ZbudujWykresAnalizy(a, QStringLiteral("RozkladWydatkowIPrzychodowNaDzien"));
+    EXPECT_DOUBLE_EQ(w.osLewa.max, 1150.0);
+}
+
 // ---- C5 ----------------------------------------------------------------------------------------------
+
+TEST_F(Wykresy, SavingsHistoryAxisHoldsItsTrendLine) {
+    // Days 0, 1, 2 with 100, 0, 1000: the trend runs from -83.33 to 816.67, below the lowest
+    // balance at its start; the axis reaches 10 % beyond it.
+    Stan(100, D(2014, 1, 1, 0));
+    Stan(0, D(2014, 1, 2, 0));
+    Stan(1000, D(2014, 1, 3, 0));
+    const TWykresAnalizy w = ZbudujWykresAnalizy(a, QStringLiteral("StanyOszczednosciWCzasie"));
+    ASSERT_EQ(w.serie.size(), 2u);
+    EXPECT_NEAR(w.serie[0].punkty.front().y, -250.0 / 3, 1e-6);
+    EXPECT_NEAR(w.osLewa.min, 1.1 * -250.0 / 3, 1e-6);
+    EXPECT_NEAR(w.osLewa.max, 1100.0, 1e-9);
+}
 
 TEST_F(Wykresy, SavingsHistoryAxesSpanDebtsAndOneStateSpansFourDays) {
     struct Przypadek {
@@ -393,6 +431,20 @@ TEST_F(Wykresy, SavingsHistoryTrendIsTheLeastSquaresLine) {
     const TWykresAnalizy w = ZbudujWykresAnalizy(a, QStringLiteral("StanyOszczednosciWCzasie"));
     // x = 0, 2, 4 days: slope 25 a day through the mean 200 at day 2.
     EXPECT_EQ(Y(w.serie[0]), (std::vector<double>{150, 200, 250}));
+}
+
+TEST_F(Wykresy, SavingsPieNamesTheEntriesItLeavesOut) {
+    k.KategorieOszczednosci().Dodaj(1, M("Konto"), false, true, false, BezZmian, 1u);
+    k.KategorieOszczednosci().Dodaj(2, M("Karta kredytowa"), false, true, true, BezZmian, 1u);
+    k.KategorieOszczednosci().Dodaj(3, M("Skarbonka"), false, true, false, BezZmian, 1u);
+    k.Oszczednosci().Dodaj(1, 1, 900.0, D(2014, 1, 1), QString(), toZwiekszenieDlugu, BezZmian);
+    k.Oszczednosci().Dodaj(2, 2, -250.0, D(2014, 1, 1), QString(), toZwiekszenieDlugu, BezZmian);
+    k.Oszczednosci().Dodaj(3, 3, 0.0, D(2014, 1, 1), QString(), toZwiekszenieDlugu, BezZmian);
+    const TWykresAnalizy w = ZbudujWykresAnalizy(a, QStringLiteral("OszczednosciWProcentach"));
+    ASSERT_EQ(w.serie.size(), 1u);
+    ASSERT_EQ(w.serie[0].punkty.size(), 1u);
+    EXPECT_EQ(w.tytul, (QStringList{M("Oszczędności w procentach"),
+                                    M("Pominięto (kwota zero lub ujemna): Skarbonka (0,00 zł), Karta kredytowa (-250,00 zł)")}));
 }
 
 // ---- zoom and scroll bars ----------------------------------------------------------------------------

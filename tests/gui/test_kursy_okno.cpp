@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 #include <QToolButton>
 
@@ -62,6 +63,13 @@ void Zrzut(QWidget& w, const char* nazwa) {
 }
 
 QToolButton* Przycisk(TFormGlowny& okno, const char* nazwa) { return OknoTestowe::Przycisk(okno, nazwa); }
+
+// Rates of currencies whose one unit is worth less than a grosz, as the API gives them.
+const QByteArray kTabelaMalych = R"j([{"table":"A","no":"1/A/NBP/2027","effectiveDate":"2027-01-04","rates":[
+ {"currency":"dolar amerykański","code":"USD","mid":3.6512},
+ {"currency":"rupia indonezyjska","code":"IDR","mid":0.00024631},
+ {"currency":"won południowokoreański","code":"KRW","mid":0.002854},
+ {"currency":"forint (Węgry)","code":"HUF","mid":0.010946}]}])j";
 
 // What the status bar says, once, when the update check reached a server and failed.
 const QString kNieSprawdzono = QStringLiteral("Nie udało się pobrać informacji o aktualizacjach");
@@ -368,6 +376,31 @@ private Q_SLOTS:
         QVERIFY(okno.lbl_InfoTytul->text().contains(QStringLiteral("&gt; Dodaj komentarz &lt;")));
         QVERIFY(dialogi.Opis().isEmpty());
         if (wersja == "99.0.0.0") Zrzut(okno, "aktualizacje_panel");
+    }
+
+    void tabelaMalychKursow() {
+        fSerwer->UstawPlik(QStringLiteral("/male"), kTabelaMalych);
+        qputenv("KASOMIR_ADRES_KURSOW", fSerwer->Adres(QStringLiteral("/male")).toUtf8());
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.resize(1280, 800);
+        okno.show();
+        QTest::mouseClick(Przycisk(okno, "btn_Narzedzia_KursyWalut"), Qt::LeftButton);
+        TGrid& g = *okno.grid_Glowny;
+        QTRY_VERIFY_WITH_TIMEOUT(g.RowCount() > 2, 5000);
+        // Per 10,000 rupiahs and 100 won, as the bank's table has them: four decimals hold the
+        // whole rate.  1000 zł still buy 1000 / 0.00024631 rupiahs.
+        QMap<QString, QStringList> wiersze;
+        for (int w = 2; w < g.RowCount(); ++w) wiersze.insert(g.Cells(4, w), g.Row(w));
+        QCOMPARE(wiersze.value(QStringLiteral("IDR")).value(3), QStringLiteral("10000 IDR"));
+        QCOMPARE(wiersze.value(QStringLiteral("IDR")).value(5), QStringLiteral("2,4631 zł"));
+        QVERIFY2(wiersze.value(QStringLiteral("IDR")).value(6).contains(QStringLiteral(">4 059 924,4854 IDR<")),
+                 qPrintable(wiersze.value(QStringLiteral("IDR")).value(6)));
+        QCOMPARE(wiersze.value(QStringLiteral("KRW")).value(3), QStringLiteral("100 KRW"));
+        QCOMPARE(wiersze.value(QStringLiteral("KRW")).value(5), QStringLiteral("0,2854 zł"));
+        QCOMPARE(wiersze.value(QStringLiteral("HUF")).value(5), QStringLiteral("1,0946 zł"));
+        QCOMPARE(wiersze.value(QStringLiteral("USD")).value(3), QStringLiteral("1 USD"));
+        Zrzut(okno, "kursy_male");
     }
 };
 

@@ -25,6 +25,14 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QAbstractButton>
+#include <QStyleOptionSpinBox>
+#include <QPainter>
+#include <QLegendMarker>
+#include <QLegend>
+#include <QDoubleSpinBox>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QDateTimeAxis>
 #include <QImage>
@@ -37,6 +45,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScreen>
+#include <QLineEdit>
+#include <QDebug>
 #include <QToolButton>
 #include <QValueAxis>
 
@@ -79,12 +90,63 @@ QStringList Dane() {
 
 TRysunekWykresu& Rysunek(TFormGlowny& okno) { return okno.chart_Glowny->Rysunek(); }
 
+void Zrzut(QWidget& w, const char* nazwa) {
+    const QString folder = qEnvironmentVariable("KASOMIR_ZRZUTY");
+    if (folder.isEmpty()) return;
+    QCoreApplication::processEvents();
+    w.grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
+}
+
+void Kliknij(QAbstractButton* b) {
+    QVERIFY(b && b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QPoint SrodekKomorki(TGrid& g, int k, int w) {
+    return g.Widok()->visualRect(g.Model().index(g.Model().ModelRow(w), k)).center();
+}
+
+// Opens the editor of a cell as a person does, with a double click.
+QWidget* OtworzEdytor(TGrid& g, int k, int w) {
+    g.Widok()->scrollTo(g.Model().index(g.Model().ModelRow(w), k));
+    QTest::mouseClick(g.Widok()->viewport(), Qt::LeftButton, {}, SrodekKomorki(g, k, w));
+    QTest::mouseDClick(g.Widok()->viewport(), Qt::LeftButton, {}, SrodekKomorki(g, k, w));
+    QCoreApplication::processEvents();
+    QWidget* e = g.Widok()->indexWidget(g.Model().index(g.Model().ModelRow(w), k));
+    if (!e) qWarning() << "no editor; current" << g.Widok()->currentIndex()
+                       << g.Widok()->editTriggers();
+    return e;
+}
+
+// Types a new text into a cell and presses Enter.
+bool Wpisz(TGrid& g, int k, int w, const QString& tekst) {
+    QWidget* e = OtworzEdytor(g, k, w);
+    if (!e) return false;
+    QWidget* cel = e->focusProxy() ? e->focusProxy() : e;
+    QTest::keyClick(cel, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cel, Qt::Key_Backspace);
+    QTest::keyClicks(cel, tekst);
+    QTest::keyClick(cel, Qt::Key_Return);
+    // The view takes the text and closes the editor in a queued call.
+    return QTest::qWaitFor([&] { return !g.Widok()->indexWidget(g.Model().index(g.Model().ModelRow(w), k)); }, 5000);
+}
+
+// The picture a chart cell paints into a rectangle of the given size.
+QImage ObrazKomorki(TChartCell& komorka, QSize rozmiar) {
+    QImage obraz(rozmiar, QImage::Format_ARGB32_Premultiplied);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    komorka.Rysuj(p, QRect(QPoint(0, 0), rozmiar), false);
+    return obraz;
+}
+
 }  // namespace
 
 class TestWykresyOkno : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> fKatalog;
+    QString fPlik;
 
     static void Pokaz(TFormGlowny& okno) {
         okno.resize(1280, 800);
@@ -94,9 +156,8 @@ class TestWykresyOkno : public QObject {
 
 private Q_SLOTS:
     void init() {
-        QString plik;
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, plik, QDateTime(QDate(2024, 7, 15), QTime(8, 0))));
-        OknoTestowe::PrzygotujPlik(plik, Dane());
+        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 7, 15), QTime(8, 0))));
+        OknoTestowe::PrzygotujPlik(fPlik, Dane());
     }
     void cleanup() { OknoTestowe::Zakoncz(fKatalog); }
 
@@ -130,9 +191,9 @@ private Q_SLOTS:
         // Long titles may be broken in two lines to stay whole.
         QCOMPARE(lewa->titleText().replace(QStringLiteral("<br>"), QStringLiteral(" ")),
                  QStringLiteral("Procentowy stosunek wydatków do przychodów [%]"));
-        auto* dolna = qobject_cast<QDateTimeAxis*>(Rysunek(okno).Os(Qt::Horizontal));
+        QAbstractAxis* dolna = Rysunek(okno).Os(Qt::Horizontal);
         QVERIFY(dolna);
-        QCOMPARE(dolna->min().date(), QDate(2023, 12, 11));
+        QCOMPARE(TDateTime(Rysunek(okno).Okno(Qt::Horizontal).min).Data(), QDate(2023, 12, 11));
         QCOMPARE(dolna->titleText(), QStringLiteral("Data"));
         QVERIFY(!okno.StronaWykresu->cb_3D->isChecked());
         // The read-out and the crosshair follow the mouse over the plot area.
@@ -370,6 +431,190 @@ private Q_SLOTS:
         OknoTestowe::Przycisk(okno, "btn_Narzedzia_KalkulatorKredytowy")->click();
         QCOMPARE(okno.DB()->WyswietlanaTabela(), Pusta);
         QCOMPARE(okno.lbl_Head->text(), QStringLiteral(" Analiza danych"));
+    }
+
+    // The months under the savings-level chart are whole words at 1280 pixels, and the legend
+    // keeps its full width when the read-out below the buttons shows two lines.
+    void wskaznikOszczedzaniaCzytelnyZOdczytem() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Analiza_WskaznikPozomuOszczedzania"));
+        QCoreApplication::processEvents();
+        auto* miesiace = qobject_cast<QCategoryAxis*>(Rysunek(okno).Os(Qt::Horizontal));
+        QVERIFY(miesiace);
+        QCOMPARE(miesiace->categoriesLabels(), (QStringList{QStringLiteral("sty 2024"), QStringLiteral("lut 2024"),
+                                                             QStringLiteral("mar 2024"), QStringLiteral("kwi 2024"),
+                                                             QStringLiteral("maj 2024"), QStringLiteral("cze 2024")}));
+        // Each label sits at the first day of its month.
+        QCOMPARE(QDateTime::fromMSecsSinceEpoch(qint64(miesiace->endValue(QStringLiteral("lut 2024")))), QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
+        QChart* c = okno.chart_Glowny->chart();
+        const QRectF legenda = c->legend()->geometry();
+        const QSize rozmiar = okno.chart_Glowny->size();
+        const QPointF srodek = c->plotArea().center();
+        QTest::mouseMove(okno.chart_Glowny->viewport(), okno.chart_Glowny->mapFromScene(c->mapToScene(srodek)));
+        QTRY_VERIFY(okno.StronaWykresu->lbl_WykresInfo->text().startsWith(QStringLiteral("Twój WPO: ")));
+        QCoreApplication::processEvents();
+        QCOMPARE(okno.chart_Glowny->size(), rozmiar);
+        QCOMPARE(c->legend()->geometry(), legenda);
+        // Every legend line fits its box: the longest name with its marker.
+        const QFontMetricsF m(c->legend()->font());
+        for (QLegendMarker* z : c->legend()->markers())
+            if (z->isVisible()) QVERIFY2(m.horizontalAdvance(z->label()) + 30 <= legenda.width(), qPrintable(z->label()));
+        Zrzut(okno, "wskaznik_odczyt");
+    }
+
+    // Three steps in, four out and "100%" give back the very first picture.
+    void zoomWracaDoPierwszegoObrazu() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Analiza_WskaznikPozomuOszczedzania"));
+        QCoreApplication::processEvents();
+        TStronaWykresu& s = *okno.StronaWykresu;
+        // What the screen shows (the window's buffer, painted by the view's own updates), not a
+        // picture painted afresh.
+        auto naEkranie = [&okno] {
+            QCoreApplication::processEvents();
+            const QRect r(okno.chart_Glowny->mapTo(&okno, QPoint(0, 0)), okno.chart_Glowny->size());
+            return okno.screen()->grabWindow(okno.winId(), r.x(), r.y(), r.width(), r.height()).toImage();
+        };
+        const QImage przed = naEkranie();
+        QVERIFY(!przed.isNull());
+        for (int i = 0; i < 3; ++i) Kliknij(s.btn_ZoomIn);
+        naEkranie();
+        for (int i = 0; i < 4; ++i) {
+            Kliknij(s.btn_ZoomOut);
+            naEkranie();
+        }
+        QCOMPARE(s.Tag(), 95);
+        Kliknij(s.btn_Zoom100);
+        QCOMPARE(s.Tag(), 100);
+        const QImage poZoomie = naEkranie();
+        if (poZoomie != przed && !qEnvironmentVariable("KASOMIR_ZRZUTY").isEmpty()) {
+            przed.save(qEnvironmentVariable("KASOMIR_ZRZUTY") + QStringLiteral("/zoom_przed.png"));
+            poZoomie.save(qEnvironmentVariable("KASOMIR_ZRZUTY") + QStringLiteral("/zoom_po.png"));
+        }
+        QVERIFY(poZoomie == przed);
+        Zrzut(okno, "wskaznik_po_zoomie");
+    }
+
+    // The report's own charts are in the grid: the chart sheet holds nothing from before.
+    void raportNieZostawiaStaregoWykresu() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        okno.Wstazka()->Pozycja(QStringLiteral("Oszczdnociwprocentach1"))->trigger();
+        QCOMPARE(okno.chart_Glowny->chart()->series().size(), 1);
+        okno.PokazTabele(Wydatki);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Wydatki_Raport"));
+        QCOMPARE(okno.lbl_Head->text(), QStringLiteral("  Raport dla widocznych wierszy z tabeli Wydatki"));
+        QCOMPARE(okno.chart_Glowny->chart()->series().size(), 0);
+        QVERIFY(okno.chart_Glowny->chart()->title().isEmpty());
+    }
+
+    // "12,5" months is refused with its reason; the rate's spin arrows recompute at each step.
+    void kalkulatorOszczedzaniaWEdytorach() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Narzedzia_KalkulatorOszczednosci"));
+        TGrid& g = *okno.grid_Glowny;
+        const QString wynik = g.Cells(1, 4);
+        QVERIFY(Wpisz(g, 2, 3, QStringLiteral("12,5")));
+        QCOMPARE(g.Cells(2, 3), QStringLiteral("60"));
+        QCOMPARE(dialogi.IleBledow(), 1);
+        QVERIFY(dialogi.BylTekst(QStringLiteral("Ilość miesięcy musi być liczbą całkowitą.")));
+        QCOMPARE(g.Cells(2, 3), QStringLiteral("60"));
+        QCOMPARE(g.Cells(1, 4), wynik);
+        QVERIFY(Wpisz(g, 2, 3, QStringLiteral("24")));
+        QVERIFY2(g.Cells(1, 4).contains(QStringLiteral("po 24 miesiącach")), qPrintable(g.Cells(1, 4)));
+        QCOMPARE(dialogi.IleBledow(), 1);
+
+        auto* spin = qobject_cast<QDoubleSpinBox*>(OtworzEdytor(g, 3, 3));
+        QVERIFY(spin);
+        QCOMPARE(spin->value(), 4.0);
+        QStyleOptionSpinBox opcja;
+        opcja.initFrom(spin);
+        opcja.rect = spin->rect();
+        opcja.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        opcja.buttonSymbols = spin->buttonSymbols();
+        opcja.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        opcja.frame = spin->hasFrame();
+        const QRect wGore = spin->style()->subControlRect(QStyle::CC_SpinBox, &opcja, QStyle::SC_SpinBoxUp, spin);
+        QVERIFY(wGore.isValid());
+        QTest::mouseClick(spin, Qt::LeftButton, {}, wGore.center());
+        // The editor is still open and the result already follows the new rate.
+        QCOMPARE(g.Cells(3, 3), QStringLiteral("4,25"));
+        QVERIFY2(g.Cells(1, 4).contains(QStringLiteral("oprocentowaniem 4,25%")), qPrintable(g.Cells(1, 4)));
+        const TWynikOszczedzania oczekiwany = PoliczOszczedzanie(QStringLiteral("50"), QStringLiteral("24"), QStringLiteral("4,25"));
+        QCOMPARE(okno.Kalkulatory()->WynikOszczedzania().wynik, oczekiwany.wynik);
+        QCOMPARE(dialogi.IleBledow(), 1);
+    }
+
+    // Years typed twice: the chart shows the years of the last value, drawn as a fresh chart of
+    // the same data would be; no year ahead is refused.
+    void inflacjaPoZmianieLat() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Narzedzia_Inflacja"));
+        TGrid& g = *okno.grid_Glowny;
+        TChartCell* komorka = okno.Kalkulatory()->WykresInflacji();
+        QVERIFY(komorka);
+        for (const char* lata : {"20", "5"}) {
+            QVERIFY(Wpisz(g, 2, 3, QString::fromLatin1(lata)));
+            QCOMPARE(g.Cells(2, 3), QString::fromLatin1(lata));
+            QCOMPARE(okno.Kalkulatory()->WynikInflacji().lata, QString::fromLatin1(lata).toInt());
+            g.grab();  // the grid paints the cell as it does on screen
+            // The cell's own size (one pixel is left of the chart for the grid line): drawn again
+            // at that size the chart is not laid out anew, as on screen.
+            const QSize rozmiar = komorka->Chart()->size().toSize() + QSize(1, 0);
+            TChartCell swieza;
+            swieza.SetChart(PoliczWplywInflacji(g.Cells(1, 3), QString::fromLatin1(lata), g.Cells(3, 3)).wykres);
+            QVERIFY2(ObrazKomorki(*komorka, rozmiar) == ObrazKomorki(swieza, rozmiar), lata);
+        }
+        Zrzut(okno, "inflacja_5_lat");
+        QVERIFY(Wpisz(g, 2, 3, QStringLiteral("0")));
+        QVERIFY(dialogi.BylTekst(QStringLiteral("Liczba lat musi być większa od zera.")));
+        QCOMPARE(okno.Kalkulatory()->WynikInflacji().lata, 5);
+    }
+
+    // Three years of months: the labels are thinned to every n-th month and never touch.
+    void wskaznikOszczedzaniaDlugiejHistorii() {
+        QStringList d;
+        for (int i = 0; i < 30; ++i) {
+            const QDate m = QDate(2021, 7, 1).addMonths(i);
+            d << QStringLiteral("INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                                "Komentarz, ZlecenieStale) VALUES (%1, 1, 1000, 1, '%2 09:00', 1, '', 0);")
+                     .arg(100 + i)
+                     .arg(m.toString(QStringLiteral("yyyy-MM-dd")));
+            d << QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
+                                "Komentarz, ZlecenieStale) VALUES (%1, 1, %2, 1, '%3 10:00', 1, '', 0);")
+                     .arg(100 + i)
+                     .arg(500 + (i * 37) % 600)
+                     .arg(m.addDays(9).toString(QStringLiteral("yyyy-MM-dd")));
+        }
+        OknoTestowe::PrzygotujPlik(fPlik, d);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        Pokaz(okno);
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Analiza_WskaznikPozomuOszczedzania"));
+        QCoreApplication::processEvents();
+        auto* miesiace = qobject_cast<QCategoryAxis*>(Rysunek(okno).Os(Qt::Horizontal));
+        QVERIFY(miesiace);
+        const QStringList etykiety = miesiace->categoriesLabels();
+        QVERIFY2(etykiety.size() >= 6 && etykiety.size() < 36, qPrintable(etykiety.join(QLatin1Char(','))));
+        QCOMPARE(etykiety.first(), QStringLiteral("lip 2021"));
+        QChart* c = okno.chart_Glowny->chart();
+        const QFontMetricsF m(miesiace->labelsFont());
+        double poprzedni = -1e9;
+        for (const QString& e : etykiety) {
+            const double x = c->mapToPosition(QPointF(miesiace->endValue(e), 0), c->series().last()).x();
+            QVERIFY2(x - poprzedni >= m.horizontalAdvance(e) + 4, qPrintable(e));
+            poprzedni = x;
+        }
+        Zrzut(okno, "wskaznik_dluga_historia");
     }
 };
 

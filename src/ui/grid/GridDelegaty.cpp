@@ -10,6 +10,9 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QLocale>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,9 +23,31 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
+
+// A decimal spin that reads a point as the decimal comma, as the program's number cells do.
+class TSpinDziesietny : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QValidator::State validate(QString& tekst, int& pozycja) const override {
+        tekst.replace(QLatin1Char('.'), locale().decimalPoint());
+        return QDoubleSpinBox::validate(tekst, pozycja);
+    }
+    double valueFromText(const QString& tekst) const override {
+        QString t = tekst;
+        t.replace(QLatin1Char('.'), locale().decimalPoint());
+        return QDoubleSpinBox::valueFromText(t);
+    }
+    // A step of the arrows (buttons, keys, wheel) is taken at once; typing when the editor closes.
+    std::function<void()> poKroku;
+    void stepBy(int kroki) override {
+        QDoubleSpinBox::stepBy(kroki);
+        if (poKroku) poKroku();
+    }
+};
 
 const char* const kRodzaj = "kasomirRodzaj";
 const char* const kFormat = "kasomirFormat";
@@ -250,6 +275,24 @@ QWidget* TGridDelegat::createEditor(QWidget* rodzic, const QStyleOptionViewItem&
             edytor = sb;
             break;
         }
+        case TRodzajEdytora::SpinDziesietny: {
+            auto* sb = new TSpinDziesietny(rodzic);
+            QLocale polski(QLocale::Polish, QLocale::Poland);
+            polski.setNumberOptions(QLocale::OmitGroupSeparator);
+            sb->setLocale(polski);
+            sb->setDecimals(2);
+            sb->setSingleStep(0.25);
+            sb->setRange(e.minimum, e.maksimum);
+            sb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The result follows each click on the arrows, with the editor still open.
+            TGridModel* model = fModel;
+            sb->poKroku = [self, sb, model] {
+                Q_EMIT self->commitData(sb);
+                model->FlushEdit();
+            };
+            edytor = sb;
+            break;
+        }
     }
     edytor->setProperty(kRodzaj, int(e.rodzaj));
     edytor->setProperty(kFormat, GridFormat::WzorzecDaty(e.formatDaty));
@@ -280,6 +323,11 @@ void TGridDelegat::setEditorData(QWidget* edytor, const QModelIndex& indeks) con
         int v = 0;
         GridFormat::CzytajCalkowita(tekst, v);
         sb->setValue(v);
+    } else if (auto* ds = qobject_cast<QDoubleSpinBox*>(edytor)) {
+        double v = 0;
+        GridFormat::CzytajLiczbe(tekst, v);
+        const QSignalBlocker cicho(ds);
+        ds->setValue(v);
     }
 }
 
@@ -295,7 +343,15 @@ void TGridDelegat::setModelData(QWidget* edytor, QAbstractItemModel* model, cons
         tekst = de->dateTime().toString(edytor->property(kFormat).toString());
     else if (auto* sb = qobject_cast<QSpinBox*>(edytor))
         tekst = QString::number(sb->value());
-    else
+    else if (auto* ds = qobject_cast<QDoubleSpinBox*>(edytor)) {
+        // The shortest text of the value with the decimal comma: "4,25", "5".
+        tekst = QString::number(ds->value(), 'f', ds->decimals());
+        if (tekst.contains(QLatin1Char('.'))) {
+            while (tekst.endsWith(QLatin1Char('0'))) tekst.chop(1);
+            if (tekst.endsWith(QLatin1Char('.'))) tekst.chop(1);
+        }
+        tekst.replace(QLatin1Char('.'), QLatin1Char(','));
+    } else
         return;
     // Through the model, as every delegate does: the model checks the text and reports the edit.
     model->setData(indeks, tekst, Qt::EditRole);
@@ -307,7 +363,7 @@ void TGridDelegat::updateEditorGeometry(QWidget* edytor, const QStyleOptionViewI
     QRect r = opcja.rect;
     const int min = edytor->minimumSizeHint().height();
     if (r.height() < min && (qobject_cast<QComboBox*>(edytor) || qobject_cast<QDateTimeEdit*>(edytor) ||
-                             qobject_cast<QSpinBox*>(edytor)))
+                             qobject_cast<QAbstractSpinBox*>(edytor)))
         r.setHeight(min);
     edytor->setGeometry(r);
 }

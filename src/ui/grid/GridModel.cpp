@@ -631,6 +631,8 @@ bool TGridModel::TextFitsEditor(const TEdytorKomorki& e, const QString& tekst) {
             int i = 0;
             return GridFormat::CzytajCalkowita(tekst, i) && i >= e.minimum && i <= e.maksimum;
         }
+        case TRodzajEdytora::SpinDziesietny:
+            return dlugosc && GridFormat::CzytajLiczbe(tekst, v) && v >= e.minimum && v <= e.maksimum;
         case TRodzajEdytora::Brak:
         case TRodzajEdytora::PoleWyboru: return false;
     }

@@ -28,6 +28,7 @@ enum class TRodzajEdytora {
     DataCzas,         // date-and-time picker with a display format
     PoleWyboru,       // check box (toggled by a click, no editor widget)
     Spin,             // whole number with up/down buttons
+    SpinDziesietny,   // decimal number with up/down buttons; each step is reported at once
 };
 
 struct TEdytorKomorki {
@@ -37,7 +38,7 @@ struct TEdytorKomorki {
     // Display format of the date picker.  Qt patterns ("yyyy-MM-dd hh:mm") and the classic
     // "yyyy-mm-dd hh:mm" (mm after hh = minutes, otherwise month; nn = minutes) are accepted.
     QString formatDaty = QStringLiteral("yyyy-MM-dd hh:mm");
-    int minimum = 0;      // spin edit range
+    int minimum = 0;      // spin edit range (both spins)
     int maksimum = 999999;
 };
 

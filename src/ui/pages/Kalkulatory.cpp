@@ -5,6 +5,7 @@
 #include "analysis/Analiza.h"
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridFormat.h"
 #include "ui/pages/Widoki.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/KomorkaWykresu.h"
@@ -19,6 +20,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -134,19 +137,32 @@ void TKalkulatory::UstawWspolne(const QString& opis, const QStringList& naglowki
             e.rodzaj = TRodzajEdytora::LiczbaZeZnakiem;
             e.maksDlugosc = kDlugoscKwoty;
         } else if (k == 2) {
-            e.rodzaj = TRodzajEdytora::Spin;
+            // Whole months or years.  The editor takes a comma so that "12,5" is refused with a
+            // word (SprawdzKomorke) instead of being read as 125.
+            e.rodzaj = TRodzajEdytora::LiczbaDodatnia;
             e.maksDlugosc = 4;
-            e.minimum = 0;
-            e.maksimum = 9999;
         } else {
-            e.rodzaj = zeZnakiem ? TRodzajEdytora::LiczbaZeZnakiem : TRodzajEdytora::LiczbaDodatnia;
-            e.maksDlugosc = zeZnakiem ? 5 : 4;
+            // The rate: a spin whose arrows recompute at each step.  Deflation is a negative rate;
+            // the inflation spin reaches 100 so that the refusal of 100 % can be seen.
+            e.rodzaj = TRodzajEdytora::SpinDziesietny;
+            e.maksDlugosc = 7;
+            e.minimum = zeZnakiem ? -99 : 0;
+            e.maksimum = zeZnakiem ? 999 : 99;
         }
         return e;
     };
+    h.SprawdzKomorke = [zeZnakiem](int k, int, const QString&, QString& nowy) {
+        double v = 0;
+        if (k == 2 && GridFormat::CzytajLiczbe(nowy, v) && v != std::floor(v)) {
+            PokazBlad(zeZnakiem ? U("Liczba lat musi być liczbą całkowitą.") : kMiesiaceCalkowite);
+            return false;
+        }
+        return true;
+    };
+    // Months and years are whole numbers and are shown so.
     h.FormatLiczby = [](int k, int w) {
         if (w != kWierszDanych) return QString();
-        return k == 1 ? QStringLiteral("%.2m") : QStringLiteral("%.2f");
+        return k == 1 ? QStringLiteral("%.2m") : k == 2 ? QStringLiteral("%.0f") : QStringLiteral("%.2f");
     };
     h.WyrownanieKomorki = [](int k, int w) -> Qt::Alignment {
         return w == kWierszDanych && k >= 1 && k <= 3 ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment();

@@ -11,6 +11,7 @@
 #include "ui/window/KomorkaWykresu.h"
 #include "ui/window/ObrazWykresu.h"
 #include "ui/window/OknoGlowne.h"
+#include "ui/window/StronaWykresu.h"
 #include "util/Dialogi.h"
 
 #include <QLabel>
@@ -87,6 +88,9 @@ void TRaportWydatkow::PokazRaport(const QString&) {
     TProjektDB* db = fOkno.DB();
     if (TWidoki* v = fOkno.Widoki()) v->WyczyscGrid();
     fOkno.pgcntrl_Zakladki->setCurrentWidget(fOkno.tab_Tabela);
+    // The report draws its charts in the grid; the chart sheet beside it would still hold the
+    // last analysis chart, as if it belonged to the report.
+    if (fOkno.StronaWykresu) fOkno.StronaWykresu->Resetuj();
     UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
     db->SetWyswietlanaTabela(Pusta);

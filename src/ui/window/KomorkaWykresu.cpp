@@ -21,7 +21,12 @@ TChartCell::~TChartCell() {
     // The scene owns and frees the chart.
 }
 
-void TChartCell::SetChart(const TWykresAnalizy& w) { fRysunek->Pokaz(w); }
+void TChartCell::SetChart(const TWykresAnalizy& w) {
+    fRysunek->Pokaz(w);
+    // The scene has no view to lay the chart out on the next event: the axes of the new series
+    // would be drawn where the previous chart's were.
+    if (QGraphicsLayout* l = fChart->layout()) l->activate();
+}
 
 void TChartCell::Rysuj(QPainter& p, const QRect& prostokat, bool) {
     // One pixel right, clear of the grid line.
@@ -30,9 +35,9 @@ void TChartCell::Rysuj(QPainter& p, const QRect& prostokat, bool) {
     if (fChart->size().toSize() != cel.size()) {
         fChart->resize(cel.size());
         fScena->setSceneRect(QRectF(QPointF(0, 0), cel.size()));
-        // Lay the chart out now: the picture is wanted in this paint, not after the next event.
-        if (QGraphicsLayout* l = fChart->layout()) l->activate();
     }
+    // Lay the chart out now: the picture is wanted in this paint, not after the next event.
+    if (QGraphicsLayout* l = fChart->layout()) l->activate();
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     fScena->render(&p, QRectF(cel), fChart->sceneBoundingRect());

@@ -63,7 +63,8 @@ public:
         : QGraphicsItem(rodzic), fTekst(tekst), fCzcionka(czcionka) {
         const QFontMetricsF m(fCzcionka);
         fRamka = QRectF(0, 0, m.horizontalAdvance(fTekst) + 8, m.height() + 4);
-        setZValue(20);
+        // Above the series and their point markers, which Qt stacks high in the chart.
+        setZValue(1000);
     }
     QRectF boundingRect() const override { return fRamka; }
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
@@ -119,6 +120,7 @@ TRysunekWykresu::TRysunekWykresu(QChart* chart, QObject* rodzic) : QObject(rodzi
     fChart->setLocalizeNumbers(true);
     fChart->setLocale(QLocale());
     connect(fChart, &QChart::plotAreaChanged, this, [this] {
+        UstawEtykietyMiesiecy();
         RozmiescLegende();
         RozmiescZnaczniki();
     });
@@ -140,6 +142,7 @@ void TRysunekWykresu::Wyczysc() {
     fSerie.clear();
     fOsDolna = fOsLewa = nullptr;
     fPelneDolne = fPelneLewe = {};
+    fPelneQt.clear();
     fWykres = TWykresAnalizy{};
     QLegend* l = fChart->legend();
     if (!l->isAttachedToChart()) l->attachToChart();
@@ -269,6 +272,15 @@ void TRysunekWykresu::DodajOsie() {
         for (const auto& p : pierwsza.punkty) dolna->append(p.etykieta);
         tytuluj(dolna, fWykres.osDolna.tytul);
         fOsDolna = dolna;
+    } else if (fWykres.osDolna.daty && PunktyMiesieczne()) {
+        // One point a month: the months themselves under the axis.  Dates at evenly spaced ticks
+        // would fall between the points, and long ones are cut short by the axis.
+        auto* dolna = new QCategoryAxis;
+        dolna->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        tytuluj(dolna, fWykres.osDolna.tytul);
+        dolna->setRange(DoQt(Qt::Horizontal, fWykres.osDolna.min), DoQt(Qt::Horizontal, fWykres.osDolna.max));
+        fOsDolna = dolna;
+        UstawEtykietyMiesiecy();
     } else if (fWykres.osDolna.daty) {
         auto* dolna = new QDateTimeAxis;
         dolna->setFormat(FormatyProgramu().KrotkiFormatDaty);
@@ -313,6 +325,8 @@ void TRysunekWykresu::DodajOsie() {
     }
     fPelneDolne = Okno(Qt::Horizontal);
     fPelneLewe = Okno(Qt::Vertical);
+    fPelneQt.clear();
+    for (QAbstractAxis* os : {fOsDolna, fOsLewa}) fPelneQt.append({os, os->property("min"), os->property("max")});
     auto zmiana = [this] {
         RozmiescZnaczniki();
         emit ZmienionoOkno();
@@ -320,6 +334,38 @@ void TRysunekWykresu::DodajOsie() {
     if (auto* v = qobject_cast<QValueAxis*>(fOsDolna)) connect(v, &QValueAxis::rangeChanged, this, zmiana);
     if (auto* d = qobject_cast<QDateTimeAxis*>(fOsDolna)) connect(d, &QDateTimeAxis::rangeChanged, this, zmiana);
     connect(lewa, &QValueAxis::rangeChanged, this, zmiana);
+}
+
+bool TRysunekWykresu::PunktyMiesieczne() const {
+    if (fWykres.serie.empty() || fWykres.serie.back().punkty.empty()) return false;
+    for (const auto& p : fWykres.serie.back().punkty) {
+        const QDateTime d = TDateTime(p.x).NaQDateTime();
+        if (d.date().day() != 1 || d.time() != QTime(0, 0)) return false;
+    }
+    return true;
+}
+
+void TRysunekWykresu::UstawEtykietyMiesiecy() {
+    auto* os = qobject_cast<QCategoryAxis*>(fOsDolna);
+    if (!os || !fWykres.osDolna.daty || !PunktyMiesieczne()) return;
+    const auto& punkty = fWykres.serie.back().punkty;
+    static const QLocale polski(QLocale::Polish, QLocale::Poland);
+    QStringList etykiety;
+    const QFontMetricsF m(os->labelsFont());
+    double najszersza = 0.0;
+    for (const auto& p : punkty) {
+        const QDate d = TDateTime(p.x).NaQDateTime().date();
+        etykiety << polski.standaloneMonthName(d.month(), QLocale::ShortFormat) + QLatin1Char(' ') + QString::number(d.year());
+        najszersza = std::max(najszersza, m.horizontalAdvance(etykiety.back()));
+    }
+    // As many months as fit side by side with a gap, evenly thinned.
+    const double szerokosc = fChart->plotArea().width() > 50 ? fChart->plotArea().width() : fChart->size().width() * 0.6;
+    const double naMiesiac = szerokosc / std::max(1.0, (fWykres.osDolna.max - fWykres.osDolna.min) / 30.44);
+    const int co = std::max(1, int(std::ceil((najszersza + 14.0) / std::max(1.0, naMiesiac))));
+    if (os->property("co").toInt() == co && os->count() > 0) return;
+    os->setProperty("co", co);
+    for (const QString& l : os->categoriesLabels()) os->remove(l);
+    for (int i = 0; i < int(punkty.size()); i += co) os->append(etykiety[i], DoQt(Qt::Horizontal, punkty[size_t(i)].x));
 }
 
 void TRysunekWykresu::UstawLegende() {
@@ -368,7 +414,13 @@ void TRysunekWykresu::RozmiescLegende() {
     if (!fTytulLegendy) return;
     QLegend* l = fChart->legend();
     const double szerokoscTekstu = fTytulLegendy->boundingRect().width();
-    const double szerokoscZnacznikow = l->effectiveSizeHint(Qt::PreferredSize).width();
+    // The legend's own size hint follows the room it was last given: once the chart got lower
+    // it answered narrower and the names were cut.  The widest name with its box decides.
+    double szerokoscZnacznikow = l->effectiveSizeHint(Qt::PreferredSize).width();
+    const QFontMetricsF miara(l->font());
+    for (QLegendMarker* z : l->markers())
+        if (z->isVisible())
+            szerokoscZnacznikow = std::max(szerokoscZnacznikow, miara.horizontalAdvance(z->label()) + miara.height() + 24);
     const double w = std::ceil(std::max(szerokoscTekstu, szerokoscZnacznikow)) + 6;
     const QMargins m(10, 10, int(w) + 16, 10);
     if (fChart->margins() != m) fChart->setMargins(m);
@@ -404,10 +456,24 @@ void TRysunekWykresu::RozmiescZnaczniki() {
         const QPointF wartosc = s.rodzaj == TRodzajSerii::Slupkowa ? QPointF(z.punkt, p.y) : QPointF(DoQt(Qt::Horizontal, p.x), p.y);
         const QPointF punkt = fChart->mapToPosition(wartosc, seria);
         const QRectF ramka = z.element->boundingRect();
+        // The other points of the series are not to be covered: above the point, else below it.
+        QList<QRectF> punkty;
+        if (s.rodzaj != TRodzajSerii::Slupkowa)
+            for (std::size_t i = 0; i < s.punkty.size(); ++i) {
+                if (int(i) == z.punkt) continue;
+                const QPointF q = fChart->mapToPosition(QPointF(DoQt(Qt::Horizontal, s.punkty[i].x), s.punkty[i].y), seria);
+                punkty << QRectF(q.x() - 5, q.y() - 5, 10, 10);
+            }
+        auto wolne = [&](const QRectF& r) {
+            for (const QRectF& p : punkty)
+                if (p.intersects(r)) return false;
+            return true;
+        };
         QRectF miejsce(punkt.x() - ramka.width() / 2, punkt.y() - ramka.height() - 6, ramka.width(), ramka.height());
+        QRectF pod = miejsce.translated(0, ramka.height() + 12);
         // A mark keeps inside the plot area; marks that would cover one already drawn stay hidden.
-        if (miejsce.top() < obszar.top()) miejsce.moveTop(punkt.y() + 6);
-        bool widoczny = seria && seria->isVisible() && obszar.adjusted(-1, -1, 1, 1).contains(punkt);
+        if (miejsce.top() < obszar.top() || (!wolne(miejsce) && wolne(pod) && pod.bottom() <= obszar.bottom())) miejsce = pod;
+        bool widoczny = seria && seria->isVisible() && obszar.adjusted(-1, -1, 1, 1).contains(punkt) && wolne(miejsce);
         for (const QRectF& r : zajete) widoczny = widoczny && !r.intersects(miejsce);
         z.element->setVisible(widoczny);
         if (!widoczny) continue;
@@ -474,7 +540,7 @@ void TRysunekWykresu::ZastosujWyglad() {
 
 TRysunekWykresu::TZakres TRysunekWykresu::Okno(Qt::Orientation o) const {
     QAbstractAxis* os = Os(o);
-    if (auto* v = qobject_cast<QValueAxis*>(os)) return {v->min(), v->max(), true};
+    if (auto* v = qobject_cast<QValueAxis*>(os)) return {ZQt(o, v->min()), ZQt(o, v->max()), true};
     if (auto* d = qobject_cast<QDateTimeAxis*>(os))
         return {TDateTime::Z(d->min()).Wartosc(), TDateTime::Z(d->max()).Wartosc(), true};
     return {};
@@ -483,8 +549,15 @@ TRysunekWykresu::TZakres TRysunekWykresu::Okno(Qt::Orientation o) const {
 void TRysunekWykresu::UstawOkno(Qt::Orientation o, double min, double max) {
     QAbstractAxis* os = Os(o);
     if (!(max > min)) return;
-    if (auto* v = qobject_cast<QValueAxis*>(os)) v->setRange(min, max);
+    if (auto* v = qobject_cast<QValueAxis*>(os)) v->setRange(DoQt(o, min), DoQt(o, max));
     else if (auto* d = qobject_cast<QDateTimeAxis*>(os)) d->setRange(TDateTime(min).NaQDateTime(), TDateTime(max).NaQDateTime());
+}
+
+void TRysunekWykresu::PrzywrocPelneOkno() {
+    // The very values the chart was drawn with: a window computed back from the zoomed one
+    // differs in the last bits, enough to move ticks and labels by a pixel.
+    for (const TPelnyZakres& z : fPelneQt)
+        if (z.os) z.os->setRange(z.min, z.max);
 }
 
 TRysunekWykresu::TZakres TRysunekWykresu::PelneOkno(Qt::Orientation o) const {

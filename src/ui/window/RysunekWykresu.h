@@ -12,6 +12,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QVariant>
 
 #include <optional>
 
@@ -48,6 +49,8 @@ public:
     void UstawOkno(Qt::Orientation o, double min, double max);
     // The window at 100 %: the range the chart was drawn with.
     TZakres PelneOkno(Qt::Orientation o) const;
+    // Both axes back to exactly that window.
+    void PrzywrocPelneOkno();
     // The smallest and largest values of the series on that axis.
     TZakres ZakresDanych(Qt::Orientation o) const;
     bool OsAutomatyczna(Qt::Orientation o) const;
@@ -76,6 +79,9 @@ private:
     void DodajSerie();
     void DodajOsie();
     void UstawLegende();
+    // A date axis of monthly points labelled with the months, thinned to what the width holds.
+    bool PunktyMiesieczne() const;
+    void UstawEtykietyMiesiecy();
     void RozmiescLegende();
     void UtworzZnaczniki();
     void RozmiescZnaczniki();
@@ -89,6 +95,11 @@ private:
     QAbstractAxis* fOsDolna = nullptr;
     QAbstractAxis* fOsLewa = nullptr;
     TZakres fPelneDolne, fPelneLewe;
+    struct TPelnyZakres {
+        QAbstractAxis* os;
+        QVariant min, max;
+    };
+    QList<TPelnyZakres> fPelneQt;
     QGraphicsTextItem* fTytulLegendy = nullptr;
     struct TZnacznik {
         int seria;

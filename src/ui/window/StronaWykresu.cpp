@@ -30,6 +30,11 @@ TStronaWykresu::TStronaWykresu(QWidget* rodzic) : QWidget(rodzic) {
     lbl_WykresInfo = new QLabel(this);
     lbl_WykresInfo->setObjectName(QStringLiteral("lbl_WykresInfo"));
     lbl_WykresInfo->setMinimumWidth(260);
+    // The read-out has two lines: room for both from the start, so that the chart below keeps
+    // its size (and its legend its layout) when the first read-out appears; a long one never
+    // widens the window.
+    lbl_WykresInfo->setFixedHeight(2 * lbl_WykresInfo->fontMetrics().lineSpacing() + 4);
+    lbl_WykresInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     pasek->addWidget(cb_3D);
     pasek->addWidget(btn_ZoomIn);
     pasek->addWidget(btn_ZoomOut);
@@ -121,6 +126,12 @@ void TStronaWykresu::ZastosujZoom() {
     // The values under the crosshair change with the window: it goes until the mouse moves again.
     chart_Glowny->WyczyscKrzyz();
     const double skala = fZoom.SkalaOkna();
+    if (fZoom.Tag() == 100) {
+        r.PrzywrocPelneOkno();
+        r.UstawSkalePlacka(1.0);
+        SynchronizujPaski();
+        return;
+    }
     for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
         const auto pelne = r.PelneOkno(o);
         const auto okno = r.Okno(o);

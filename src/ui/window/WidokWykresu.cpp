@@ -12,6 +12,9 @@
 
 TWidokWykresu::TWidokWykresu(QWidget* rodzic) : QChartView(new QChart, rodzic) {
     setRenderHint(QPainter::Antialiasing, true);
+    // A zoom moves marks and clips lines at the plot's edge; repainting only the areas Qt thinks
+    // changed left pieces of marks behind and lines cut short.  A chart is cheap to paint whole.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setMouseTracking(true);
     setRubberBand(QChartView::NoRubberBand);
     chart()->setAnimationOptions(QChart::NoAnimation);
