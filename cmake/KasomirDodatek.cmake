@@ -61,5 +61,6 @@ class TMetadaneDodatku : public QObject {
   if(_instaluj)
     set_target_properties(${cel} PROPERTIES INSTALL_RPATH "$ORIGIN")
     install(TARGETS ${cel} LIBRARY DESTINATION ${KASOMIR_KATALOG_BIBLIOTEK})
+    set_property(GLOBAL APPEND PROPERTY KASOMIR_DODATKI_PROGRAMU ${cel})
   endif()
 endfunction()

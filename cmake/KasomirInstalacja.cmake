@@ -49,6 +49,10 @@ foreach(_plik man/kasomir.1 man/kasomir-cli.1 changelog)
   list(APPEND _skompresowane ${_wygenerowane}/${_nazwa}.gz)
 endforeach()
 add_custom_target(kasomir_pakowanie ALL DEPENDS ${_skompresowane})
+# Everything that is installed, and nothing else (scripts/package builds only this).
+get_property(_dodatki GLOBAL PROPERTY KASOMIR_DODATKI_PROGRAMU)
+add_custom_target(kasomir_instalowane)
+add_dependencies(kasomir_instalowane ${_programy} ${_biblioteki} ${_dodatki} kasomir_pakowanie)
 
 if(TARGET kasomir)
   install(FILES ${_pakowanie}/${KASOMIR_ID}.desktop DESTINATION share/applications)
