@@ -7,6 +7,9 @@
 #
 # builds <folder>/libKasomir.Planer.so (the program's folder unless KATALOG is given).  The
 # add-on links the program's shared libraries, so it works on the program's own database object.
+# An add-on built into the program's folder is the program's own and is installed with its
+# libraries (KASOMIR_KATALOG_BIBLIOTEK), where it finds them beside itself; one built elsewhere
+# (the tests' add-ons) is not installed.
 set(KASOMIR_FOLDER_PROGRAMU ${PROJECT_BINARY_DIR}/src CACHE INTERNAL "Folder of the program and its add-ons")
 
 # Compile options every object of an add-on needs: without GNU unique symbols (inline variables,
@@ -30,8 +33,10 @@ function(kasomir_dodatek cel)
   if(NOT D_PLIK OR NOT D_WERSJA)
     message(FATAL_ERROR "kasomir_dodatek(${cel}): PLIK and WERSJA are required")
   endif()
+  set(_instaluj OFF)
   if(NOT D_KATALOG)
     set(D_KATALOG ${KASOMIR_FOLDER_PROGRAMU})
+    set(_instaluj ON)
   endif()
   set(meta ${CMAKE_CURRENT_BINARY_DIR}/${cel}_metadane)
   file(CONFIGURE OUTPUT ${meta}/dodatek.json
@@ -53,4 +58,9 @@ class TMetadaneDodatku : public QObject {
   target_compile_options(${cel} PRIVATE ${KASOMIR_OPCJE_DODATKU})
   target_link_options(${cel} PRIVATE ${KASOMIR_OPCJE_LINKERA_BIBLIOTEK})
   target_link_libraries(${cel} PRIVATE kasomir_core ${D_LIBS})
+  if(_instaluj)
+    set_target_properties(${cel} PROPERTIES INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${cel} LIBRARY DESTINATION ${KASOMIR_KATALOG_BIBLIOTEK})
+    set_property(GLOBAL APPEND PROPERTY KASOMIR_DODATKI_PROGRAMU ${cel})
+  endif()
 endfunction()

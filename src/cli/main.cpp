@@ -57,8 +57,9 @@ void Wypisz(std::FILE* strumien, const QString& tekst) {
     std::fputc('\n', strumien);
 }
 
-int Uzycie() {
-    Wypisz(stderr, QStringLiteral(
+// The usage: on the error stream after a wrong use, on the output when asked for (--help).
+int Uzycie(std::FILE* strumien = stderr) {
+    Wypisz(strumien, QStringLiteral(
                        "Użycie:\n"
                        "  kasomir-cli init PLIK\n"
                        "  kasomir-cli info PLIK\n"
@@ -67,16 +68,18 @@ int Uzycie() {
                        "                      [--format xlsx|docx|html|txt|csv|pdf --plik WYNIK]\n"
                        "  kasomir-cli eksport PLIK TABELA --format xlsx|docx|html|txt|csv|pdf [--plik WYNIK]\n"
                        "  kasomir-cli analiza --lista\n"
-                       "  kasomir-cli kopia PLIK [FOLDER]\n"
-                       "  kasomir-cli kompresuj PLIK\n"
-                       "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]\n"
                        "  kasomir-cli wykres PLIK POLECENIE [--rok RRRR | --miesiac \"wrzesień 2014\"]\n"
                        "  kasomir-cli wykres --lista\n"
                        "  kasomir-cli raport PLIK [--rok RRRR | --miesiac \"wrzesień 2014\" | --kategoria OPIS]\n"
                        "  kasomir-cli kalkulator oszczedzanie KWOTA MIESIACE PROCENT\n"
                        "  kasomir-cli kalkulator inflacja KWOTA LATA PROCENT\n"
-                       "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [opcje mapowania]"));
-    return kZleUzycie;
+                       "  kasomir-cli kopia PLIK [FOLDER]\n"
+                       "  kasomir-cli kompresuj PLIK\n"
+                       "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]\n"
+                       "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [opcje mapowania]\n"
+                       "  kasomir-cli --version | --help\n"
+                       "Opis poleceń: man kasomir-cli"));
+    return strumien == stderr ? kZleUzycie : kOk;
 }
 
 std::unique_ptr<TProjektDB> Otworz(const QString& plik, TTrybOtwarcia tryb) {
@@ -233,6 +236,11 @@ int main(int argc, char* argv[]) {
     const auto aplikacja = UtworzAplikacje(argc, argv);
     QStringList argumenty = QCoreApplication::arguments();
     argumenty.removeFirst();
+    if (argumenty == QStringList{QStringLiteral("--version")}) {
+        Wypisz(stdout, QStringLiteral("kasomir-cli ") + WersjaProgramu());
+        return kOk;
+    }
+    if (argumenty == QStringList{QStringLiteral("--help")}) return Uzycie(stdout);
     if (!argumenty.isEmpty() && argumenty[0] == QLatin1String("kursy")) return PolecenieKursy(argumenty.mid(1));
     if (argumenty.size() < 2) return Uzycie();
     if (argumenty[0] == QLatin1String("analiza")) {

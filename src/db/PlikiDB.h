@@ -15,6 +15,9 @@ public:
 
     // The data file's full name.
     const QString& GetDataFile() const { return fDataFile; }
+    // The mark of a Kasomir data file in SQLite's application_id ("KSMR"); the data file's type
+    // in packaging/pl.trelbox.Kasomir.xml looks for the same four bytes.
+    static constexpr int IdentyfikatorPlikuDanych = 0x4B534D52;
 
     // Storage name of a table; both standing-order values give "ZleceniaStale", both history
     // values "HistoriaZlecenStalych"; Pusta and PrzychodyIRozchody give the empty text.

@@ -241,6 +241,7 @@ private:
     void UtworzTytulyKolumn();
     void WypelnijCzestotliwosci();
     void AktualizujSchemat();
+    void OznaczPlikProgramu();
     // True when the file has columns to add or tables of an older layout (read-only check).
     bool WymagaAktualizacji();
     bool KolumnaIstnieje(const QString& tabela, const QString& kolumna);

@@ -210,6 +210,7 @@ void TProjektDB::UtworzTabele() {
     WypelnijCzestotliwosci();
     UtworzTytulyKolumn();
     AktualizujSchemat();
+    OznaczPlikProgramu();
 }
 
 void TProjektDB::UzupelnijSchematWTransakcji() {
@@ -253,6 +254,15 @@ QStringList TProjektDB::PoleceniaTabel() const {
     polecenia << UtworzTabeleSQL(p.TabNameHarmonogramyLokat(), DefinicjaHarmonogramow());
 
     return polecenia;
+}
+
+void TProjektDB::OznaczPlikProgramu() {
+    // SQLite's own field for the program a database belongs to (bytes 68-71 of the header): the
+    // desktop's file type and file(1) tell a Kasomir data file from any other SQLite database by
+    // it, whatever the file is called.  A file that names another program keeps its mark; a file
+    // made before the mark existed gets it once, like any other missing part of the layout.
+    if (fReadOnlyMode || fDataBase->Liczba(QStringLiteral("PRAGMA application_id;")) != 0) return;
+    fDataBase->Wykonaj(QStringLiteral("PRAGMA application_id = %1;").arg(TPlikiDB::IdentyfikatorPlikuDanych));
 }
 
 void TProjektDB::WypelnijCzestotliwosci() {

@@ -2,6 +2,7 @@
 
 #include "online/ManagerModulow.h"
 
+#include "BudowaProgramu.h"
 #include "util/StaleProgramu.h"
 #include "online/InterfejsDodatku.h"
 #include "util/Dialogi.h"
@@ -52,6 +53,15 @@ QString TManagerModulow::WersjaBiblioteki(const QString& sciezka) {
     return meta.value(QStringLiteral("MetaData")).toObject().value(QLatin1String(InterfejsDodatku::kKluczWersji)).toString();
 }
 
+QString TManagerModulow::FolderDodatkow() { return FolderDodatkowDla(FolderProgramu()); }
+
+QString TManagerModulow::FolderDodatkowDla(const QString& folderProgramu) {
+    if (folderProgramu.isEmpty()) return QString();
+    const QString zainstalowany =
+        QDir::cleanPath(QDir(folderProgramu).filePath(QStringLiteral(KASOMIR_DODATKI_WZGLEDEM_PROGRAMU)));
+    return DodajUkosnik(QFileInfo(zainstalowany).isDir() ? zainstalowany : folderProgramu);
+}
+
 // ---- life ---------------------------------------------------------------------------------------
 
 TManagerModulow::TManagerModulow(void* uchwytAplikacji, TProjektDB* baza, const QString& folder)
@@ -61,7 +71,7 @@ TManagerModulow::TManagerModulow(void* uchwytAplikacji, TProjektDB* baza, const 
     : fObslugiwaneModuly(std::move(moduly)),
       fAppHandle(uchwytAplikacji),
       fDB(baza),
-      fFolder(DodajUkosnik(folder.isEmpty() ? FolderProgramu() : QDir(folder).absolutePath())) {
+      fFolder(folder.isEmpty() ? FolderDodatkow() : DodajUkosnik(QDir(folder).absolutePath())) {
     // The program's file versions answer the add-ons' metadata.
     UstawZrodloWersjiPlikow([](const QString& plik) { return WersjaBiblioteki(plik); });
 }
@@ -119,7 +129,7 @@ void TManagerModulow::UruchomModul(const QString& nazwaKomponentu) {
         // in the message, for the user to follow.
         QString tekst = QStringLiteral("Nie można uruchomić modułu \"") + m->Nazwa() +
                         QStringLiteral("\", nie znaleziono pliku \"") + m->PlikDLL() + QStringLiteral("\".") + kCR +
-                        QStringLiteral("Plik był szukany w folderze programu: ") + QDir::toNativeSeparators(fFolder) + kCR;
+                        QStringLiteral("Plik był szukany w folderze dodatków programu: ") + QDir::toNativeSeparators(fFolder) + kCR;
         if (!m->StronaWWW().isEmpty())
             tekst += QStringLiteral("\"") + m->Nazwa() + QStringLiteral("\" funkcjonuje jako dodatek do programu ") +
                      Program::Tytul + QStringLiteral(". Opis dodatku oraz plik do pobrania wraz z instrukcją instalacji: ") +

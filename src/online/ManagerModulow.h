@@ -62,10 +62,15 @@ public:
     // The version an add-on library carries in its metadata, read without running its code;
     // empty when the file is absent or carries none.
     static QString WersjaBiblioteki(const QString& sciezka);
+    // Where the add-on libraries of this program are: the program's private library folder when
+    // it is installed (lib/<multiarch>/kasomir/ beside bin/), else the program's own folder (the
+    // build folder, or a copy unpacked anywhere).
+    static QString FolderDodatkow();
+    static QString FolderDodatkowDla(const QString& folderProgramu);
 
     // `uchwytAplikacji` (the application window) and `baza` are handed to every add-on; the
-    // manager owns neither.  `folder` is where the libraries are looked for (the program's
-    // folder unless given); `moduly` replaces the supported list (tests).
+    // manager owns neither.  `folder` is where the libraries are looked for (FolderDodatkow()
+    // unless given); `moduly` replaces the supported list (tests).
     TManagerModulow(void* uchwytAplikacji, TProjektDB* baza, const QString& folder = QString());
     TManagerModulow(void* uchwytAplikacji, TProjektDB* baza, const QString& folder, QList<TModul> moduly);
     ~TManagerModulow();

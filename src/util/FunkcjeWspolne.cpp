@@ -1,5 +1,6 @@
 #include "util/FunkcjeWspolne.h"
 
+#include "BudowaProgramu.h"
 #include "util/LokalizacjaProgramu.h"
 
 #include <QCoreApplication>
@@ -11,10 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-
-#ifndef KASOMIR_VERSION
-#define KASOMIR_VERSION "0.0.0.0"
-#endif
 
 namespace {
 

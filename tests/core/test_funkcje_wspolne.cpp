@@ -1,6 +1,7 @@
 // Formats, the tolerant number reader, rounding, text cleaning, month labels, paths and the
 // list statistics.
 
+#include "BudowaProgramu.h"
 #include "util/FunkcjeWspolne.h"
 
 #include "DialogiTestowe.h"

@@ -3,6 +3,7 @@
 // database object the program hands over, and the unloading after every run.
 
 #include "BazaTestowa.h"
+#include "BudowaProgramu.h"
 #include "collections/KolekcjeDanych.h"
 #include "online/ManagerModulow.h"
 #include "util/FunkcjeWspolne.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 
 #include <dlfcn.h>
 
@@ -202,6 +204,25 @@ TEST(TManagerModulowProgramu, SupportedAddOnsInTheirOrder) {
     EXPECT_EQ(m[2].PlikDLL(), QStringLiteral("libKasomir.Lokaty.so"));
     EXPECT_EQ(m[2].NazwaPrzycisku(), QStringLiteral("btn_Oszczednosci_Lokaty"));
     for (const TModul& x : m) EXPECT_EQ(x.ObslugiwanaWersja(), QStringLiteral("1.0.0.31"));
+}
+
+// Installed, the program is in bin/ and its add-ons in lib/<multiarch>/kasomir/ of the same
+// prefix, whatever the prefix; a program without that folder beside it (the build folder, a copy
+// unpacked anywhere) keeps its add-ons beside itself.
+TEST(TManagerModulowProgramu, AddOnsFolderFollowsTheProgramsPlace) {
+    QTemporaryDir prefiks;
+    ASSERT_TRUE(prefiks.isValid());
+    const QString bin = prefiks.filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    EXPECT_EQ(TManagerModulow::FolderDodatkowDla(bin), bin + QLatin1Char('/'));
+
+    const QString lib = QDir::cleanPath(QDir(bin).filePath(QStringLiteral(KASOMIR_DODATKI_WZGLEDEM_PROGRAMU)));
+    ASSERT_TRUE(lib.startsWith(prefiks.filePath(QStringLiteral("lib/"))) && lib.endsWith(QStringLiteral("/kasomir")))
+        << lib.toStdString();
+    ASSERT_TRUE(QDir().mkpath(lib));
+    EXPECT_EQ(TManagerModulow::FolderDodatkowDla(bin), lib + QLatin1Char('/'));
+    EXPECT_EQ(TManagerModulow::FolderDodatkowDla(bin + QLatin1Char('/')), lib + QLatin1Char('/'));
+    EXPECT_EQ(TManagerModulow::FolderDodatkowDla(QString()), QString());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // on its way, and the information panel after the update check.  With KASOMIR_ZRZUTY set to a
 // folder, pictures of the window are saved there.
 
+#include "BudowaProgramu.h"
 #include "online/Aktualizacje.h"
 #include "tools/KursyWalut.h"
 #include "ui/grid/Grid.h"

@@ -69,7 +69,7 @@ QList<TOpisModulu> ZnaneModuly() {
         TOpisModulu o;
         o.nazwa = m.Nazwa();
         o.opis = m.Opis();
-        const QString plik = FolderProgramu() + m.PlikDLL();
+        const QString plik = TManagerModulow::FolderDodatkow() + m.PlikDLL();
         o.zainstalowany = QFileInfo(plik).isFile();
         o.wersja = o.zainstalowany ? TManagerModulow::WersjaBiblioteki(plik) : m.ObslugiwanaWersja();
         if (o.wersja.isEmpty()) o.wersja = QStringLiteral("0.0.0.0");
