@@ -18,6 +18,7 @@
 #include "db/ProjektDB.h"
 #include "online/ManagerModulow.h"
 #include "ui/grid/Grid.h"
+#include "ui/dialogs/FormImporterPlikowCSV.h"
 #include "ui/pages/Analizy.h"
 #include "ui/pages/Dodatki.h"
 #include "ui/pages/Kalkulatory.h"
@@ -38,6 +39,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QMenu>
 #include <QSet>
 #include <QTabBar>
@@ -565,6 +567,53 @@ private Q_SLOTS:
             }
         for (const QString& b : bledy) qWarning().noquote() << b;
         QVERIFY2(bledy.isEmpty(), qPrintable(QString::number(bledy.size()) + QStringLiteral(" presses failed (above)")));
+    }
+
+    // Pictures to look at (KASOMIR_ZRZUTY=folder, best on a real X screen of 1280×800): the bank
+    // statement import opened from the arrow of "Import" with a statement read in, and the
+    // export and add menus of the expense page open.
+    void zrzuty() {
+        const QString folder = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        if (folder.isEmpty()) QSKIP("KASOMIR_ZRZUTY not set");
+        QVERIFY(QDir().mkpath(folder));
+        auto zrzut = [&folder](const QString& nazwa) {
+            QCoreApplication::processEvents();
+            QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QLatin1Char('/') + nazwa);
+        };
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        QVERIFY(okno.Uruchomiony());
+        okno.resize(1280, 760);
+        okno.move(0, 0);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        TWstazka& w = *okno.Wstazka();
+        WstazkaTestowa::PokazStrone(w, StronyWstazki::Wydatki);
+        WstazkaTestowa::Kliknij(w.Przycisk(QStringLiteral("btn_Wydatki")));
+        WstazkaTestowa::KliknijKomorke(*okno.grid_Glowny, 2, okno.grid_Glowny->VisibleDataRows().front());
+
+        bool pokazano = false;
+        UstawPokazywanieModalne([&](QDialog& d) {
+            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+            if (!f) return int(QDialog::Rejected);
+            f->show();
+            if (!QTest::qWaitForWindowExposed(f)) return int(QDialog::Rejected);
+            f->OtworzPlik(qEnvironmentVariable("KASOMIR_TEST_DATA") + QStringLiteral("/wyciagi/mbank_lista_operacji.csv"));
+            zrzut(QStringLiteral("import_wyciagu.png"));
+            pokazano = true;
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(WstazkaTestowa::WybierzZMenu(w.Przycisk(QStringLiteral("btn_Import_Wydatki")),
+                                              QStringLiteral("ImportujdanezplikuCSV1")),
+                 QString());
+        QVERIFY(pokazano);
+        UstawPokazywanieModalne({});
+        QCOMPARE(WstazkaTestowa::WybierzZMenu(w.Przycisk(QStringLiteral("btn_Export_Wydatki")), QString(),
+                                              [&](QMenu&) { zrzut(QStringLiteral("menu_eksportu.png")); }),
+                 QString());
+        QCOMPARE(WstazkaTestowa::WybierzZMenu(w.Przycisk(QStringLiteral("btn_Wydatki_Dodaj")), QString(),
+                                              [&](QMenu&) { zrzut(QStringLiteral("menu_dodaj.png")); }),
+                 QString());
     }
 };
 

@@ -53,7 +53,7 @@ inline QPoint PunktStrzalki(QToolButton* p) {
 inline void Kliknij(QToolButton* p) { QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, PunktPrzycisku(p)); }
 
 // Opens the button's menu by its arrow and clicks the item `sciezka` in it: an object name or a
-// caption, or "item/sub-item/..." through sub-menus (each opened by a click on its item and the
+// caption, or "item/sub-item/..." through sub-menus, or nothing when empty (each opened by a click on its item and the
 // Right key, as the mouse would after a moment). `wMenu` is called with the open menu first (to
 // look at it: a picture, its items). An item is clicked only when it is shown and enabled.
 // Answers what stood in the way ("" when the item was clicked).
@@ -74,7 +74,8 @@ inline QString WybierzZMenu(QToolButton* p, const QString& sciezka, const std::f
                 }
                 if (wMenu) wMenu(*menu);
                 QMenu* m = menu;
-                const QStringList kroki = sciezka.split(QLatin1Char('/'));
+                if (sciezka.isEmpty()) blad.clear();  // only looked at
+                const QStringList kroki = sciezka.isEmpty() ? QStringList() : sciezka.split(QLatin1Char('/'));
                 for (int i = 0; i < kroki.size(); ++i) {
                     QAction* a = nullptr;
                     for (QAction* x : m->actions())
