@@ -243,6 +243,10 @@ private Q_SLOTS:
         QString plik;
         QVERIFY(OknoTestowe::Rozpocznij(fKatalog, plik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
         OknoTestowe::PrzygotujPlik(plik, kDane);
+        // No update check: started by the first showing, it puts its progress texts on the status
+        // bar whenever its download moves on, and one arriving between two checks of the panels
+        // hides them (and it would reach outside this machine).
+        qputenv("KASOMIR_POLACZENIE", "0");
         fDialogi = std::make_unique<TDialogiTestowe>();
         fOkno = std::make_unique<TFormGlowny>();
         QVERIFY2(fOkno->Uruchomiony(), qPrintable(fDialogi->Opis()));

@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -125,9 +126,9 @@ private Q_SLOTS:
         QCOMPARE(d.rodzaj, TDialogPliku::Zapisz);
         QCOMPARE(d.tytul, U("Podaj nazwę pliku"));
         QCOMPARE(d.nazwa, U("Wydatki_2024-03-05_08-15-30.csv"));
-        QCOMPARE(d.folder, FolderPulpitu());
         QCOMPARE(d.filtr, U("Plik CSV (*.csv)"));
-        QCOMPARE(dialogi.Teksty(), QStringList{U("INFORMACJA !!!: Aktualny widok został zapisany")});
+        QCOMPARE(dialogi.Teksty(), QStringList{U("INFORMACJA !!!: Aktualny widok został zapisany w pliku:\r") + cel +
+                                               QStringLiteral(".csv")});
         const TTablicaCSV t = TCSVreader().Read(cel + QStringLiteral(".csv"), QLatin1Char(';'));
         QCOMPARE(t.size(), 3);
         QCOMPARE(t[0], (QStringList{U("Kwota"), U("Na co"), U("Czym zapłacono"), U("Kiedy"), U("Kto"), U("Komentarz")}));
@@ -202,13 +203,46 @@ private Q_SLOTS:
         const QString cel = Plik(QStringLiteral("sumy.pdf"));
         dialogi.OdpowiedzPlik(cel);
         okno.Wstazka()->Pozycja(QStringLiteral("DokumentPDFPDF1"))->trigger();
-        // An analysis is no table: no name is proposed.
-        QCOMPARE(dialogi.DialogiPlikow()[0].nazwa, QString());
-        QCOMPARE(dialogi.Teksty(), QStringList{U("INFORMACJA !!!: Aktualny widok został zapisany")});
+        QCOMPARE(dialogi.DialogiPlikow()[0].nazwa, U("Sumy_2024-03-05_08-15-30.pdf"));
+        QCOMPARE(dialogi.Teksty(), QStringList{U("INFORMACJA !!!: Aktualny widok został zapisany w pliku:\r") + cel});
         const QString tekst = TekstPdf(cel);
         QVERIFY2(tekst.contains(U("1 512,50 zł")), qPrintable(tekst));
         QVERIFY2(tekst.startsWith(QStringLiteral("Sumy")), qPrintable(tekst));
         QVERIFY2(!tekst.contains(QLatin1Char('<')), qPrintable(tekst));
+    }
+
+    // The save dialog opens in the documents folder (home while there is none: a missing folder
+    // would be proposed as the file's name) with the view's name, for an analysis too; Enter
+    // writes that file and the message says where it went.
+    void zapisProponujeNazweWidokuWDokumentach() {
+        const QByteArray dom = qgetenv("HOME");
+        const QString home = Plik(QStringLiteral("dom"));
+        QVERIFY(QDir().mkpath(home));
+        qputenv("HOME", home.toUtf8());
+        const auto przywroc = qScopeGuard([dom] { qputenv("HOME", dom); });
+        TDialogiTestowe dialogi;
+        {
+            TFormGlowny okno;
+            okno.PokazTabele(Wydatki);
+            okno.Wstazka()->Pozycja(QStringLiteral("SkoroszytprogramuExcel1"))->trigger();
+            OknoTestowe::Przycisk(okno, "btn_Analiza_Sumy")->click();
+            okno.Wstazka()->Pozycja(QStringLiteral("DokumentCSVCSV1"))->trigger();
+            QVERIFY(QDir(home).mkdir(QStringLiteral("Documents")));
+            const QString dokumenty = QDir(home).filePath(QStringLiteral("Documents"));
+            dialogi.OdpowiedzPlik(dokumenty + QStringLiteral("/Sumy_2024-03-05_08-15-30.csv"));
+            okno.Wstazka()->Pozycja(QStringLiteral("DokumentCSVCSV1"))->trigger();
+            const auto& d = dialogi.DialogiPlikow();
+            QCOMPARE(d.size(), size_t(3));
+            QCOMPARE(d[0].folder, home);
+            QCOMPARE(d[0].nazwa, U("Wydatki_2024-03-05_08-15-30.xlsx"));
+            QCOMPARE(d[1].folder, home);
+            QCOMPARE(d[1].nazwa, U("Sumy_2024-03-05_08-15-30.csv"));
+            QCOMPARE(d[2].folder, dokumenty);
+            QCOMPARE(d[2].nazwa, U("Sumy_2024-03-05_08-15-30.csv"));
+            QVERIFY(QFileInfo(dokumenty + QStringLiteral("/Sumy_2024-03-05_08-15-30.csv")).size() > 0);
+            QCOMPARE(dialogi.Teksty(), QStringList{U("INFORMACJA !!!: Aktualny widok został zapisany w pliku:\r") + dokumenty +
+                                                   QStringLiteral("/Sumy_2024-03-05_08-15-30.csv")});
+        }
     }
 
     // ---- import --------------------------------------------------------------------------------

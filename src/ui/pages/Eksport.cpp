@@ -12,12 +12,16 @@
 #include "ui/pages/Analizy.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/OknoGlowne.h"
+#include "util/DataICzas.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QToolButton>
 
 #include <algorithm>
@@ -36,6 +40,24 @@ const std::pair<const char*, TFormatEksportu> kPozycje[] = {
 
 const char* const kPrzyciski[] = {"btn_Export_Wydatki", "btn_Export_Przychody", "btn_Export_Oszczednosci",
                                   "btn_Export_Analiza"};
+
+// Where the save dialog opens: the documents folder, or home while there is none (a folder that
+// does not exist is offered by the dialog as the file's name, and Enter writes "~/Desktop.xlsx").
+QString FolderEksportu() {
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!dokumenty.isEmpty() && QFileInfo(dokumenty).isDir()) return dokumenty;
+    return QDir::homePath();
+}
+
+// The name of the file proposed for a view that is no stored table (an analysis, a report, a
+// calculator): its title by the same rule as a table's caption, without the characters a file
+// name cannot hold.
+QString NazwaPlikuWidoku(QString tytul, const QString& rozszerzenie) {
+    static const QRegularExpression kNiedozwolone(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]+"));
+    tytul = tytul.replace(kNiedozwolone, QStringLiteral("-")).simplified();
+    if (tytul.isEmpty()) tytul = QStringLiteral("Widok");
+    return QStringLiteral("%1_%2.%3").arg(tytul, TDateTime::Teraz().Formatuj(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), rozszerzenie);
+}
 
 }  // namespace
 
@@ -74,8 +96,9 @@ void TEksport::Eksportuj(TFormatEksportu format) {
     TDialogPliku d;
     d.rodzaj = TDialogPliku::Zapisz;
     d.tytul = QStringLiteral("Podaj nazwę pliku");
-    d.folder = FolderPulpitu();
+    d.folder = FolderEksportu();
     if (TProjektDB* db = fOkno.DB()) d.nazwa = db->PlikiDB()->WygenerujNazwePlikuDoExportu(db->WyswietlanaTabela(), rozszerzenie);
+    if (d.nazwa.isEmpty()) d.nazwa = NazwaPlikuWidoku(Tytul(), rozszerzenie);
     d.filtr = QStringLiteral("Plik %1 (*.%2)").arg(rozszerzenie.toUpper(), rozszerzenie);
     QString plik = Dialogi().WybierzPlik(d);
     if (!plik.isEmpty()) {
@@ -91,7 +114,7 @@ void TEksport::Eksportuj(TFormatEksportu format) {
         }
         try {
             EksportujWidok(*ZrodloGridu(*fOkno.grid_Glowny, Tytul(), analiza ? &fOkno.Analizy()->Tabela() : nullptr), format, plik);
-            PokazInformacje(QStringLiteral("Aktualny widok został zapisany"));
+            PokazInformacje(QStringLiteral("Aktualny widok został zapisany w pliku:\r") + QDir::toNativeSeparators(plik));
         } catch (const EBladEksportu& e) {
             // The user must not believe the file was written.
             PokazBlad(QStringLiteral("Nie udało się zapisać aktualnego widoku do pliku !!!\r\rPRZYCZYNA BŁĘDU:\r") + e.Tekst());

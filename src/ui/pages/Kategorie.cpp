@@ -18,6 +18,7 @@
 #include "ui/window/ZapisTabel.h"
 #include "util/Dialogi.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QToolButton>
 
@@ -109,6 +110,11 @@ QList<int> TKategorie::IdyWierszy() const {
 void TKategorie::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
     if (!w) return;
+    // The expense page's "Dodaj" offers a new expense category whatever table is shown.
+    if (QAction* a = w->Pozycja(QStringLiteral("mi_Wydatki_DodajKategorie"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { DodajKategorie(Kategorie_Wydatki); });
+    }
     for (TTabele t : {Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci}) {
         const QString btn = QStringLiteral("btn_Kategorie_") + Rdzen(t);
         // The table button first makes its offer: it replaces the plain showing of the views.

@@ -6,6 +6,7 @@
 #include "analysis/NaglowekWydatkow.h"
 #include "collections/KolekcjeDanych.h"
 #include "collections/KolekcjePomocnicze.h"
+#include "collections/OpisyTabel.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "scheduled/KolumnyBudzetu.h"
@@ -983,6 +984,21 @@ const TPrzyciskAkcji kPrzyciskiAkcji[] = {
     {"btn_Kategorie_Oszczednosci_Zapisz", Kategorie_Oszczednosci, TWarunek::Zmieniony},
 };
 
+// The "Import" and "Eksport" buttons of the data pages. They act on whatever table the grid
+// shows, so they follow the table's page, not one table: the expense page's import takes the
+// expense categories too while they are shown.
+struct TPrzyciskiWymiany {
+    const char* import;
+    const char* eksport;
+    int strona;
+};
+const TPrzyciskiWymiany kPrzyciskiWymiany[] = {
+    {"btn_Import_Wydatki", "btn_Export_Wydatki", StronyWstazki::Wydatki},
+    {"btn_Import_Przychody", "btn_Export_Przychody", StronyWstazki::Przychody},
+    {"btn_Import_Oszczednosci", "btn_Export_Oszczednosci", StronyWstazki::Oszczednosci},
+    {"btn_Import_Osoby", nullptr, StronyWstazki::Osoby},
+};
+
 const char* const kPrzyciskiTabel[] = {"btn_Wydatki", "btn_Przychody", "btn_Oszczednosci", "btn_Osoby",
                                        "btn_Kategorie_Wydatki", "btn_Kategorie_Przychody", "btn_Kategorie_Oszczednosci"};
 
@@ -1047,6 +1063,12 @@ void TWidokiWpisow::UstawDostepnoscPrzyciskow() {
             }
         }
         UstawPrzycisk(QString::fromUtf8(p.nazwa), wlacz);
+    }
+    const TOpisTabeli& opis = OpisTabeli(t);
+    for (const TPrzyciskiWymiany& p : kPrzyciskiWymiany) {
+        const bool naStronie = saDane && t != Pusta && opis.stronaWstazki == p.strona;
+        UstawPrzycisk(QString::fromUtf8(p.import), naStronie && opis.importowalna);
+        if (p.eksport) UstawPrzycisk(QString::fromUtf8(p.eksport), naStronie && k->KolekcjaZawieraWpisy(t));
     }
     // The standing-order pages' own button while their table is shown.
     if (t == ZleceniaStaleWydatki) UstawPrzycisk(QStringLiteral("btn_Wydatki_ZleceniaStale"), true);

@@ -84,6 +84,10 @@ void TWpisy::PodlaczPrzyciski() {
     podlacz("btn_Oszczednosci_Usun", [this] { UsunWybranaPozycje(); });
     podlacz("btn_Osoby_Usun", [this] { btn_Osoby_UsunClick(); });
     podlacz("btn_Wydatki_Zalacznik", [this] { btn_Wydatki_ZalacznikClick(); });
+    if (QAction* a = w->Pozycja(QStringLiteral("mi_Wydatki_DodajWydatek"))) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, [this] { btn_Wydatki_DodajClick(); });
+    }
     // "Zapisz" is connected by the window's save command (ZapisTabel.h), which stores an open
     // edit first.
 

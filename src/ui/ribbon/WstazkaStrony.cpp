@@ -46,6 +46,12 @@ void MenuWidokow(TBudowa& b) {
     b.Pozycja(m, QStringLiteral("mi_PokazujPlanowaneWydatki"), QStringLiteral("Pokazuj planowane wydatki"))
         ->setCheckable(true);
 
+    // What the arrow of the expense page's "Dodaj" offers: the expense itself and the category
+    // an expense may still lack.
+    m = b.w.DodajMenu(QStringLiteral("popmenu_Wydatki_Dodaj"));
+    b.Pozycja(m, QStringLiteral("mi_Wydatki_DodajWydatek"), QStringLiteral("Dodaj nowy wydatek"));
+    b.Pozycja(m, QStringLiteral("mi_Wydatki_DodajKategorie"), QStringLiteral("Dodaj nową kategorię wydatków"));
+
     m = b.w.DodajMenu(QStringLiteral("popmenu_Przychody_Widok"));
     b.Pozycja(m, QStringLiteral("mi_Przychody_Wszystkie"), QStringLiteral("Wszystkie"));
     b.Pozycja(m, QStringLiteral("mi_Przychody_PodzielNaMiesiace"), QStringLiteral("Podziel na miesiące"));
@@ -224,7 +230,7 @@ void StronaWydatki(TBudowa& b) {
     b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("popmenu_Wydatki_Widok")));
     p = b.Duzy(QStringLiteral("btn_Wydatki_Dodaj"), QStringLiteral("Dodaj"),
                QStringLiteral("Kliknij, aby dodać nowy wydatek"), QStringLiteral("dodaj"));
-    b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("popmenu_Wydatki_Widok")));
+    b.w.DolaczMenu(p, b.w.Menu(QStringLiteral("popmenu_Wydatki_Dodaj")));
     b.Duzy(QStringLiteral("btn_Wydatki_Usun"), QStringLiteral("Usuń"),
            QStringLiteral("Kliknij, aby usunąć zaznaczony wydatek"), QStringLiteral("usun"));
     b.Duzy(QStringLiteral("btn_Wydatki_Zapisz"), QStringLiteral("Zapisz"),
