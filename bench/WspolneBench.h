@@ -10,6 +10,7 @@
 #include "util/Dialogi.h"
 #include "util/Rejestr.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,11 +59,17 @@ inline void Wiersz(const char* nazwa, double program, double cel) {
 }
 
 // Answers every message box quietly: with its default button, or with Yes where the box offers it
-// (odpowiadajTak).  With zglaszajBledy every error box is printed to stderr and counted.
+// (odpowiadajTak).  With zglaszajBledy every error box is printed to stderr and counted.  It is
+// the program's dialog service while it lives.
 class TCicheDialogi final : public IDialogi {
 public:
     explicit TCicheDialogi(bool odpowiadajTak = false, bool zglaszajBledy = false)
-        : fTak(odpowiadajTak), fBledy(zglaszajBledy) {}
+        : fTak(odpowiadajTak), fBledy(zglaszajBledy) {
+        UstawDialogi(this);
+    }
+    ~TCicheDialogi() override { UstawDialogi(nullptr); }
+    TCicheDialogi(const TCicheDialogi&) = delete;
+    TCicheDialogi& operator=(const TCicheDialogi&) = delete;
     int bledy = 0;
     TPrzycisk Pokaz(const TKomunikat& k) override {
         if (fBledy && k.tytul == Tytuly::Blad) {
@@ -121,6 +128,16 @@ inline bool Otwarte(TFormGlowny& okno) {
     if (okno.Uruchomiony() && okno.DB() && okno.DB()->Kolekcje()) return true;
     std::fprintf(stderr, "the data file did not open\n");
     return false;
+}
+
+// The window on the copy, shown at `szerokosc` x `wysokosc` with its first events handled; false
+// (the reason printed) when it did not open the data file.
+inline bool PokazOkno(TFormGlowny& okno, int szerokosc, int wysokosc) {
+    if (!Otwarte(okno)) return false;
+    okno.resize(szerokosc, wysokosc);
+    okno.show();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 }  // namespace WspolneBench

@@ -46,12 +46,10 @@ int main(int argc, char* argv[]) {
     const int powtorzen = parametry.powtorzen;
     const double cel = parametry.cel;
     TCicheDialogi dialogi;
-    UstawDialogi(&dialogi);
     {
         TFormGlowny okno;
         if (!okno.Uruchomiony() || !okno.DB() || !okno.DB()->Analiza()) {
             std::fprintf(stderr, "the data file did not open\n");
-            UstawDialogi(nullptr);
             return 1;
         }
         // KASOMIR_BENCH_TEKSTY=1: the tables written into the grid cell by cell, for comparison.
@@ -96,6 +94,5 @@ int main(int argc, char* argv[]) {
             std::fflush(stdout);
         }
     }
-    UstawDialogi(nullptr);
     return 0;
 }

@@ -42,18 +42,11 @@ int main(int argc, char* argv[]) {
     parametry.cel = 300.0;
     if (const int blad = PrzygotujPlik(argc, argv, "kasomir-bench-baza", tmp, parametry); blad >= 0) return blad;
     TCicheDialogi dialogi(false, true);
-    UstawDialogi(&dialogi);
 
     int wynik = 0;
     {
         TFormGlowny okno;
-        if (!Otwarte(okno)) {
-            UstawDialogi(nullptr);
-            return 1;
-        }
-        okno.resize(1280, 800);
-        okno.show();
-        app.processEvents();
+        if (!PokazOkno(okno, 1280, 800)) return 1;
         const long long wierszy = okno.DB()->DataBase().Liczba(QStringLiteral("SELECT count(*) FROM Wydatki"));
 
         std::vector<double> pokaz, zObrazem, procesor;
@@ -86,6 +79,5 @@ int main(int argc, char* argv[]) {
         std::snprintf(nazwa, sizeof nazwa, "raw view and paint, thread CPU (%lld rows)", wierszy);
         Wiersz(nazwa, Mediana(procesor), parametry.cel);
     }
-    UstawDialogi(nullptr);
     return wynik;
 }

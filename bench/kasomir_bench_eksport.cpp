@@ -90,13 +90,9 @@ int main(int argc, char* argv[]) {
     WspolneBench::TParametry parametry;
     if (const int blad = WspolneBench::PrzygotujPlik(2, argumenty, argv[0], tmp, parametry); blad >= 0) return blad;
     WspolneBench::TCicheDialogi dialogi;
-    UstawDialogi(&dialogi);
     {
         TFormGlowny okno;
-        if (!WspolneBench::Otwarte(okno)) {
-            UstawDialogi(nullptr);
-            return 1;
-        }
+        if (!WspolneBench::Otwarte(okno)) return 1;
         okno.PokazTabele(Wydatki);
         const int wierszy = okno.grid_Glowny->RowCount() - 1;
         for (TFormatEksportu f : {TFormatEksportu::Xlsx, TFormatEksportu::Docx, TFormatEksportu::Pdf, TFormatEksportu::Csv,
@@ -113,7 +109,6 @@ int main(int argc, char* argv[]) {
         }
 
         if (!tylko.isEmpty() && tylko != QLatin1String("import")) {
-            UstawDialogi(nullptr);
             return 0;
         }
         // A 10,000-row file: the first rows of the table as the export writes them.
@@ -135,6 +130,5 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "imported %d of %d rows\n", zaimportowano, int(opis.wiersze.size()) - 1);
         Wiersz(QStringLiteral("import of a %1-row file into expenses").arg(opis.wiersze.size() - 1), ms, celImport);
     }
-    UstawDialogi(nullptr);
     return 0;
 }

@@ -30,18 +30,11 @@ int main(int argc, char* argv[]) {
     const int powtorzen = parametry.powtorzen;
     const double cel = parametry.cel;
     TCicheDialogi dialogi;
-    UstawDialogi(&dialogi);
 
     int wynik = 0;
     {
         TFormGlowny okno;
-        if (!Otwarte(okno)) {
-            UstawDialogi(nullptr);
-            return 1;
-        }
-        okno.resize(1182, 666);
-        okno.show();
-        app.processEvents();
+        if (!PokazOkno(okno, 1182, 666)) return 1;
         const int wydatkow = okno.DB()->Kolekcje()->Wydatki().Count();
 
         std::vector<double> pokaz, zObrazem;
@@ -84,6 +77,5 @@ int main(int argc, char* argv[]) {
         std::snprintf(nazwa, sizeof nazwa, "show expenses after a change (%d rows)", wydatkow);
         Wiersz(nazwa, Mediana(poZmianie), wydatkow > 100000 ? 500.0 : 100.0);
     }
-    UstawDialogi(nullptr);
     return wynik;
 }

@@ -57,16 +57,9 @@ int main(int argc, char* argv[]) {
         kod >= 0)
         return kod;
     TCicheDialogi dialogi;
-    UstawDialogi(&dialogi);
     {
         TFormGlowny okno;
-        if (!Otwarte(okno)) {
-            UstawDialogi(nullptr);
-            return 1;
-        }
-        okno.resize(1182, 666);
-        okno.show();
-        app.processEvents();
+        if (!PokazOkno(okno, 1182, 666)) return 1;
         TWidokiWpisow* v = okno.WidokiWpisow();
         QTabBar* zakladki = okno.ts_Zakladki;
         const int powtorzen = p.powtorzen;
@@ -104,6 +97,5 @@ int main(int argc, char* argv[]) {
         Wiersz("apply a header filter (Kto)", filtr, p.cel);
         Wiersz("refresh the status bar", pasek, celPaska);
     }
-    UstawDialogi(nullptr);
     return 0;
 }

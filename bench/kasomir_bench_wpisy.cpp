@@ -35,7 +35,6 @@ int main(int argc, char* argv[]) {
     const int powtorzen = parametry.powtorzen;
     const double cel = parametry.cel;
     TCicheDialogi dialogi(true, true);
-    UstawDialogi(&dialogi);
     // The moment the dialog is about to show, and the moment OK is pressed.
     static Zegarek::time_point pokazany, ok;
     UstawPokazywanieModalne([](QDialog& d) {
@@ -108,6 +107,5 @@ int main(int argc, char* argv[]) {
         Wiersz(nazwa, Mediana(usun), cel);
     }
     UstawPokazywanieModalne({});
-    UstawDialogi(nullptr);
     return wynik;
 }

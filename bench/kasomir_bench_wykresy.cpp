@@ -63,16 +63,9 @@ int main(int argc, char* argv[]) {
     if (const int kod = PrzygotujPlik(int(argumenty.size()), argumenty.data(), "kasomir-bench-wykresy", tmp, p); kod >= 0)
         return kod;
     TCicheDialogi dialogi;
-    UstawDialogi(&dialogi);
     {
         TFormGlowny okno;
-        if (!Otwarte(okno)) {
-            UstawDialogi(nullptr);
-            return 1;
-        }
-        okno.resize(1280, 800);
-        okno.show();
-        app.processEvents();
+        if (!PokazOkno(okno, 1280, 800)) return 1;
         auto malaTabela = [&] { okno.PokazTabele(Osoby); };
         for (const TPolecenieAnalizy& pol : PoleceniaWykresow()) {
             if (!tylko.isEmpty() && pol.nazwa != tylko) continue;
@@ -101,6 +94,5 @@ int main(int argc, char* argv[]) {
             Wiersz("inflation calculator with its chart", ms, p.cel);
         }
     }
-    UstawDialogi(nullptr);
     return 0;
 }

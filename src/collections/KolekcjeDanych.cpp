@@ -9,9 +9,6 @@
 
 namespace {
 
-// The three category tables (the dictionaries other than persons).
-bool TabelaKategorii(TTabele t) { return OpisTabeli(t).slownik && t != TTabele::Osoby; }
-
 template <class T>
 bool MaZywy(const TLista<T>& lista) {
     for (const auto& r : lista)
@@ -25,8 +22,6 @@ T* ZnajdzPoId(const TLista<T>& lista, int id) {
         if (r->Id() == id) return r.get();
     return nullptr;
 }
-
-QString OpisOsoby(const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); }
 
 }  // namespace
 
@@ -232,22 +227,11 @@ int TKolekcjeDanych::PobierzTypOszczednosciPoID(int id) const {
 }
 
 std::uint32_t TKolekcjeDanych::PobierzWageKategoriiPoID(int id, TTabele tabela) const {
-    switch (tabela) {
-        case TTabele::Kategorie_Wydatki:
-            if (auto* k = PobierzKategorieWydatkowDlaId(id)) return k->Waga();
-            break;
-        case TTabele::Kategorie_Przychody:
-            if (auto* k = PobierzKategoriePrzychodowDlaId(id)) return k->Waga();
-            break;
-        case TTabele::Kategorie_Oszczednosci:
-            if (auto* k = PobierzKategorieOszczednosciDlaId(id)) return k->Waga();
-            break;
-        case TTabele::Osoby:
-            if (auto* o = PobierzOsobeDlaId(id)) return o->Waga();
-            break;
-        default: break;
-    }
-    return 0;
+    std::uint32_t waga = 0;
+    NaSlowniku(tabela, [&](const auto& lista) {
+        if (auto* r = ZnajdzPoId(lista, id)) waga = r->Waga();
+    });
+    return waga;
 }
 
 bool TKolekcjeDanych::WydatekPrzychodPochodziOdZlecen(int id, TTabele kolekcja) const {
@@ -275,59 +259,28 @@ bool TKolekcjeDanych::TransakcjaMaZalacznik(int id, TTabele kolekcja) const {
 // ---- descriptions ------------------------------------------------------------------------------
 
 QString TKolekcjeDanych::PobierzOpisKategoriiPoID(int id, TTabele tabela) const {
-    switch (tabela) {
-        case TTabele::Osoby:
-            if (auto* o = PobierzOsobeDlaId(id)) return OpisOsoby(*o);
-            break;
-        case TTabele::Kategorie_Wydatki:
-            if (auto* k = PobierzKategorieWydatkowDlaId(id)) return k->Opis();
-            break;
-        case TTabele::Kategorie_Przychody:
-            if (auto* k = PobierzKategoriePrzychodowDlaId(id)) return k->Opis();
-            break;
-        case TTabele::Kategorie_Oszczednosci:
-            if (id == kIdKategoriiLokat) return QStringLiteral("Lokaty");
-            if (auto* k = PobierzKategorieOszczednosciDlaId(id)) return k->Opis();
-            break;
-        case TTabele::ZleceniaStaleWydatki:
-            if (auto* z = ZnajdzPoId(fZleceniaStaleWydatki, id)) return z->Nazwa();
-            break;
-        case TTabele::ZleceniaStalePrzychody:
-            if (auto* z = ZnajdzPoId(fZleceniaStalePrzychody, id)) return z->Nazwa();
-            break;
-        case TTabele::HarmonogramyLokatBankowych:
-            if (auto* h = ZnajdzPoId(fHarmonogramyLokatBankowych, id)) return kolekcje::BankNazwaOprocentowanie(*h);
-            break;
-        default: break;
-    }
-    return QString();
+    QString wynik;
+    if (!OpisTabeli(tabela).wskazywana) return wynik;
+    if (tabela == TTabele::Kategorie_Oszczednosci && id == kIdKategoriiLokat) return QStringLiteral("Lokaty");
+    NaLiscieTabeli(tabela, [&](const auto& lista) {
+        if (auto* r = ZnajdzPoId(lista, id)) wynik = kolekcje::OpisWiersza(*r);
+    });
+    return wynik;
 }
 
 int TKolekcjeDanych::PobierzIDKategoriiPoOpisie(const QString& opis, TTabele tabela) const {
-    switch (tabela) {
-        case TTabele::Osoby:
-            for (const auto& o : fOsoby)
-                if (OpisOsoby(*o).compare(opis, Qt::CaseInsensitive) == 0) return o->Id();
-            break;
-        case TTabele::Kategorie_Wydatki:
-            for (const auto& k : fKategorieWydatki)
-                if (k->Opis() == opis) return k->Id();
-            break;
-        case TTabele::Kategorie_Przychody:
-            for (const auto& k : fKategoriePrzychody)
-                if (k->Opis() == opis) return k->Id();
-            break;
-        case TTabele::Kategorie_Oszczednosci:
-            for (const auto& k : fKategorieOszczednosci)
-                if (k->Opis() == opis) return k->Id();
-            break;
-        case TTabele::HarmonogramyLokatBankowych:
-            for (const auto& h : fHarmonogramyLokatBankowych)
-                if (kolekcje::BankNazwaOprocentowanie(*h) == opis) return h->Id();
-            break;
-        default: break;
-    }
-    return -1;
+    const TOpisTabeli& o = OpisTabeli(tabela);
+    int wynik = -1;
+    if (!o.wybieranaPoOpisie) return wynik;
+    const auto cs = o.opisBezWielkosciLiter ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    NaLiscieTabeli(tabela, [&](const auto& lista) {
+        for (const auto& r : lista)
+            if (kolekcje::OpisWiersza(*r).compare(opis, cs) == 0) {
+                wynik = r->Id();
+                return;
+            }
+    });
+    return wynik;
 }
 
 int TKolekcjeDanych::PobierzIDOszczednosciPoOpisie(const QString& opis) const {
@@ -350,66 +303,24 @@ QStringList TKolekcjeDanych::PobierzOpisyKategorii(TTabele tabela, bool filtrWid
     auto pomin = [pomijaneID](int id) { return pomijaneID != -1 && id == pomijaneID; };
 
     try {
-        switch (tabela) {
-            case TTabele::Oszczednosci:
-                for (const auto& w : UtworzTabliceOszczednosciZKwotami(filtrMoznaZaplacic, -1)) dodaj(w[1]);
-                break;
-            case TTabele::Osoby:
-                PosortujOsoby();
-                for (const auto& o : fOsoby) {
-                    if (o->Zmiany() == Usunieto || pomin(o->Id())) continue;
-                    if (filtrWidocznosci && o->Usuniety()) continue;
-                    dodaj(OpisOsoby(*o));
-                }
-                break;
-            case TTabele::Kategorie_Wydatki:
-                PosortujKategorieWydatkow();
-                for (const auto& k : fKategorieWydatki) {
-                    if (k->Zmiany() == Usunieto || pomin(k->Id())) continue;
-                    if (filtrWidocznosci && k->Usuniety()) continue;
-                    dodaj(k->Opis());
-                }
-                break;
-            case TTabele::Kategorie_Przychody:
-                PosortujKategoriePrzychodow();
-                for (const auto& k : fKategoriePrzychody) {
-                    if (k->Zmiany() == Usunieto || pomin(k->Id())) continue;
-                    if (filtrWidocznosci && k->Usuniety()) continue;
-                    dodaj(k->Opis());
-                }
-                break;
-            case TTabele::Kategorie_Oszczednosci:
-                PosortujKategorieOszczednosci();
-                for (const auto& k : fKategorieOszczednosci) {
-                    if (k->Zmiany() == Usunieto || pomin(k->Id())) continue;
-                    if (filtrWidocznosci && k->Usuniety()) continue;
-                    if (filtrMoznaZaplacic && !k->MoznaZaplacic()) continue;
-                    dodaj(k->Opis());
-                }
-                break;
-            case TTabele::ZleceniaStaleWydatki:
-            case TTabele::ZleceniaStalePrzychody: {
-                const auto& lista =
-                    tabela == TTabele::ZleceniaStaleWydatki ? fZleceniaStaleWydatki : fZleceniaStalePrzychody;
-                for (const auto& z : lista)
-                    if (z->Zmiany() != Usunieto && !pomin(z->Id())) dodaj(z->Nazwa());
-                break;
-            }
-            case TTabele::Plany:
-                for (const auto& p : fPlany)
-                    if (p->Zmiany() != Usunieto && !pomin(p->Id())) dodaj(p->Nazwa());
-                break;
-            case TTabele::Lokaty:
-                for (const auto& l : fLokaty)
-                    if (l->Zmiany() != Usunieto && !pomin(l->Id())) dodaj(l->Nazwa());
-                break;
-            case TTabele::HarmonogramyLokatBankowych:
-                PosortujHarmonogramy();
-                for (const auto& h : fHarmonogramyLokatBankowych)
-                    if (h->Zmiany() != Usunieto && !pomin(h->Id())) dodaj(kolekcje::BankNazwaOprocentowanie(*h));
-                break;
-            default: break;
+        // The savings are offered with their balances, not by a text of their own.
+        if (tabela == TTabele::Oszczednosci) {
+            for (const auto& w : UtworzTabliceOszczednosciZKwotami(filtrMoznaZaplacic, -1)) dodaj(w[1]);
+            return wynik;
         }
+        const TOpisTabeli& o = OpisTabeli(tabela);
+        if (!o.wListachWyboru) return wynik;
+        if (o.porzadekListy) (this->*o.porzadekListy)();
+        NaLiscieTabeli(tabela, [&](const auto& lista) {
+            for (const auto& r : lista) {
+                if (r->Zmiany() == Usunieto || pomin(r->Id())) continue;
+                if constexpr (requires { r->Usuniety(); })
+                    if (filtrWidocznosci && r->Usuniety()) continue;
+                if constexpr (requires { r->MoznaZaplacic(); })
+                    if (filtrMoznaZaplacic && !r->MoznaZaplacic()) continue;
+                dodaj(kolekcje::OpisWiersza(*r));
+            }
+        });
     } catch (const std::exception&) {
         wynik.clear();
     }
@@ -428,34 +339,23 @@ QStringList TKolekcjeDanych::PobierzNieuzyteNazwyKategoriiOszczednosci() {
 // ---- category operations -------------------------------------------------------------------------
 
 int TKolekcjeDanych::PobierzDomyslneIDKategorii(TTabele kategoria) {
-    switch (kategoria) {
-        case TTabele::Kategorie_Wydatki:
-            PosortujKategorieWydatkow();
-            return fKategorieWydatki.Pusta() ? -1 : fKategorieWydatki[0]->Id();
-        case TTabele::Kategorie_Przychody:
-            PosortujKategoriePrzychodow();
-            return fKategoriePrzychody.Pusta() ? -1 : fKategoriePrzychody[0]->Id();
-        case TTabele::Kategorie_Oszczednosci:
-            PosortujKategorieOszczednosci();
-            return fKategorieOszczednosci.Pusta() ? -1 : fKategorieOszczednosci[0]->Id();
-        case TTabele::Osoby:
-            PosortujOsoby();
-            return fOsoby.Pusta() ? -1 : fOsoby[0]->Id();
-        default: return -1;
-    }
+    int wynik = -1;
+    NaSlowniku(kategoria, [&](const auto& lista) {
+        (this->*OpisTabeli(kategoria).porzadekListy)();
+        if (!lista.Pusta()) wynik = lista[0]->Id();
+    });
+    return wynik;
 }
 
 void TKolekcjeDanych::ZmienStatusWszystkimKategoriomNaUsuniety(TTabele kategorie) {
-    if (!TabelaKategorii(kategorie)) return;
-    NaLiscieTabeli(kategorie, [](auto& lista) {
+    NaKategoriach(kategorie, [](auto& lista) {
         for (auto& k : lista) k->SetZmiany(Usunieto);
     });
 }
 
 void TKolekcjeDanych::PozostawTylkoJednaDostepnaKategorieWKolekcji(TTabele kolekcja) {
     ZmienStatusWszystkimKategoriomNaUsuniety(kolekcja);
-    if (!TabelaKategorii(kolekcja)) return;
-    NaLiscieTabeli(kolekcja, [](auto& lista) {
+    NaKategoriach(kolekcja, [](auto& lista) {
         if (!lista.Pusta()) lista[0]->SetZmiany(Zmieniono);
     });
 }

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 // The one error type of the collections.
@@ -101,6 +102,26 @@ public:
     template <class F>
     bool NaLiscieTabeli(TTabele tabela, F&& f) const {
         return NaLiscie(*this, tabela, f);
+    }
+
+    // The same for a dictionary (persons or one of the category tables), and for a category
+    // table alone: `f` only ever sees those lists, so it may use what only their records have
+    // (Opis, Waga, Usuniety).  False, without calling `f`, for any other table.
+    template <class F>
+    bool NaSlowniku(TTabele tabela, F&& f) {
+        return NaLiscieRodzaju<TRodzajListy::Slownik>(*this, tabela, f);
+    }
+    template <class F>
+    bool NaSlowniku(TTabele tabela, F&& f) const {
+        return NaLiscieRodzaju<TRodzajListy::Slownik>(*this, tabela, f);
+    }
+    template <class F>
+    bool NaKategoriach(TTabele tabela, F&& f) {
+        return NaLiscieRodzaju<TRodzajListy::Kategoria>(*this, tabela, f);
+    }
+    template <class F>
+    bool NaKategoriach(TTabele tabela, F&& f) const {
+        return NaLiscieRodzaju<TRodzajListy::Kategoria>(*this, tabela, f);
     }
 
     // Deposit profits waiting to be entered as incomes: savings category id -> amount.
@@ -368,8 +389,32 @@ private:
 
     bool PrzesunWartosc(double wartosc, int idOszczednosci, bool przelew, bool dodaj);
 
+    template <class R>
+    static constexpr bool JestKategoria = std::is_same_v<R, TKategoriaWydatki> ||
+                                          std::is_same_v<R, TKategoriaPrzychody> ||
+                                          std::is_same_v<R, TKategoriaOszczednosci>;
+    template <class R>
+    static constexpr bool JestSlownikiem = JestKategoria<R> || std::is_same_v<R, TOsoba>;
+
+    enum class TRodzajListy { Slownik, Kategoria };
+    template <TRodzajListy rodzaj, class K, class F>
+    static bool NaLiscieRodzaju(K& k, TTabele tabela, F& f) {
+        bool jest = false;
+        auto tylkoRodzaj = [&](auto& lista) {
+            using R = std::remove_pointer_t<decltype(lista[0])>;
+            if constexpr (rodzaj == TRodzajListy::Kategoria ? JestKategoria<R> : JestSlownikiem<R>) {
+                f(lista);
+                jest = true;
+            }
+        };
+        NaLiscie(k, tabela, tylkoRodzaj);
+        return jest;
+    }
+
     template <class K, class F>
     static bool NaLiscie(K& k, TTabele tabela, F& f) {
+        // The one map from a table to its list: the lists' record types differ, so it cannot be
+        // a field of the table descriptions.
         switch (tabela) {
             case TTabele::Wydatki: f(k.fWydatki); return true;
             case TTabele::Przychody: f(k.fPrzychody); return true;

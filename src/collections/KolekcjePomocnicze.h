@@ -2,6 +2,7 @@
 // Small helpers of the collections: derived values of deposits and offers that the sort orders
 // and lookups need, and fast month/day keys of dates for the aggregate queries.
 
+#include "records/Rekordy.h"
 #include "records/RekordyPlanowane.h"
 #include "util/DataICzas.h"
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace kolekcje {
 
@@ -61,5 +63,24 @@ QString BankNazwaOprocentowanie(const THarmonogramLokatyBankowej& h);
 TDateTime SzacowanaDataZakonczenia(const TLokata& l);
 // Whole days between start and estimated end.
 std::int64_t OkresLokatyWDniach(const TLokata& l);
+
+// ---- the text a row is known by ---------------------------------------------------------------
+// A category's description, a person's "first last", an offer's "Bank - Nazwa 3M (3,50%)", the
+// name of a standing order, a plan or a deposit: what drop-down lists show and lookups compare.
+// Rows of other tables have no text of their own (empty); the table descriptions say which
+// tables are looked up by it.
+template <class T>
+QString OpisWiersza(const T& r) {
+    if constexpr (std::is_same_v<T, TOsoba>)
+        return r.Imie() + QLatin1Char(' ') + r.Nazwisko();
+    else if constexpr (std::is_same_v<T, THarmonogramLokatyBankowej>)
+        return BankNazwaOprocentowanie(r);
+    else if constexpr (requires { r.Opis(); })
+        return r.Opis();
+    else if constexpr (requires { r.Nazwa(); })
+        return r.Nazwa();
+    else
+        return QString();
+}
 
 }  // namespace kolekcje

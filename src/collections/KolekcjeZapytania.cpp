@@ -145,21 +145,14 @@ double NaKwotach(K& k, TTabele tabela, F&& f) {
 }  // namespace
 
 QStringList TKolekcjeDanych::PobierzNazwyMiesiecyZKolekcji(TTabele tabela, std::uint16_t rok) {
-    switch (tabela) {
-        case TTabele::Wydatki:
-            PosortujWydatkiPoDacieMalejaco();
-            return MiesiaceListy(fWydatki, rok);
-        case TTabele::Przychody:
-            PosortujPrzychodyPoDacieMalejaco();
-            return MiesiaceListy(fPrzychody, rok);
-        case TTabele::Oszczednosci:
-            PosortujOszczednosciPoDacieMalejaco();
-            return MiesiaceListy(fOszczednosci, rok);
-        case TTabele::Plany:
-            PosortujPlanyPoDacieMalejaco();
-            return MiesiaceListy(fPlany, rok);
-        default: return QStringList();
-    }
+    QStringList wynik;
+    const TOpisTabeli& o = OpisTabeli(tabela);
+    if (!o.porzadekDat) return wynik;
+    (this->*o.porzadekDat)();
+    NaLiscieTabeli(tabela, [&](const auto& lista) {
+        if constexpr (requires { lista[0]->Data(); }) wynik = MiesiaceListy(lista, rok);
+    });
+    return wynik;
 }
 
 QStringList TKolekcjeDanych::PobierzWspolnaListeMiesiecyPrzychodowIWydatkow() {
@@ -184,29 +177,22 @@ QStringList TKolekcjeDanych::PobierzWspolnaListeDatDlaPrzychodowIPlanow() const 
 }
 
 TListaLat TKolekcjeDanych::PobierzLataZKolekcji(TTabele tabela) {
-    switch (tabela) {
-        case TTabele::Wydatki:
-            PosortujWydatkiPoDacieMalejaco();
-            return LataListy(fWydatki);
-        case TTabele::Przychody:
-            PosortujPrzychodyPoDacieMalejaco();
-            return LataListy(fPrzychody);
-        case TTabele::Oszczednosci:
-            PosortujOszczednosciPoDacieMalejaco();
-            return LataListy(fOszczednosci);
-        case TTabele::Plany:
-            PosortujPlanyPoDacieMalejaco();
-            return LataListy(fPlany);
-        case TTabele::Ograniczenia: {
-            TListaLat wynik;
-            for (const auto& o : fOgraniczenia)
-                if (o->MaxRok() != 0.0 && o->MaxMiesiac() != 0.0) wynik.push_back(o->RokOgraniczenia());
-            std::sort(wynik.begin(), wynik.end());
-            wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
-            return wynik;
-        }
-        default: return TListaLat();
+    TListaLat wynik;
+    // A limit names its year instead of carrying a date.
+    if (tabela == TTabele::Ograniczenia) {
+        for (const auto& o : fOgraniczenia)
+            if (o->MaxRok() != 0.0 && o->MaxMiesiac() != 0.0) wynik.push_back(o->RokOgraniczenia());
+        std::sort(wynik.begin(), wynik.end());
+        wynik.erase(std::unique(wynik.begin(), wynik.end()), wynik.end());
+        return wynik;
     }
+    const TOpisTabeli& o = OpisTabeli(tabela);
+    if (!o.porzadekDat) return wynik;
+    (this->*o.porzadekDat)();
+    NaLiscieTabeli(tabela, [&](const auto& lista) {
+        if constexpr (requires { lista[0]->Data(); }) wynik = LataListy(lista);
+    });
+    return wynik;
 }
 
 TDateTime TKolekcjeDanych::PobierzMaxDateWydatkowWRoku(std::uint16_t rok) {
@@ -268,16 +254,15 @@ bool TKolekcjeDanych::SprawdzCzyPozycjaZKolekcjiZostalaZmieniona(int idPozycji, 
 
 TIntegerList TKolekcjeDanych::PobierzListeIDKategorii(TTabele kategoria, bool filtrujMozliwoscZaplaty) const {
     TIntegerList wynik;
-    switch (kategoria) {
-        case TTabele::Oszczednosci: DodajId(fOszczednosci, wynik); break;
-        case TTabele::Osoby: DodajId(fOsoby, wynik); break;
-        case TTabele::Kategorie_Wydatki: DodajId(fKategorieWydatki, wynik); break;
-        case TTabele::Kategorie_Przychody: DodajId(fKategoriePrzychody, wynik); break;
-        case TTabele::Kategorie_Oszczednosci:
-            for (const auto& k : fKategorieOszczednosci)
+    // The dictionaries, and the savings entries money is paid from.
+    if (!OpisTabeli(kategoria).slownik && kategoria != TTabele::Oszczednosci) return wynik;
+    NaLiscieTabeli(kategoria, [&](const auto& lista) {
+        if constexpr (requires { lista[0]->MoznaZaplacic(); }) {
+            for (const auto& k : lista)
                 if (!filtrujMozliwoscZaplaty || k->MoznaZaplacic()) wynik.append(k->Id());
-            break;
-        default: break;
-    }
+        } else {
+            DodajId(lista, wynik);
+        }
+    });
     return wynik;
 }

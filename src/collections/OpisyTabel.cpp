@@ -2,6 +2,8 @@
 
 #include "collections/KolekcjeDanych.h"
 
+#include <initializer_list>
+
 // Takes the addresses of the collections' private flags, which the descriptions point at.
 struct TBudowaOpisowTabel {
     using K = TKolekcjeDanych;
@@ -64,9 +66,48 @@ struct TBudowaOpisowTabel {
              false, false, false, false, false, true, true, nullptr, nullptr, nullptr, BRAK},
         }};
         // clang-format on
+        auto dla = [&o](std::initializer_list<TTabele> tabele, auto pole, auto wartosc) {
+            for (TTabele t : tabele) o[t].*pole = wartosc;
+        };
+        const auto slowniki = {Osoby, Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci};
+        dla(slowniki, &TOpisTabeli::wskazywana, true);
+        dla({ZleceniaStaleWydatki, ZleceniaStalePrzychody, HarmonogramyLokatBankowych}, &TOpisTabeli::wskazywana, true);
+        dla(slowniki, &TOpisTabeli::wybieranaPoOpisie, true);
+        dla({HarmonogramyLokatBankowych}, &TOpisTabeli::wybieranaPoOpisie, true);
+        dla(slowniki, &TOpisTabeli::wListachWyboru, true);
+        dla({ZleceniaStaleWydatki, ZleceniaStalePrzychody, Plany, Lokaty, HarmonogramyLokatBankowych},
+            &TOpisTabeli::wListachWyboru, true);
+        dla({Osoby}, &TOpisTabeli::opisBezWielkosciLiter, true);
+
+        o[Osoby].porzadekListy = &K::PosortujOsoby;
+        o[Kategorie_Wydatki].porzadekListy = &K::PosortujKategorieWydatkow;
+        o[Kategorie_Przychody].porzadekListy = &K::PosortujKategoriePrzychodow;
+        o[Kategorie_Oszczednosci].porzadekListy = &K::PosortujKategorieOszczednosci;
+        o[HarmonogramyLokatBankowych].porzadekListy = &K::PosortujHarmonogramy;
+
+        o[Wydatki].porzadekDat = &K::PosortujWydatkiPoDacieMalejaco;
+        o[Przychody].porzadekDat = &K::PosortujPrzychodyPoDacieMalejaco;
+        o[Oszczednosci].porzadekDat = &K::PosortujOszczednosciPoDacieMalejaco;
+        o[Plany].porzadekDat = &K::PosortujPlanyPoDacieMalejaco;
+
+        // Entries, transfers and standing orders move money into or out of savings entries.
+        dla({Wydatki, Przychody, Oszczednosci, HistoriaPrzelewow, ZleceniaStaleWydatki, ZleceniaStalePrzychody},
+            &TOpisTabeli::zmieniaStanOszczednosci, true);
+        // An entry, its savings entry and its order's execution may change in one edit.
+        dla({Wydatki, Przychody, Oszczednosci, HistoriaZlecenStalychWydatki, HistoriaZlecenStalychPrzychody},
+            &TOpisTabeli::zapisRazem, true);
+
+        o[Osoby].kolumnaWidocznosci = 8;
+        dla({Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci}, &TOpisTabeli::kolumnaWidocznosci, 3);
+        dla({ZleceniaStaleWydatki, ZleceniaStalePrzychody}, &TOpisTabeli::kolumnaWidocznosci, 8);
         return o;
     }
 };
+
+QString TOpisTabeli::RdzenPrzyciskow() const {
+    QString p = QString::fromUtf8(przyciskZapisz ? przyciskZapisz : "");
+    return p.endsWith(QStringLiteral("_Zapisz")) ? p.chopped(7) : QString();
+}
 
 const std::array<TOpisTabeli, kIloscTabel>& OpisyTabel() {
     static const std::array<TOpisTabeli, kIloscTabel> opisy = [] {

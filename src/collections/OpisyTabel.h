@@ -51,9 +51,36 @@ struct TOpisTabeli {
     // The ribbon page its commands live on (a StronyWstazki value), -1 for none.
     int stronaWstazki;
 
+    // ---- set after the table above (OpisyTabel.cpp), one block a fact ----
+    // Other records point at its rows by id and show them by their text (kolekcje::OpisWiersza):
+    // the text of an id is looked up.
+    bool wskazywana = false;
+    // Picked by its text in other records' editors: the text finds the id back.
+    bool wybieranaPoOpisie = false;
+    // Its rows' texts fill drop-down lists.
+    bool wListachWyboru = false;
+    // A text typed in another case names the same row (persons).
+    bool opisBezWielkosciLiter = false;
+    // The order its drop-down lists show (and whose first row is the default choice), or nullptr
+    // for the order of the list.
+    void (TKolekcjeDanych::*porzadekListy)() = nullptr;
+    // Its rows are counted by month and year (the month and year lists): the order latest first
+    // those lists are read in; nullptr for a table without such lists.
+    void (TKolekcjeDanych::*porzadekDat)() = nullptr;
+    // Its save moves money of the savings entries: their balances are summed up again after it.
+    bool zmieniaStanOszczednosci = false;
+    // Saved in one transaction with the others of its kind (an edit that touches several).
+    bool zapisRazem = false;
+    // The grid column of the check box that hides a dictionary's row or switches a standing
+    // order off, -1 for none.
+    int kolumnaWidocznosci = -1;
+
     QString Nazwa() const { return QString::fromUtf8(nazwa); }
     QString Caption() const { return QString::fromUtf8(caption); }
     QString Naglowek() const { return QString::fromUtf8(naglowek); }
+    // The stem its page's buttons share ("btn_Wydatki" of "btn_Wydatki_Zapisz"), empty without a
+    // "Zapisz" button.
+    QString RdzenPrzyciskow() const;
 };
 
 // The description of one table (every TTabele value has one).

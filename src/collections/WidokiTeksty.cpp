@@ -1,6 +1,8 @@
 #include "collections/WidokiTeksty.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/KolekcjePomocnicze.h"
+#include "collections/OpisyTabel.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <charconv>
@@ -130,30 +132,13 @@ void Wypelnij(QHash<int, QString>& mapa, const L& lista, F opis) {
 }  // namespace
 
 TOpisy::TOpisy(const TKolekcjeDanych& k, TTabele tabela) {
-    switch (tabela) {
-        case TTabele::Kategorie_Wydatki:
-            Wypelnij(fMapa, k.KategorieWydatki(), [](const TKategoriaWydatki& r) { return r.Opis(); });
-            break;
-        case TTabele::Kategorie_Przychody:
-            Wypelnij(fMapa, k.KategoriePrzychody(), [](const TKategoriaPrzychody& r) { return r.Opis(); });
-            break;
-        case TTabele::Kategorie_Oszczednosci:
-            Wypelnij(fMapa, k.KategorieOszczednosci(), [](const TKategoriaOszczednosci& r) { return r.Opis(); });
-            // The deposits summary's pseudo-category has a fixed name.
-            fMapa.insert(kIdKategoriiLokat, k.PobierzOpisKategoriiPoID(kIdKategoriiLokat, TTabele::Kategorie_Oszczednosci));
-            break;
-        case TTabele::Osoby:
-            Wypelnij(fMapa, k.Osoby(),
-                     [](const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); });
-            break;
-        case TTabele::ZleceniaStaleWydatki:
-            Wypelnij(fMapa, k.ZleceniaStaleWydatki(), [](const TZlecenieStale& z) { return z.Nazwa(); });
-            break;
-        case TTabele::ZleceniaStalePrzychody:
-            Wypelnij(fMapa, k.ZleceniaStalePrzychody(), [](const TZlecenieStale& z) { return z.Nazwa(); });
-            break;
-        default: break;
-    }
+    if (!OpisTabeli(tabela).wskazywana) return;
+    k.NaLiscieTabeli(tabela, [&](const auto& lista) {
+        Wypelnij(fMapa, lista, [](const auto& r) { return kolekcje::OpisWiersza(r); });
+    });
+    // The deposits summary's pseudo-category has a fixed name.
+    if (tabela == TTabele::Kategorie_Oszczednosci)
+        fMapa.insert(kIdKategoriiLokat, k.PobierzOpisKategoriiPoID(kIdKategoriiLokat, TTabele::Kategorie_Oszczednosci));
 }
 
 TOpisyOszczednosci::TOpisyOszczednosci(const TKolekcjeDanych& k) {

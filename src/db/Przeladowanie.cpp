@@ -83,6 +83,7 @@ std::uint64_t SkrotRekordu(const TPrzychod& p) {
 // ---- TStanPrzeladowania ---------------------------------------------------------------------------
 
 TMigawkaListy* TStanPrzeladowania::Migawka(TTabele tabela) {
+    // Only the entries, the large lists, keep a snapshot to reload from.
     switch (tabela) {
     case Wydatki: return &fWydatki;
     case Przychody: return &fPrzychody;

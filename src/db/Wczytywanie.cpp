@@ -475,6 +475,7 @@ void ZZapasem(TLista<T>& lista, F&& wczytaj) {
 }  // namespace
 
 void TProjektDB::WczytajTabele(TTabele tabela) {
+    // The lists the add-ons' tails read back keep a spare copy while they are read again.
     switch (tabela) {
     case Oszczednosci: ZZapasem(fKolekcje->Oszczednosci(), [this] { WczytajOszczednosci(); }); return;
     case Plany: ZZapasem(fKolekcje->Plany(), [this] { WczytajPlany(); }); return;
@@ -487,6 +488,7 @@ void TProjektDB::WczytajTabele(TTabele tabela) {
         return;
     default: break;
     }
+    // Each table is read by its own code (its columns, its checks): this maps a table to it.
     switch (tabela) {
     case Wydatki: WczytajWydatki(); break;
     case Przychody: WczytajPrzychody(); break;

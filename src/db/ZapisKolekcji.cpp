@@ -8,6 +8,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/Przeladowanie.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -239,6 +240,8 @@ private:
 };
 
 void TBudowaZapisu::Buduj() {
+    // Each table's writer has checks of its own (which references must be saved first, what a
+    // row needs): this maps a table to its writer.
     switch (fTabela) {
     case TTabele::Wydatki: Wpisy(k.Wydatki(), "Wydatki"); break;
     case TTabele::Przychody: Wpisy(k.Przychody(), "Przychody"); break;
@@ -973,15 +976,7 @@ QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
         }
     }
 
-    switch (tabela) {
-    case TTabele::Wydatki:
-    case TTabele::Przychody:
-    case TTabele::Oszczednosci:
-    case TTabele::HistoriaPrzelewow:
-    case TTabele::ZleceniaStaleWydatki:
-    case TTabele::ZleceniaStalePrzychody: AktualizujStanOszczednosci(); break;
-    default: break;
-    }
+    if (OpisTabeli(tabela).zmieniaStanOszczednosci) AktualizujStanOszczednosci();
     return budowa.Raport();
 }
 
@@ -998,16 +993,8 @@ TWynikZapisuRazem TProjektDB::ZapiszKolekcjeRazem(const std::vector<TTabele>& ta
                          QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
     };
 
-    for (TTabele t : tabele) {
-        switch (t) {
-        case TTabele::Wydatki:
-        case TTabele::Przychody:
-        case TTabele::Oszczednosci:
-        case TTabele::HistoriaZlecenStalychWydatki:
-        case TTabele::HistoriaZlecenStalychPrzychody: break;
-        default: throw blad(QStringLiteral("Tej tabeli nie zapisuje się razem z innymi."));
-        }
-    }
+    for (TTabele t : tabele)
+        if (!OpisTabeli(t).zapisRazem) throw blad(QStringLiteral("Tej tabeli nie zapisuje się razem z innymi."));
 
     std::vector<std::unique_ptr<TBudowaZapisu>> budowy;
     QStringList polecenia;

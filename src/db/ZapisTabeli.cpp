@@ -4,6 +4,7 @@
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
+#include "collections/KolekcjePomocnicze.h"
 #include "collections/OpisyTabel.h"
 #include "db/Przeladowanie.h"
 #include "util/FunkcjeWspolne.h"
@@ -150,6 +151,7 @@ void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTab
     // Only the map of the table just saved: a temporary id of an earlier save may since have
     // become the real id of another row.
     const QMap<int, QString>* mapa = nullptr;
+    // The texts of the rows a save added are kept by the database per dictionary.
     switch (tabela) {
     case Osoby: mapa = &fZapisOsob; break;
     case Kategorie_Wydatki: mapa = &fZapisKategoriWydatkow; break;
@@ -166,20 +168,14 @@ void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTab
             if (r->Zmiany() != Usunieto && opisRekordu(*r).compare(opis, cs) == 0 && r->Id() > n) n = r->Id();
         return n;
     };
+    const auto cs = OpisTabeli(tabela).opisBezWielkosciLiter ? Qt::CaseInsensitive : Qt::CaseSensitive;
     auto nowe = [&](int id) {
         auto it = mapa->constFind(id);
         if (it == mapa->constEnd()) return id;
-        auto opisKategorii = [](const auto& r) { return r.Opis(); };
         int n = -1;
-        switch (tabela) {
-        case Osoby:
-            n = najnowszy(k.Osoby(), *it, [](const TOsoba& o) { return o.Imie() + QLatin1Char(' ') + o.Nazwisko(); },
-                          Qt::CaseInsensitive);
-            break;
-        case Kategorie_Wydatki: n = najnowszy(k.KategorieWydatki(), *it, opisKategorii, Qt::CaseSensitive); break;
-        case Kategorie_Przychody: n = najnowszy(k.KategoriePrzychody(), *it, opisKategorii, Qt::CaseSensitive); break;
-        default: n = najnowszy(k.KategorieOszczednosci(), *it, opisKategorii, Qt::CaseSensitive); break;
-        }
+        k.NaLiscieTabeli(tabela, [&](const auto& lista) {
+            n = najnowszy(lista, *it, [](const auto& r) { return kolekcje::OpisWiersza(r); }, cs);
+        });
         return n == -1 ? id : n;
     };
 

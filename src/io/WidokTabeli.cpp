@@ -5,6 +5,7 @@
 
 #include "analysis/TabeleAnalizy.h"
 #include "util/FunkcjeWspolne.h"
+#include "util/ZnacznikiTekstu.h"
 
 #include <algorithm>
 
@@ -93,56 +94,12 @@ bool TMapaScalen::WWierszu(int wiersz) const { return !fWiersze.empty() && fWier
 
 namespace {
 
-enum class TZnacznik { Brak, B, Inny, Br, P };
+using ZnacznikiTekstu::TRodzaj;
 
-struct TRozpoznany {
-    TZnacznik rodzaj = TZnacznik::Brak;
-    bool zamykajacy = false;
-    int koniec = -1;           // index just after ">"
-    QString atrybuty;          // the text between the name and ">"
-};
-
-bool JestLitera(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-
-// A tag at tekst[od] == '<' read by the grid's rules; Brak when it is none of the grid's tags,
-// in which case the "<" is ordinary text.
-TRozpoznany CzytajZnacznik(const QString& tekst, int od) {
-    TRozpoznany w;
-    const int n = int(tekst.size());
-    int i = od + 1;
-    if (i < n && tekst[i] == u'/') {
-        w.zamykajacy = true;
-        ++i;
-    }
-    const int poczatekNazwy = i;
-    while (i < n && JestLitera(tekst[i])) ++i;
-    const QString nazwa = tekst.mid(poczatekNazwy, i - poczatekNazwy).toLower();
-    TZnacznik rodzaj = TZnacznik::Brak;
-    if (nazwa == u"b") rodzaj = TZnacznik::B;
-    else if (nazwa == u"br") rodzaj = TZnacznik::Br;
-    else if (nazwa == u"p") rodzaj = TZnacznik::P;
-    else if (nazwa == u"i" || nazwa == u"u" || nazwa == u"font" || nazwa == u"a") rodzaj = TZnacznik::Inny;
-    else return w;
-    int j = i;
-    QChar cudzyslow;
-    for (; j < n; ++j) {
-        const QChar c = tekst[j];
-        if (!cudzyslow.isNull()) {
-            if (c == cudzyslow) cudzyslow = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            cudzyslow = c;
-        } else if (c == u'>') {
-            break;
-        } else if (c == u'<') {
-            return w;
-        }
-    }
-    if (j >= n) return w;
-    if (i < j && !tekst[i].isSpace() && tekst[i] != u'/') return w;
-    w.rodzaj = rodzaj;
-    w.koniec = j + 1;
-    w.atrybuty = tekst.mid(i, j - i);
-    return w;
+// A tag at tekst[od] == '<' read by the grid's rules (the reader the grid draws with); Brak when
+// it is none of the grid's tags, in which case the "<" is ordinary text.
+ZnacznikiTekstu::TZnacznik CzytajZnacznik(const QString& tekst, int od) {
+    return ZnacznikiTekstu::Czytaj(tekst, od, false);
 }
 
 TWyrownanieKomorki WyrownanieZAtrybutow(const QString& atrybuty) {
@@ -169,7 +126,7 @@ QString ZdekodujEncje(QString t) {
 
 bool MaZnacznikiGridu(const QString& tekst) {
     for (int i = tekst.indexOf(u'<'); i >= 0; i = tekst.indexOf(u'<', i + 1))
-        if (CzytajZnacznik(tekst, i).rodzaj != TZnacznik::Brak) return true;
+        if (CzytajZnacznik(tekst, i).rodzaj != TRodzaj::Brak) return true;
     return false;
 }
 
@@ -189,13 +146,13 @@ TKomorkaEksportu KomorkaZTekstuGridu(const QString& tekst) {
     const int n = int(tekst.size());
     while (i < n) {
         if (tekst[i] == u'<') {
-            const TRozpoznany z = CzytajZnacznik(tekst, i);
-            if (z.rodzaj != TZnacznik::Brak) {
+            const auto z = CzytajZnacznik(tekst, i);
+            if (z.rodzaj != TRodzaj::Brak) {
                 znaczniki = true;
-                if (z.rodzaj == TZnacznik::B) pogrubienie += z.zamykajacy ? -1 : 1;
-                else if (z.rodzaj == TZnacznik::Br) wynik += u'\n';
-                else if (z.rodzaj == TZnacznik::P && !z.zamykajacy) {
-                    const TWyrownanieKomorki w = WyrownanieZAtrybutow(z.atrybuty);
+                if (z.rodzaj == TRodzaj::B) pogrubienie += z.zamykajacy ? -1 : 1;
+                else if (z.rodzaj == TRodzaj::Br) wynik += u'\n';
+                else if (z.rodzaj == TRodzaj::P && !z.zamykajacy) {
+                    const TWyrownanieKomorki w = WyrownanieZAtrybutow(z.TekstAtrybutow(tekst).toString());
                     if (w != TWyrownanieKomorki::Domyslne) k.wyrownanie = w;
                 }
                 i = z.koniec;

@@ -22,6 +22,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "GospodarstwoOkna.h"
 #include "OknoTestowe.h"
 
 #include <QAction>
@@ -44,17 +45,17 @@
 #include <functional>
 #include <memory>
 
+// The window's own queue of answers (TModalne below) stands beside the household's helpers.
+namespace G = GospodarstwoOkna;
+
 namespace {
 
 const QStringList kDane = {
-    QStringLiteral("INSERT INTO Osoby (Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES "
-                   "(1, 'Jan', 'Kowalski', '', '', '', 0, 1);"),
-    QStringLiteral("INSERT INTO KategorieWydatkow (Id, Opis, Usuniety, Waga) VALUES (1, 'Jedzenie', 0, 1);"),
-    QStringLiteral("INSERT INTO KategoriePrzychodow (Id, Opis, Usuniety, Waga) VALUES (1, 'Pensja', 0, 1);"),
-    QStringLiteral("INSERT INTO KategorieOszczednosci (Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
-                   "(1, 'Portfel', 0, 1, 0, 1), (2, 'Konto', 0, 1, 0, 2);"),
-    QStringLiteral("INSERT INTO Oszczednosci (Id, IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) VALUES "
-                   "(1, 1, 100, '2024-03-01 08:00', '', 1), (2, 2, 20000, '2024-03-02 09:00', '', 1);"),
+    G::Sql::Osoby({G::Wiersz::kJan}),
+    G::Sql::KategorieWydatkow({G::Wiersz::kJedzenie}),
+    G::Sql::KategoriePrzychodow({G::Wiersz::kPensja}),
+    G::Sql::KategorieOszczednosci({G::Wiersz::kPortfel, G::Wiersz::kKonto}),
+    G::Sql::Oszczednosci({G::Wiersz::kPortfel100, "(2, 2, 20000, '2024-03-02 09:00', '', 1)"}),
 };
 
 // Modal windows answered in order by scripted functions (nested windows take the next one).
@@ -98,25 +99,8 @@ void Zrzut(QWidget& w, const char* nazwa) {
     w.grab().save(folder + QLatin1Char('/') + QLatin1String(nazwa) + QStringLiteral(".png"));
 }
 
-QStringList Wiersze(const QString& plik, const QString& sql) {
-    QStringList wynik;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            QStringList w;
-            for (int k = 0; k < sqlite3_column_count(s); ++k)
-                w << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, k)));
-            wynik << w.join(QLatin1Char('|'));
-        }
-    } else {
-        wynik << QStringLiteral("SQL: ") + QString::fromUtf8(sqlite3_errmsg(db));
-    }
-    sqlite3_finalize(s);
-    sqlite3_close_v2(db);
-    return wynik;
-}
+// The rows the data file answers `sql` with.
+QStringList Wiersze(const QString& plik, const QString& sql) { return G::Zapytanie(plik, sql); }
 
 int WierszyZTekstem(const TGrid& g, const QString& tekst) {
     int n = 0;
@@ -131,23 +115,14 @@ int WierszyZTekstem(const TGrid& g, const QString& tekst) {
 
 }  // namespace
 
-class TestLokatyOkno : public QObject {
+class TestLokatyOkno : public QObject, private G::TStanowisko {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fKatalog;
-    QString fPlik;
-
-    void PrzygotujDane(const QStringList& dodatkowe = {}) {
-        OknoTestowe::PrzygotujPlik(fPlik, kDane + dodatkowe);
-    }
+    void PrzygotujDane(const QStringList& dodatkowe = {}) { PrzygotujPlik(kDane + dodatkowe); }
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
-    }
-    void cleanup() {
-        OknoTestowe::Zakoncz(fKatalog);
-    }
+    void init() { QVERIFY(Rozpocznij()); }
+    void cleanup() { Zakoncz(); }
 
     // ---- the calculator ----------------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 
 #include "BlokadaZapisu.h"
 #include "DialogiTestowe.h"
+#include "GospodarstwoOkna.h"
 #include "OknoTestowe.h"
 
 #include <QCheckBox>
@@ -40,38 +41,22 @@
 
 using OknoTestowe::Przycisk;
 
+using namespace GospodarstwoOkna;
+
 namespace {
 
 const QStringList kDane = {
-    QStringLiteral("INSERT INTO Osoby (Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES "
-                   "(1, 'Jan', 'Kowalski', '', '', '', 0, 1), (2, 'Anna', 'Nowak', '', '', '', 1, 2);"),
-    QStringLiteral("INSERT INTO KategorieWydatkow (Id, Opis, Usuniety, Waga) VALUES (1, 'Jedzenie', 0, 1), (2, 'Czynsz', 0, 2);"),
-    QStringLiteral("INSERT INTO KategoriePrzychodow (Id, Opis, Usuniety, Waga) VALUES (1, 'Pensja', 0, 1);"),
-    QStringLiteral("INSERT INTO KategorieOszczednosci (Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
-                   "(1, 'Portfel', 0, 1, 0, 1), (2, 'Konto', 0, 1, 0, 2), (3, 'Karta', 0, 1, 1, 3), "
-                   "(4, 'Kredyt', 0, 1, 1, 4), (5, 'Skarbonka', 0, 0, 0, 5);"),
-    QStringLiteral("INSERT INTO Oszczednosci (Id, IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) VALUES "
-                   "(1, 1, 100, '2024-03-01 08:00', '', 1), (2, 2, 1000, '2024-03-01 08:00', '', 1), "
-                   "(3, 3, -200, '2024-03-01 08:00', '', 1), (4, 4, -5000, '2024-03-01 08:00', '', 2);"),
-    QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
-                   "ZlecenieStale) VALUES (1, 1, 50, 1, '2024-03-01 10:00', 1, 'chleb', 0), "
-                   "(5, 2, 20, 2, '2024-03-02 10:00', 1, '', 0);"),
-    QStringLiteral("INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
-                   "Komentarz, ZlecenieStale) VALUES (1, 1, 3000, 2, '2024-02-28 09:00', 1, '', 0);"),
+    Sql::Osoby({Wiersz::kJan, "(2, 'Anna', 'Nowak', '', '', '', 1, 2)"}),
+    Sql::KategorieWydatkow({Wiersz::kJedzenie, Wiersz::kCzynsz}),
+    Sql::KategoriePrzychodow({Wiersz::kPensja}),
+    Sql::KategorieOszczednosci({Wiersz::kPortfel, Wiersz::kKonto, Wiersz::kKarta, "(4, 'Kredyt', 0, 1, 1, 4)",
+                           "(5, 'Skarbonka', 0, 0, 0, 5)"}),
+    Sql::Oszczednosci({Wiersz::kPortfel100, Wiersz::kKonto1000, Wiersz::kKarta200, "(4, 4, -5000, '2024-03-01 08:00', '', 2)"}),
+    Sql::Wydatki({Wiersz::kWydatekChleb, Wiersz::kWydatekCzynsz}),
+    Sql::Przychody({Wiersz::kPrzychodPensja}),
     QStringLiteral("INSERT INTO Plany (Id, Nazwa, Kwota, IdKategorii, Wykonany, DodanyDoKolekcji, TypPlanu, Data, Komentarz) "
                    "VALUES (7, 'Wakacje', 800, 1, 0, 0, 0, '2024-07-01 00:00', 'urlop');"),
 };
-
-struct TModalne {
-    explicit TModalne(std::function<int(QDialog&)> f) { UstawPokazywanieModalne(std::move(f)); }
-    ~TModalne() { UstawPokazywanieModalne({}); }
-};
-
-int WierszId(const TGrid& g, int id) {
-    for (int w = 1; w < g.RowCount(); ++w)
-        if (g.Cells(1, w) == QString::number(id)) return w;
-    return -1;
-}
 
 // Every row from column 1 on, joined with "|".
 QStringList Wiersze(const TGrid& g) {
@@ -80,61 +65,18 @@ QStringList Wiersze(const TGrid& g) {
     return t;
 }
 
-QStringList Zapytanie(const QString& plik, const QString& sql) {
-    QStringList wynik;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return wynik;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            QStringList w;
-            for (int k = 0; k < sqlite3_column_count(s); ++k)
-                w << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, k)));
-            wynik << w.join(QLatin1Char('|'));
-        }
-    }
-    sqlite3_finalize(s);
-    sqlite3_close_v2(db);
-    return wynik;
-}
-
-double Stan(TFormGlowny& okno, int idOszczednosci) {
-    return okno.DB()->Kolekcje()->PobierzOszczednoscDlaId(idOszczednosci)->Ile();
-}
-
 }  // namespace
 
-class TestWpisy : public QObject {
+class TestWpisy : public QObject, private TStanowisko {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fKatalog;
-    QString fPlik;
+    void PrzygotujDane(const QStringList& dane = kDane) { PrzygotujPlik(dane); }
 
-    QString Sciezka(const QString& w) const { return fKatalog->filePath(w); }
-
-    void PrzygotujDane(const QStringList& dane = kDane) {
-        OknoTestowe::PrzygotujPlik(fPlik, dane);
-    }
-
-    static void BezAutozapisu(TFormGlowny& okno) {
-        okno.Opcje()->SetAutomatycznieZapisujWydatki(false);
-        okno.Opcje()->SetAutomatycznieZapisujPrzychody(false);
-        okno.Opcje()->SetAutomatycznieZapisujOszczednosci(false);
-    }
-
-    // An edit as the delegate ends it: through the model's setData.
-    static bool Edytuj(TGrid& g, int kol, int wiersz, const QString& tekst) {
-        TGridModel& m = g.Model();
-        return m.setData(m.index(m.ModelRow(wiersz), kol), tekst, Qt::EditRole);
-    }
+    static void BezAutozapisu(TFormGlowny& okno) { Autozapis(okno, false); }
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
-    }
-    void cleanup() {
-        OknoTestowe::Zakoncz(fKatalog);
-    }
+    void init() { QVERIFY(Rozpocznij()); }
+    void cleanup() { Zakoncz(); }
 
     // ---- editing in the grid -----------------------------------------------------------------------
 

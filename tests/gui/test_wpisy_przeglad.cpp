@@ -18,6 +18,7 @@
 #include "ui/ribbon/Wstazka.h"
 
 #include "DialogiTestowe.h"
+#include "GospodarstwoOkna.h"
 #include "OknoTestowe.h"
 
 #include <QAction>
@@ -38,57 +39,19 @@
 
 using OknoTestowe::Przycisk;
 
+using namespace GospodarstwoOkna;
+
 namespace {
 
 const QStringList kDane = {
-    QStringLiteral("INSERT INTO Osoby (Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES "
-                   "(1, 'Jan', 'Kowalski', '', '', '', 0, 1), (2, 'Anna', 'Nowak', '', '', '', 0, 2);"),
-    QStringLiteral("INSERT INTO KategorieWydatkow (Id, Opis, Usuniety, Waga) VALUES (1, 'Jedzenie', 0, 1), (2, 'Czynsz', 0, 2);"),
-    QStringLiteral("INSERT INTO KategoriePrzychodow (Id, Opis, Usuniety, Waga) VALUES (1, 'Pensja', 0, 1), (2, 'Premia', 0, 2);"),
-    QStringLiteral("INSERT INTO KategorieOszczednosci (Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
-                   "(1, 'Portfel', 0, 1, 0, 1), (2, 'Konto', 0, 1, 0, 2), (3, 'Karta', 0, 1, 1, 3);"),
-    QStringLiteral("INSERT INTO Oszczednosci (Id, IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) VALUES "
-                   "(1, 1, 100, '2024-03-01 08:00', '', 1), (2, 2, 1000, '2024-03-01 08:00', '', 1), "
-                   "(3, 3, -200, '2024-03-01 08:00', '', 1);"),
-    QStringLiteral("INSERT INTO Wydatki (Id, IdKategoriaWydatki, Ile, IdKategoriaOszczednosci, Data, IdOsoba, Komentarz, "
-                   "ZlecenieStale) VALUES (1, 1, 50, 1, '2024-03-01 10:00', 1, 'chleb', 0), "
-                   "(5, 2, 20, 2, '2024-03-02 10:00', 1, '', 0);"),
-    QStringLiteral("INSERT INTO Przychody (Id, IdKategoriaPrzychody, Ile, IdKategoriaOszczednosci, Data, IdOsoba, "
-                   "Komentarz, ZlecenieStale) VALUES (1, 1, 3000, 2, '2024-02-28 09:00', 1, '', 0);"),
+    Sql::Osoby({Wiersz::kJan, "(2, 'Anna', 'Nowak', '', '', '', 0, 2)"}),
+    Sql::KategorieWydatkow({Wiersz::kJedzenie, Wiersz::kCzynsz}),
+    Sql::KategoriePrzychodow({Wiersz::kPensja, "(2, 'Premia', 0, 2)"}),
+    Sql::KategorieOszczednosci({Wiersz::kPortfel, Wiersz::kKonto, Wiersz::kKarta}),
+    Sql::Oszczednosci({Wiersz::kPortfel100, Wiersz::kKonto1000, Wiersz::kKarta200}),
+    Sql::Wydatki({Wiersz::kWydatekChleb, Wiersz::kWydatekCzynsz}),
+    Sql::Przychody({Wiersz::kPrzychodPensja}),
 };
-
-struct TModalne {
-    explicit TModalne(std::function<int(QDialog&)> f) { UstawPokazywanieModalne(std::move(f)); }
-    ~TModalne() { UstawPokazywanieModalne({}); }
-};
-
-int WierszId(const TGrid& g, int id) {
-    for (int w = 1; w < g.RowCount(); ++w)
-        if (g.Cells(1, w) == QString::number(id)) return w;
-    return -1;
-}
-
-QStringList Zapytanie(const QString& plik, const QString& sql) {
-    QStringList wynik;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return wynik;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            QStringList w;
-            for (int k = 0; k < sqlite3_column_count(s); ++k)
-                w << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, k)));
-            wynik << w.join(QLatin1Char('|'));
-        }
-    }
-    sqlite3_finalize(s);
-    sqlite3_close_v2(db);
-    return wynik;
-}
-
-double Stan(TFormGlowny& okno, int idOszczednosci) {
-    return okno.DB()->Kolekcje()->PobierzOszczednoscDlaId(idOszczednosci)->Ile();
-}
 
 QAction* Pozycja(QMenu* m, const QString& tekst) {
     for (QAction* a : m->actions())
@@ -98,24 +61,10 @@ QAction* Pozycja(QMenu* m, const QString& tekst) {
 
 }  // namespace
 
-class TestWpisyPrzeglad : public QObject {
+class TestWpisyPrzeglad : public QObject, private TStanowisko {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fKatalog;
-    QString fPlik;
-
-    void PrzygotujDane(const QStringList& dane = kDane) { OknoTestowe::PrzygotujPlik(fPlik, dane); }
-
-    static void Autozapis(TFormGlowny& okno, bool wlacz) {
-        okno.Opcje()->SetAutomatycznieZapisujWydatki(wlacz);
-        okno.Opcje()->SetAutomatycznieZapisujPrzychody(wlacz);
-        okno.Opcje()->SetAutomatycznieZapisujOszczednosci(wlacz);
-    }
-
-    static bool Edytuj(TGrid& g, int kol, int wiersz, const QString& tekst) {
-        TGridModel& m = g.Model();
-        return m.setData(m.index(m.ModelRow(wiersz), kol), tekst, Qt::EditRole);
-    }
+    void PrzygotujDane(const QStringList& dane = kDane) { PrzygotujPlik(dane); }
 
     // Adds an expense or income of `kwota` through its dialog, the money moved, saved at once or not.
     static void Dodaj(TFormGlowny& okno, bool wydatek, const QString& kwota, bool zapisz, const QString& komentarz = {}) {
@@ -132,8 +81,8 @@ class TestWpisyPrzeglad : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30)))); }
-    void cleanup() { OknoTestowe::Zakoncz(fKatalog); }
+    void init() { QVERIFY(Rozpocznij()); }
+    void cleanup() { Zakoncz(); }
 
     // ---- money moved by an entry: the savings can be saved from the ribbon --------------------------
 

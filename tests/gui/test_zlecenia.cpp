@@ -19,6 +19,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "GospodarstwoOkna.h"
 #include "OknoTestowe.h"
 
 #include <QAction>
@@ -48,64 +49,35 @@
         if (!(warunek)) fBledy << QStringLiteral(#warunek);                 \
     } while (0)
 
+using namespace GospodarstwoOkna;
+
 namespace {
 
 // Orders at 2024-03-05 08:15:30: 10 "Czynsz" (monthly, executed 2024-02-04 18:30: due),
 // 11 "Telefon" (weekly, variable amount, executed 2024-03-02: not due), 13 "Ręczne" (manual, never
 // executed), 20 "Pensja" (monthly income, never executed, starts 2024-03-10: not due).
 const QStringList kDane = {
-    QStringLiteral("INSERT INTO Osoby (Id, Imie, Nazwisko, Pseudonim, Adres, Telefon, Usuniety, Waga) VALUES "
-                   "(1, 'Jan', 'Kowalski', '', '', '', 0, 1);"),
-    QStringLiteral("INSERT INTO KategorieWydatkow (Id, Opis, Usuniety, Waga) VALUES (1, 'Jedzenie', 0, 1), (2, 'Mieszkanie', 0, 2);"),
-    QStringLiteral("INSERT INTO KategoriePrzychodow (Id, Opis, Usuniety, Waga) VALUES (1, 'Pensja', 0, 1);"),
-    QStringLiteral("INSERT INTO KategorieOszczednosci (Id, Opis, Usuniety, MoznaZaplacic, Dlug, Waga) VALUES "
-                   "(1, 'Portfel', 0, 1, 0, 1), (2, 'Konto', 0, 1, 0, 2), (3, 'Kredyt', 0, 1, 1, 3);"),
-    QStringLiteral("INSERT INTO Oszczednosci (Id, IdKategoriaOszczednosci, Ile, Data, Komentarz, TypOszczednosci) VALUES "
-                   "(1, 1, 200, '2024-03-01 08:00', '', 1), (2, 2, 5000, '2024-03-02 09:00', '', 1), "
-                   "(3, 3, -1000, '2024-03-03 10:00', '', 2);"),
-    QStringLiteral("INSERT INTO ZleceniaStale (Id, IdKategorii, IdOszczednosci, Nazwa, Kwota, Czestotliwosc, "
-                   "TypZleceniaStalego, Data, Aktywne) VALUES "
-                   "(10, 2, 2, 'Czynsz', 1500, 2, 0, '2024-01-04 18:00', 1), "
-                   "(11, 1, 1, 'Telefon', -1, 1, 0, '2024-02-01 10:00', 1), "
-                   "(13, 1, 1, 'Ręczne', 20, 7, 0, '2024-02-20 12:00', 1), "
-                   "(20, 1, 2, 'Pensja', 5000, 2, 1, '2024-03-10 09:00', 1);"),
-    QStringLiteral("INSERT INTO HistoriaZlecenStalych (Id, IdKategorii, IdZleceniaStalego, IdOszczednosci, Kwota, "
-                   "Czestotliwosc, TypZleceniaStalego, Data, Komentarz, IdOsoba) VALUES "
-                   "(1, 2, 10, 2, 1500, 2, 0, '2024-02-04 18:30', 'luty', 1), "
-                   "(2, 1, 11, 1, 45, 1, 0, '2024-03-02 10:00', '', 1);"),
+    Sql::Osoby({Wiersz::kJan}),
+    Sql::KategorieWydatkow({Wiersz::kJedzenie, Wiersz::kMieszkanie}),
+    Sql::KategoriePrzychodow({Wiersz::kPensja}),
+    Sql::KategorieOszczednosci({Wiersz::kPortfel, Wiersz::kKonto, "(3, 'Kredyt', 0, 1, 1, 3)"}),
+    Sql::Oszczednosci({"(1, 1, 200, '2024-03-01 08:00', '', 1)", "(2, 2, 5000, '2024-03-02 09:00', '', 1)",
+                  "(3, 3, -1000, '2024-03-03 10:00', '', 2)"}),
+    Sql::ZleceniaStale({Wiersz::kZlecenieCzynsz, "(11, 1, 1, 'Telefon', -1, 1, 0, '2024-02-01 10:00', 1)",
+                   Wiersz::kZlecenieReczne, "(20, 1, 2, 'Pensja', 5000, 2, 1, '2024-03-10 09:00', 1)"}),
+    Sql::HistoriaZlecenStalych({"(1, 2, 10, 2, 1500, 2, 0, '2024-02-04 18:30', 'luty', 1)",
+                           "(2, 1, 11, 1, 45, 1, 0, '2024-03-02 10:00', '', 1)"}),
 };
-
-QString Wartosc(const QString& plik, const QString& sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* s = nullptr;
-    QString w;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
-        w = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-    sqlite3_finalize(s);
-    sqlite3_close_v2(db);
-    return w;
-}
-
-int WierszId(const TGrid& g, int id) {
-    for (int w = 1; w < g.RowCount(); ++w)
-        if (g.Cells(1, w) == QString::number(id)) return w;
-    return -1;
-}
 
 }  // namespace
 
-class TestZlecenia : public QObject {
+class TestZlecenia : public QObject, private TStanowisko {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> fKatalog;
-    QString fPlik;
     std::unique_ptr<TDialogiTestowe> fDialogi;
     QStringList fBledy;
 
-    void PrzygotujDane() {
-        OknoTestowe::PrzygotujPlik(fPlik, kDane);
-    }
+    void PrzygotujDane() { PrzygotujPlik(kDane); }
     QString Sql(const QString& zapytanie) { return Wartosc(fPlik, zapytanie); }
     // Opening a menu refreshes its items, as the user's right click does.
     static void OtworzMenu(TFormGlowny& okno, const char* nazwa) {
@@ -122,7 +94,7 @@ class TestZlecenia : public QObject {
 
 private Q_SLOTS:
     void init() {
-        QVERIFY(OknoTestowe::Rozpocznij(fKatalog, fPlik, QDateTime(QDate(2024, 3, 5), QTime(8, 15, 30))));
+        QVERIFY(Rozpocznij());
         PrzygotujDane();
         fDialogi = std::make_unique<TDialogiTestowe>();
     }
@@ -131,7 +103,7 @@ private Q_SLOTS:
         fBledy.clear();
         UstawPokazywanieModalne({});
         fDialogi.reset();
-        OknoTestowe::Zakoncz(fKatalog);
+        Zakoncz();
     }
 
     // ---- the check ------------------------------------------------------------------------------

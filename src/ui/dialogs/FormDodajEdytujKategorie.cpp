@@ -99,6 +99,7 @@ TFormDodajEdytujKategorie::TFormDodajEdytujKategorie(QWidget* rodzic) : QDialog(
 }
 
 QString TFormDodajEdytujKategorie::NaglowekDodawania(TTabele tabela) {
+    // The dialog's own wording for each category table.
     switch (tabela) {
     case Kategorie_Wydatki: return QStringLiteral(" Dodaj nową pozycję do kategorii wydatków");
     case Kategorie_Przychody: return QStringLiteral(" Dodaj nową pozycję do kategorii przychodów");

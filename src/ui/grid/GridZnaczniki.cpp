@@ -1,5 +1,7 @@
 #include "ui/grid/GridZnaczniki.h"
 
+#include "util/ZnacznikiTekstu.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -11,99 +13,13 @@ namespace GridZnaczniki {
 
 namespace {
 
-enum class TZnacznik { Brak, B, I, U, Br, P, Font, A };
+// The tags are read by the reader the export shares.
+using TZnacznik = ZnacznikiTekstu::TRodzaj;
+using TRozpoznany = ZnacznikiTekstu::TZnacznik;
+using ZnacznikiTekstu::Atrybut;
 
-struct TAtrybut {
-    QString nazwa;
-    QString wartosc;
-};
-
-struct TRozpoznany {
-    TZnacznik rodzaj = TZnacznik::Brak;
-    bool zamykajacy = false;
-    int koniec = -1;  // index just after ">"
-    std::vector<TAtrybut> atrybuty;
-};
-
-bool JestLitera(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-
-// Reads a tag at tekst[od] == '<'; rodzaj Brak when it is not one of ours.
 TRozpoznany CzytajZnacznik(QStringView tekst, int od, bool zAtrybutami) {
-    TRozpoznany w;
-    const int n = int(tekst.size());
-    int i = od + 1;
-    if (i < n && tekst[i] == u'/') {
-        w.zamykajacy = true;
-        ++i;
-    }
-    const int poczatekNazwy = i;
-    while (i < n && JestLitera(tekst[i])) ++i;
-    const QStringView nazwa = tekst.mid(poczatekNazwy, i - poczatekNazwy);
-    if (nazwa.isEmpty()) return w;
-    TZnacznik rodzaj = TZnacznik::Brak;
-    if (nazwa.compare(u"b", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::B;
-    else if (nazwa.compare(u"i", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::I;
-    else if (nazwa.compare(u"u", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::U;
-    else if (nazwa.compare(u"br", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::Br;
-    else if (nazwa.compare(u"p", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::P;
-    else if (nazwa.compare(u"font", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::Font;
-    else if (nazwa.compare(u"a", Qt::CaseInsensitive) == 0) rodzaj = TZnacznik::A;
-    else return w;
-    // The rest up to ">" holds the attributes; a "<" on the way means this was no tag.
-    int j = i;
-    QChar cudzyslow;
-    while (j < n) {
-        const QChar c = tekst[j];
-        if (!cudzyslow.isNull()) {
-            if (c == cudzyslow) cudzyslow = QChar();
-        } else if (c == u'"' || c == u'\'') {
-            cudzyslow = c;
-        } else if (c == u'>') {
-            break;
-        } else if (c == u'<') {
-            return w;
-        }
-        ++j;
-    }
-    if (j >= n) return w;
-    // A tag name must be followed by a blank, "/" or ">".
-    if (i < j && !tekst[i].isSpace() && tekst[i] != u'/') return w;
-    w.rodzaj = rodzaj;
-    w.koniec = j + 1;
-    if (!zAtrybutami) return w;
-    int k = i;
-    while (k < j) {
-        while (k < j && (tekst[k].isSpace() || tekst[k] == u'/')) ++k;
-        const int pn = k;
-        while (k < j && !tekst[k].isSpace() && tekst[k] != u'=' && tekst[k] != u'/') ++k;
-        TAtrybut a;
-        a.nazwa = tekst.mid(pn, k - pn).toString().toLower();
-        while (k < j && tekst[k].isSpace()) ++k;
-        if (k < j && tekst[k] == u'=') {
-            ++k;
-            while (k < j && tekst[k].isSpace()) ++k;
-            if (k < j && (tekst[k] == u'"' || tekst[k] == u'\'')) {
-                const QChar q = tekst[k++];
-                const int pw = k;
-                while (k < j && tekst[k] != q) ++k;
-                a.wartosc = tekst.mid(pw, k - pw).toString();
-                if (k < j) ++k;
-            } else {
-                const int pw = k;
-                while (k < j && !tekst[k].isSpace()) ++k;
-                a.wartosc = tekst.mid(pw, k - pw).toString();
-            }
-        }
-        if (!a.nazwa.isEmpty()) w.atrybuty.push_back(std::move(a));
-        if (k == pn) ++k;
-    }
-    return w;
-}
-
-QString Atrybut(const TRozpoznany& z, QStringView nazwa) {
-    for (const auto& a : z.atrybuty)
-        if (a.nazwa == nazwa) return a.wartosc;
-    return {};
+    return ZnacznikiTekstu::Czytaj(tekst, od, zAtrybutami);
 }
 
 void DodajZDekodowaniem(QString& cel, QStringView tekst) {

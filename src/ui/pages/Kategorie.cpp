@@ -6,6 +6,7 @@
 
 #include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "ui/dialogs/FormDodajEdytujKategorie.h"
@@ -30,32 +31,6 @@ const QString kCR = QStringLiteral("\r");
 
 bool TabelaKategorii(TTabele t) {
     return t == Kategorie_Wydatki || t == Kategorie_Przychody || t == Kategorie_Oszczednosci;
-}
-
-QString Rdzen(TTabele t) {
-    switch (t) {
-    case Kategorie_Wydatki: return QStringLiteral("Wydatki");
-    case Kategorie_Przychody: return QStringLiteral("Przychody");
-    default: return QStringLiteral("Oszczednosci");
-    }
-}
-
-// Calls f with the list of a category table.
-template <class F>
-void DlaKategorii(TKolekcjeDanych& k, TTabele t, F&& f) {
-    switch (t) {
-    case Kategorie_Wydatki: f(k.KategorieWydatki()); break;
-    case Kategorie_Przychody: f(k.KategoriePrzychody()); break;
-    case Kategorie_Oszczednosci: f(k.KategorieOszczednosci()); break;
-    default: break;
-    }
-}
-
-// The same for every dictionary, persons included.
-template <class F>
-void DlaSlownika(TKolekcjeDanych& k, TTabele t, F&& f) {
-    if (t == Osoby) f(k.Osoby());
-    else DlaKategorii(k, t, f);
 }
 
 }  // namespace
@@ -116,7 +91,7 @@ void TKategorie::PodlaczPrzyciski() {
         connect(a, &QAction::triggered, this, [this] { DodajKategorie(Kategorie_Wydatki); });
     }
     for (TTabele t : {Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci}) {
-        const QString btn = QStringLiteral("btn_Kategorie_") + Rdzen(t);
+        const QString btn = OpisTabeli(t).RdzenPrzyciskow();
         // The table button first makes its offer: it replaces the plain showing of the views.
         if (QToolButton* p = w->Przycisk(btn)) {
             if (fOkno.Widoki()) disconnect(p, &QToolButton::clicked, fOkno.Widoki(), nullptr);
@@ -181,7 +156,7 @@ int TKategorie::NoweId(TTabele tabela) const {
 bool TKategorie::NazwaZajeta(TTabele tabela, const QString& nazwa, int pominId) const {
     bool zajeta = false;
     if (TKolekcjeDanych* k = Kolekcje())
-        DlaKategorii(*k, tabela, [&](const auto& lista) {
+        k->NaKategoriach(tabela, [&](const auto& lista) {
             for (const auto& r : lista)
                 if (r->Zmiany() != Usunieto && r->Id() != pominId && r->Opis().compare(nazwa, Qt::CaseInsensitive) == 0)
                     zajeta = true;
@@ -330,7 +305,7 @@ void TKategorie::ZaznaczOdznaczWidocznosc(TTabele tabela) {
     const bool pierwszaWidoczna = g.HasCheckBox(3, 1) && g.GetCheckBoxState(3, 1);
     for (int w = 1; w < g.RowCount(); ++w)
         if (g.HasCheckBox(3, w)) g.SetCheckBoxState(3, w, !pierwszaWidoczna);
-    DlaKategorii(*k, tabela, [&](auto& lista) {
+    k->NaKategoriach(tabela, [&](auto& lista) {
         for (auto& r : lista) {
             if (r->Zmiany() == Usunieto) continue;
             r->SetUsuniety(pierwszaWidoczna);
@@ -406,7 +381,7 @@ void TKategorie::UsunKategorie(TTabele tabela, bool wszystkie) {
             OznaczZmieniona(tabela);
             if (Wyswietlana() == tabela) {
                 int pierwsza = -1;
-                DlaKategorii(*k, tabela, [&](const auto& lista) {
+                k->NaKategoriach(tabela, [&](const auto& lista) {
                     if (!lista.Pusta()) pierwsza = lista[0]->Id();
                 });
                 OdswiezSiatke(tabela, pierwsza);

@@ -97,13 +97,7 @@ void TKategorie::UstawWagiWgKolejnosci(TTabele tabela, const QList<int>& kolejno
     if (!k) return;
     QHash<int, std::uint32_t> wagi;
     for (int i = 0; i < kolejnosc.size(); ++i) wagi.insert(kolejnosc[i], std::uint32_t(i));
-    switch (tabela) {
-    case Osoby: UstawWagi(k->Osoby(), wagi, 0, true); break;
-    case Kategorie_Wydatki: UstawWagi(k->KategorieWydatki(), wagi, 0, true); break;
-    case Kategorie_Przychody: UstawWagi(k->KategoriePrzychody(), wagi, 0, true); break;
-    case Kategorie_Oszczednosci: UstawWagi(k->KategorieOszczednosci(), wagi, 0, true); break;
-    default: break;
-    }
+    k->NaSlowniku(tabela, [&](auto& lista) { UstawWagi(lista, wagi, 0, true); });
 }
 
 void TKategorie::Przesun(TRuch ruch) {

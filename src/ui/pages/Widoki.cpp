@@ -164,6 +164,7 @@ bool TWidoki::ZapytajPrzedPokazaniem(TTabele tabela, bool& pokazanaBezZmian) {
 }
 
 void TWidoki::WypelnijTabele(TTabele tabela) {
+    // Each view is filled by code of its own (its columns, sums and colours).
     switch (tabela) {
         case Wydatki:
         case Przychody:
@@ -253,6 +254,7 @@ void TWidoki::UstawGridDlaTabeli(TTabele tabela) { UstawGridDlaTabeli(tabela, tr
 
 void TWidoki::UstawGridDlaTabeli(TTabele tabela, bool dopasujKolumny) {
     TGrid& g = Grid();
+    // Each view lays out its columns by code of its own.
     switch (tabela) {
         case Wydatki: UstawWydatki(); break;
         case Przychody: UstawPrzychody(); break;

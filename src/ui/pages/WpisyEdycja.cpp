@@ -6,6 +6,7 @@
 
 #include "util/Opcje.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
@@ -118,6 +119,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
         PokazPonownie(tabela);
         fOkno.WlaczTimerZlecenStalych(true);
     };
+    // Each kind of row is read back from the grid by an editor of its own (its checks, its questions).
     switch (tabela) {
         case Wydatki:
             if (TWydatek* r = k->PobierzWydatekDlaId(id)) {
@@ -323,6 +325,7 @@ void TWpisy::OdswiezWiersz(TTabele tabela, int wiersz) {
         g.SetCells(6, wiersz, opis(r->IdOsoba(), Osoby));
         g.SetCells(7, wiersz, r->Komentarz());
     };
+    // The columns each view shows its record in, as the views lay them out.
     switch (tabela) {
         case Wydatki: {
             const TWydatek* r = k->PobierzWydatekDlaId(id);
@@ -363,37 +366,18 @@ void TWpisy::grid_GlownyCheckBoxClick(int kol, int wiersz, bool zaznaczone) {
     const TTabele tabela = db->WyswietlanaTabela();
     const int id = IdWiersza(Grid(), wiersz);
     if (id == -1) return;
-    bool zmiana = false;
-    switch (tabela) {
-        case Osoby:
-            if (kol == 8) {
-                db->ZmienWidocznoscKategorii(id, Osoby, !zaznaczone);
-                zmiana = true;
-            }
-            break;
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody:
-        case Kategorie_Oszczednosci:
-            if (kol == 3) {
-                db->ZmienWidocznoscKategorii(id, tabela, !zaznaczone);
-                zmiana = true;
-            } else if (tabela == Kategorie_Oszczednosci && kol == 4) {
-                db->ZmienMozliwoscZaplatyKategorii(id, tabela, zaznaczone);
-                zmiana = true;
-            } else if (tabela == Kategorie_Oszczednosci && kol == 5) {
-                db->ZmienCharakterDluguKategoriiOszczednosci(id, zaznaczone);
-                zmiana = true;
-            }
-            break;
-        case ZleceniaStaleWydatki:
-        case ZleceniaStalePrzychody:
-            if (kol == 8) {
-                db->ZmienWidocznoscKategorii(id, tabela, zaznaczone);
-                zmiana = true;
-            }
-            break;
-        default: break;
-    }
+    bool zmiana = true;
+    const TOpisTabeli& o = OpisTabeli(tabela);
+    if (o.kolumnaWidocznosci >= 0 && kol == o.kolumnaWidocznosci)
+        // A dictionary's box hides its row when cleared; a standing order's switches it off.
+        db->ZmienWidocznoscKategorii(id, tabela, o.slownik ? !zaznaczone : zaznaczone);
+    // The savings categories alone say whether they can pay and whether they are a debt.
+    else if (tabela == Kategorie_Oszczednosci && kol == 4)
+        db->ZmienMozliwoscZaplatyKategorii(id, tabela, zaznaczone);
+    else if (tabela == Kategorie_Oszczednosci && kol == 5)
+        db->ZmienCharakterDluguKategoriiOszczednosci(id, zaznaczone);
+    else
+        zmiana = false;
     if (!zmiana) return;
     UstawZeZmodyfikowano(tabela);
     if (fOkno.Widoki()) fOkno.Widoki()->OznaczZmodyfikowaneWiersze(tabela);
@@ -407,17 +391,7 @@ bool TWpisy::grid_GlownyKeyDown(QKeyEvent* e) {
     const TTabele t = db->WyswietlanaTabela();
     const bool ctrl = e->modifiers() == Qt::ControlModifier;
     const int klawisz = e->key();
-    QString rdzen;  // the page's button stem
-    switch (t) {
-        case Wydatki: rdzen = QStringLiteral("btn_Wydatki"); break;
-        case Przychody: rdzen = QStringLiteral("btn_Przychody"); break;
-        case Oszczednosci: rdzen = QStringLiteral("btn_Oszczednosci"); break;
-        case Osoby: rdzen = QStringLiteral("btn_Osoby"); break;
-        case Kategorie_Wydatki: rdzen = QStringLiteral("btn_Kategorie_Wydatki"); break;
-        case Kategorie_Przychody: rdzen = QStringLiteral("btn_Kategorie_Przychody"); break;
-        case Kategorie_Oszczednosci: rdzen = QStringLiteral("btn_Kategorie_Oszczednosci"); break;
-        default: break;
-    }
+    const QString rdzen = OpisTabeli(t).RdzenPrzyciskow();  // the page's button stem
     const bool zlecenia = t == ZleceniaStaleWydatki || t == ZleceniaStalePrzychody;
     const bool odswiez = (ctrl && klawisz == Qt::Key_R) || klawisz == Qt::Key_F5;
     auto zakonczEdycje = [this] {

@@ -86,6 +86,7 @@ void TWpisy::UsunWybranaPozycje() {
             if (r > w) --r;
     };
     bool przeladowana = false;
+    // Deleting moves money back, or checks references, differently for each kind of row.
     switch (tabela) {
         case Wydatki:
         case Przychody: {
