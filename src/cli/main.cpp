@@ -201,7 +201,9 @@ int Analiza(const QStringList& argumenty) {
                                    QStringLiteral("\" nie jest nazwą miesiąca (np. \"wrzesień 2014\")."));
                 return kZleUzycie;
             }
-            okres = TOkres::WMiesiacu(wartosc);
+            // The engine names months in its own spelling ("luty 2024"), as the charts and the report
+            // take them: "Luty 2024" must not match no month at all.
+            okres = TOkres::WMiesiacu(EtykietaMiesiaca(DataZEtykietyMiesiaca(wartosc)));
         } else if (a == QLatin1String("--kategoria")) {
             kategoria = wartosc;
         } else if (a == QLatin1String("--format")) {

@@ -112,6 +112,10 @@ TEST_F(AnalizaCli, SumsPerCategoryMatchSqlForAllDataAYearAndAMonth) {
     PorownajSumy(
         SumyZTabeli({fPlik, QStringLiteral("WydatkiPoKategoriachMalejaco"), QStringLiteral("--miesiac"), Miesiac(rokMiesiac)}),
         SumySql(QString::fromUtf8(kKategorie).arg(QStringLiteral("WHERE substr(w.\"Data\", 1, 7) = '%1'").arg(rokMiesiac))));
+    // A month typed with a capital letter is the same month.
+    const QString wielka = Miesiac(rokMiesiac).left(1).toUpper() + Miesiac(rokMiesiac).mid(1);
+    PorownajSumy(SumyZTabeli({fPlik, QStringLiteral("WydatkiPoKategoriachMalejaco"), QStringLiteral("--miesiac"), wielka}),
+                 SumySql(QString::fromUtf8(kKategorie).arg(QStringLiteral("WHERE substr(w.\"Data\", 1, 7) = '%1'").arg(rokMiesiac))));
 }
 
 TEST_F(AnalizaCli, SumsPerMonthPersonAndYearMatchSql) {
