@@ -5,6 +5,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "io/CzytnikCSV.h"
+#include "ui/dialogs/EdytorSciezki.h"
 #include "ui/dialogs/FormImporterPlikowCSV.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/OknoGlowne.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -126,6 +128,24 @@ private Q_SLOTS:
             QDir().mkpath(zrzuty);
             QVERIFY(okno.grab().save(zrzuty + QLatin1Char('/') + QString(plik).replace(QStringLiteral(".csv"), QStringLiteral(".png"))));
         }
+    }
+
+    // A user types the statement's path and presses Enter: the file is read, and neither the help
+    // nor the import answers the key.
+    void EnterWNazwiePlikuTylkoJaZatwierdza() {
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.resize(1280, 800);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QLineEdit* edytor = okno.e_CSVFilenameEdit->Edytor();
+        QTest::mouseClick(edytor, Qt::LeftButton);
+        QTest::keyClicks(edytor, Wyciag("pko_historia_rachunku.csv"));
+        QTest::keyClick(edytor, Qt::Key_Return);
+        QCOMPARE(okno.lbl_Uklad->text(), QStringLiteral("Układ: PKO BP - Historia rachunku"));
+        QCOMPARE(dialogi.Ile(), 0);
+        QVERIFY(okno.isVisible());
+        QCOMPARE(okno.result(), 0);
     }
 
     void PonownyImportPokazujeCoJuzJestWBazie() {

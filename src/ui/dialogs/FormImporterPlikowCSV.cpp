@@ -276,6 +276,8 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
     btn_OK->setObjectName(QStringLiteral("btn_OK"));
     btn_Anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
     btn_Anuluj->setObjectName(QStringLiteral("btn_Anuluj"));
+    // Enter in the file name confirms the name: it must neither open the help nor import.
+    for (QPushButton* b : {btn_Pomoc, btn_OK, btn_Anuluj}) b->setAutoDefault(false);
     dol->addWidget(btn_Pomoc);
     dol->addStretch();
     dol->addWidget(btn_OK);
