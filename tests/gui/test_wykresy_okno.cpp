@@ -35,6 +35,7 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QDateTimeAxis>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -462,6 +463,37 @@ private Q_SLOTS:
         for (QLegendMarker* z : c->legend()->markers())
             if (z->isVisible()) QVERIFY2(m.horizontalAdvance(z->label()) + 30 <= legenda.width(), qPrintable(z->label()));
         Zrzut(okno, "wskaznik_odczyt");
+    }
+
+    // In a low window the legend needs a second column for its names: each name is drawn inside
+    // the chart, none cut by its right edge.
+    void legendaNiskiegoOknaCala() {
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.resize(1180, 640);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        Kliknij(OknoTestowe::Przycisk(okno, "btn_Analiza_WskaznikPozomuOszczedzania"));
+        QCoreApplication::processEvents();
+        QChart* c = okno.chart_Glowny->chart();
+        const QRectF wykres = c->mapRectToScene(c->rect());
+        int nazw = 0;
+        QList<QGraphicsItem*> elementy = c->legend()->childItems();
+        while (!elementy.isEmpty()) {
+            QGraphicsItem* e = elementy.takeFirst();
+            elementy += e->childItems();
+            if (!e->isVisible()) continue;
+            auto* tekst = dynamic_cast<QGraphicsTextItem*>(e);
+            if (!tekst || tekst->toPlainText().isEmpty()) continue;
+            ++nazw;
+            const QRectF r = tekst->sceneBoundingRect();
+            QVERIFY2(r.left() >= wykres.left() && r.right() <= wykres.right() + 1,
+                     qPrintable(tekst->toPlainText() + QStringLiteral(" poza wykresem")));
+            QVERIFY2(r.left() >= c->mapRectToScene(c->legend()->geometry()).left() - 1,
+                     qPrintable(tekst->toPlainText() + QStringLiteral(" obcięte przez brzeg legendy")));
+        }
+        QVERIFY(nazw >= 4);
+        Zrzut(okno, "wskaznik_niskie_okno");
     }
 
     // Three steps in, four out and "100%" give back the very first picture.

@@ -410,26 +410,40 @@ void TRysunekWykresu::UstawLegende() {
     l->setBackgroundVisible(false);
 }
 
+double TRysunekWykresu::WysokoscWierszaLegendy(const QFontMetricsF& miara) {
+    // One name of the legend with the spacing Qt Charts puts around it.
+    return miara.height() + 10;
+}
+
 void TRysunekWykresu::RozmiescLegende() {
     if (!fTytulLegendy) return;
     QLegend* l = fChart->legend();
     const double szerokoscTekstu = fTytulLegendy->boundingRect().width();
     // The legend's own size hint follows the room it was last given: once the chart got lower
     // it answered narrower and the names were cut.  The widest name with its box decides.
-    double szerokoscZnacznikow = l->effectiveSizeHint(Qt::PreferredSize).width();
+    double szerokoscZnacznikow = 0;
+    int widocznych = 0;
     const QFontMetricsF miara(l->font());
     for (QLegendMarker* z : l->markers())
-        if (z->isVisible())
+        if (z->isVisible()) {
+            ++widocznych;
             szerokoscZnacznikow = std::max(szerokoscZnacznikow, miara.horizontalAdvance(z->label()) + miara.height() + 24);
+        }
+    const QRectF r = fChart->rect();
+    const double y = std::max(8.0, fChart->plotArea().top() - 20);
+    const double h = fTytulLegendy->boundingRect().height();
+    // In a low window the names no longer fit under the lines in one column and the legend lays
+    // them out in more: the margin is made wide enough for every column it will need.
+    const double wysokosc = std::max(40.0, r.bottom() - y - h - 8);
+    const int wKolumnie = std::max(1, int(wysokosc / WysokoscWierszaLegendy(miara)));
+    const int kolumn = (widocznych + wKolumnie - 1) / wKolumnie;
+    szerokoscZnacznikow = std::max(l->effectiveSizeHint(Qt::PreferredSize).width(), szerokoscZnacznikow * std::max(1, kolumn));
     const double w = std::ceil(std::max(szerokoscTekstu, szerokoscZnacznikow)) + 6;
     const QMargins m(10, 10, int(w) + 16, 10);
     if (fChart->margins() != m) fChart->setMargins(m);
-    const QRectF r = fChart->rect();
     const double x = r.right() - w - 8;
-    const double y = std::max(8.0, fChart->plotArea().top() - 20);
     fTytulLegendy->setPos(x, y);
-    const double h = fTytulLegendy->boundingRect().height();
-    l->setGeometry(QRectF(x, y + h, w, std::max(40.0, r.bottom() - y - h - 8)));
+    l->setGeometry(QRectF(x, y + h, w, wysokosc));
     l->update();
 }
 

@@ -9,6 +9,7 @@
 
 #include "analysis/WykresyAnalizy.h"
 
+#include <QFontMetricsF>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -83,6 +84,8 @@ private:
     bool PunktyMiesieczne() const;
     void UstawEtykietyMiesiecy();
     void RozmiescLegende();
+    // The height of one name in the legend, as the columns of a low legend are counted.
+    static double WysokoscWierszaLegendy(const QFontMetricsF& miara);
     void UtworzZnaczniki();
     void RozmiescZnaczniki();
     void ZastosujWyglad();
