@@ -3,6 +3,7 @@
 // foreign file untouched, and no output is ever written over the data file or its journal.
 
 #include "BazaTestowa.h"
+#include "UruchomienieCli.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@ using namespace bazatestowa;
 
 namespace {
 
-struct TWynikCli {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
-
 class PlikDanychCli : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -39,13 +34,7 @@ protected:
                       .kod,
                   0);
     }
-    TWynikCli Uruchom(const QStringList& argumenty) {
-        QProcess p;
-        p.start(fProgram, argumenty);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    TWynikCli Uruchom(const QStringList& argumenty) { return UruchomCli(fProgram, argumenty); }
     // The commands that only read, each with an output of its own in `wyniki`.
     QList<QStringList> PoleceniaCzytajace(const QString& plik, const QString& wyniki) {
         return {

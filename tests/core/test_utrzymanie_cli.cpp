@@ -1,6 +1,7 @@
 // kasomir-cli kopia and kompresuj, run as a separate process on a generated household.
 
 #include "BazaTestowa.h"
+#include "UruchomienieCli.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,6 @@
 using namespace bazatestowa;
 
 namespace {
-
-struct TWynikCli {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
 
 class UtrzymanieCli : public ::testing::Test {
 protected:
@@ -31,13 +26,7 @@ protected:
                       .kod,
                   0);
     }
-    TWynikCli Uruchom(const QStringList& argumenty) {
-        QProcess p;
-        p.start(fProgram, argumenty);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    TWynikCli Uruchom(const QStringList& argumenty) { return UruchomCli(fProgram, argumenty); }
     QStringList Tabele(const QString& plik) {
         TSurowaBaza b(plik);
         QStringList wynik;
