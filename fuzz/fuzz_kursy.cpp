@@ -40,7 +40,8 @@ void Kanal(const QByteArray& dane) {
 }
 
 void Kursy(const QByteArray& dane) {
-    static const QCollator kolejnosc{QLocale()};
+    // The table is sorted in Polish whatever language the machine speaks.
+    static const QCollator kolejnosc{QLocale(QLocale::Polish, QLocale::Poland)};
     TKursyWalut k;
     k.ParsujTabele(dane);
     bool zloty = false;
