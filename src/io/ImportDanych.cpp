@@ -5,6 +5,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "io/CzytnikCSV.h"
+#include "io/OpisyImportu.h"
 #include "io/TabeleDanych.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -18,9 +19,6 @@ EBladImportu::EBladImportu(const QString& tekst) : std::runtime_error(tekst.toSt
 namespace {
 
 using Typ = TKolumnaImportu::Typ;
-
-// In a layout's titles: the title of the savings' kind, which the grid does not show.
-constexpr int kTytulTypuOszczednosci = -1;
 
 // The export writes a text cell that a spreadsheet would run as a formula with an apostrophe
 // in front (EksportCsv); the apostrophe is not part of the text.
@@ -51,66 +49,6 @@ bool CzytajTypOszczednosci(const QString& tekst, TTypOszczednosci& wynik) {
             return true;
         }
     return false;
-}
-
-struct TUklad {
-    QString definicja;
-    std::vector<TKolumnaImportu> kolumny;
-    std::vector<int> tytuly;   // indexes of the grid's column titles (TTabela) of the columns
-};
-
-std::vector<TKolumnaImportu> Kolumny(const QString& definicja, const QStringList& wymagane) {
-    std::vector<TKolumnaImportu> k;
-    for (const QString& d : definicja.split(QLatin1Char(';'))) {
-        TKolumnaImportu c;
-        c.nazwa = d.section(QLatin1Char(':'), 0, 0);
-        const QString kod = d.section(QLatin1Char(':'), 1);
-        c.typ = kod == QLatin1String("&") ? Typ::Liczba : kod == QLatin1String("@") ? Typ::Data : Typ::Tekst;
-        if (c.nazwa == QLatin1String("KWOTA")) c.typ = Typ::Liczba;
-        if (c.nazwa == QLatin1String("KIEDY") || c.nazwa == QLatin1String("STANNADZIEN")) c.typ = Typ::Data;
-        c.wymagana = wymagane.contains(c.nazwa);
-        k.push_back(c);
-    }
-    return k;
-}
-
-// The layouts.  Persons, savings and savings categories take one optional column more than the
-// classic layout (the visibility, the kind of a debt, the debt character): a file this program
-// exported brings them back.
-const TUklad& Uklad(TTabele tabela) {
-    static const TUklad brak;
-    static const TUklad wydatki{QStringLiteral("KWOTA:&;NACO;CZYMZAPLACONO;KIEDY:@;KTO;KOMENTARZ"),
-                                Kolumny(QStringLiteral("KWOTA:&;NACO;CZYMZAPLACONO;KIEDY:@;KTO;KOMENTARZ"),
-                                        {QStringLiteral("KWOTA"), QStringLiteral("NACO"), QStringLiteral("CZYMZAPLACONO")}),
-                                {1, 2, 3, 4, 5, 6}};
-    static const TUklad przychody{QStringLiteral("KWOTA;TYTULPRZYCHODU;WPLACONONA;KIEDY;KTO;KOMENTARZ"),
-                                  Kolumny(QStringLiteral("KWOTA;TYTULPRZYCHODU;WPLACONONA;KIEDY;KTO;KOMENTARZ"),
-                                          {QStringLiteral("KWOTA"), QStringLiteral("TYTULPRZYCHODU"), QStringLiteral("WPLACONONA")}),
-                                  {1, 2, 3, 4, 5, 6}};
-    static const TUklad oszczednosci{QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ;TYPOSZCZEDNOSCI"),
-                                     Kolumny(QStringLiteral("RODZAJ;KWOTA;STANNADZIEN;KOMENTARZ;TYPOSZCZEDNOSCI"),
-                                             {QStringLiteral("RODZAJ"), QStringLiteral("KWOTA")}),
-                                     {1, 2, 3, 4, kTytulTypuOszczednosci}};
-    static const TUklad osoby{QStringLiteral("IMIE;NAZWISKO;PSEUDONIM;ADRES;TELEFON;WIDOCZNOSC"),
-                              Kolumny(QStringLiteral("IMIE;NAZWISKO;PSEUDONIM;ADRES;TELEFON;WIDOCZNOSC"),
-                                      {QStringLiteral("IMIE"), QStringLiteral("NAZWISKO")}),
-                              {1, 2, 3, 4, 5, 7}};
-    static const TUklad kategorie{QStringLiteral("OPIS;WIDOCZNOSC"),
-                                  Kolumny(QStringLiteral("OPIS;WIDOCZNOSC"), {QStringLiteral("OPIS")}), {1, 2}};
-    static const TUklad kategorieOszczednosci{
-        QStringLiteral("OPIS;WIDOCZNOSC;MOZLIWOSCZAPLATY;CHARAKTERDLUGU"),
-        Kolumny(QStringLiteral("OPIS;WIDOCZNOSC;MOZLIWOSCZAPLATY;CHARAKTERDLUGU"), {QStringLiteral("OPIS")}),
-        {1, 2, 3, 4}};
-    switch (tabela) {
-        case Wydatki: return wydatki;
-        case Przychody: return przychody;
-        case Oszczednosci: return oszczednosci;
-        case Osoby: return osoby;
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody: return kategorie;
-        case Kategorie_Oszczednosci: return kategorieOszczednosci;
-        default: return brak;
-    }
 }
 
 // A number as a person or a spreadsheet writes it: blanks as thousands separators, a decimal
@@ -156,23 +94,18 @@ bool CzytajTakNie(const QString& tekst, bool domyslna, bool& wynik) {
 
 QString Cudzyslow(const QString& t) { return QStringLiteral("\"") + t + QStringLiteral("\""); }
 
-template <class L>
-int NajwiekszeId(const L& lista, bool& cos) {
-    int maks = 0;
-    for (const auto& r : lista) {
-        if (!cos || r->Id() > maks) maks = r->Id();
-        cos = true;
-    }
-    return maks;
-}
-
-QString TekstOsoby(const QString& imie, const QString& nazwisko) { return (imie + QLatin1Char(' ') + nazwisko).toLower(); }
-
 }  // namespace
 
-const std::vector<TKolumnaImportu>& KolumnyImportu(TTabele tabela) { return Uklad(tabela).kolumny; }
+const std::vector<TKolumnaImportu>& KolumnyImportu(TTabele tabela) {
+    static const std::vector<TKolumnaImportu> brak;
+    const TOpisImportu* opis = OpisImportu(tabela);
+    return opis ? opis->kolumny : brak;
+}
 
-QString DefinicjaKolumnImportu(TTabele tabela) { return Uklad(tabela).definicja; }
+QString DefinicjaKolumnImportu(TTabele tabela) {
+    const TOpisImportu* opis = OpisImportu(tabela);
+    return opis ? opis->definicja : QString();
+}
 
 TImportDanych::TImportDanych(TKolekcjeDanych& kolekcje, TTabele tabela) : fK(kolekcje), fTabela(tabela) {}
 
@@ -233,17 +166,11 @@ void TImportDanych::Wczytaj(const TTablicaCSV& tabela, bool naglowek) {
 }
 
 void TImportDanych::Rozwiaz(TWierszImportuDanych& w) {
-    const QStringList& p = w.pola;
-    switch (fTabela) {
-        case Wydatki:
-        case Przychody:
-            w.idKategorii = fK.PobierzIDKategoriiPoOpisie(p[1], fTabela == Wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
-            w.idOszczednosci = fK.PobierzIDKategoriiPoOpisie(p[2], Kategorie_Oszczednosci);
-            w.idOsoby = fK.PobierzIDKategoriiPoOpisie(p[4], Osoby);
-            break;
-        case Oszczednosci: w.idKategorii = fK.PobierzIDKategoriiPoOpisie(p[0], Kategorie_Oszczednosci); break;
-        default: break;
-    }
+    const TOpisImportu* opis = OpisImportu(fTabela);
+    if (!opis) return;
+    for (std::size_t k = 0; k < opis->role.size(); ++k)
+        if (const auto& r = opis->role[k]; r.rodzaj == TRolaKolumnyImportu::Rodzaj::Odwolanie)
+            w.*r.id = fK.PobierzIDKategoriiPoOpisie(w.pola[int(k)], r.tabela);
 }
 
 void TImportDanych::Sprawdz(TWierszImportuDanych& w) {
@@ -277,69 +204,35 @@ void TImportDanych::Sprawdz(TWierszImportuDanych& w) {
         if (!CzytajTakNie(t, domyslna, wynik))
             powody << QStringLiteral("Wartość ") + Cudzyslow(t) + QStringLiteral(" nie jest ani TAK, ani NIE.");
     };
-    switch (fTabela) {
-        case Wydatki:
-        case Przychody:
-            Kwota(p[0], true);
-            if (w.idKategorii == -1) powody << QStringLiteral("Nie ma kategorii ") + Cudzyslow(p[1]) + QLatin1Char('.');
-            if (w.idOszczednosci == -1) powody << QString::fromUtf8("Nie ma oszczędności ") + Cudzyslow(p[2]) + QLatin1Char('.');
-            Data(p[3], true);
-            if (w.idOsoby == -1) powody << QStringLiteral("Nie ma osoby ") + Cudzyslow(p[4]) + QLatin1Char('.');
-            break;
-        case Oszczednosci: {
-            if (w.idKategorii == -1) powody << QString::fromUtf8("Nie ma oszczędności ") + Cudzyslow(p[0]) + QLatin1Char('.');
-            Kwota(p[1], false);
-            Data(p[2], false);
-            if (!CzytajTypOszczednosci(p[4], w.typOszczednosci))
-                powody << QStringLiteral("Typ oszczędności ") + Cudzyslow(p[4]) + QStringLiteral(" nie jest znany.");
-            // One savings entry per savings category: a second one would split its balance.
-            bool jest = false;
-            for (const auto& o : fK.Oszczednosci())
-                jest = jest || (o->Zmiany() != Usunieto && o->IdKategoriaOszczednosci() == w.idKategorii);
-            for (const auto& inny : fWiersze) {
-                if (&inny == &w) break;
-                jest = jest || (inny.Importowalny() && inny.idKategorii == w.idKategorii);
-            }
-            if (w.idKategorii != -1 && jest) powody << QString::fromUtf8("Oszczędność tego rodzaju już istnieje.");
-            break;
+    const TOpisImportu* opis = OpisImportu(fTabela);
+    if (!opis) return;
+    using R = TRolaKolumnyImportu::Rodzaj;
+    for (std::size_t k = 0; k < opis->role.size(); ++k) {
+        const auto& r = opis->role[k];
+        const QString& t = p[int(k)];
+        switch (r.rodzaj) {
+            case R::Tekst: break;
+            case R::Kwota: Kwota(t, r.wymog); break;
+            case R::Data: Data(t, r.wymog); break;
+            case R::Odwolanie:
+                if (w.*r.id == -1) powody << QString::fromUtf8(r.brak) + Cudzyslow(t) + QLatin1Char('.');
+                break;
+            case R::TakNie: TakNie(t, r.wymog, w.*r.flaga); break;
+            case R::TypOszczednosci:
+                if (!CzytajTypOszczednosci(t, w.typOszczednosci))
+                    powody << QStringLiteral("Typ oszczędności ") + Cudzyslow(t) + QStringLiteral(" nie jest znany.");
+                break;
         }
-        case Osoby: {
-            TakNie(p[5], true, w.widoczna);
-            const QString nazwa = TekstOsoby(p[0], p[1]);
-            bool jest = false;
-            for (const auto& o : fK.Osoby()) jest = jest || (o->Zmiany() != Usunieto && TekstOsoby(o->Imie(), o->Nazwisko()) == nazwa);
-            for (const auto& inny : fWiersze) {
-                if (&inny == &w) break;
-                jest = jest || (inny.Importowalny() && TekstOsoby(inny.pola[0], inny.pola[1]) == nazwa);
-            }
-            if (jest) powody << QStringLiteral("Osoba o takim imieniu i nazwisku już istnieje.");
-            break;
-        }
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody:
-        case Kategorie_Oszczednosci: {
-            TakNie(p[1], true, w.widoczna);
-            if (fTabela == Kategorie_Oszczednosci) {
-                TakNie(p[2], false, w.moznaZaplacic);
-                TakNie(p[3], false, w.charakterDlugu);
-            }
-            const QString opis = p[0].toLower();
-            bool jest = false;
-            auto Szukaj = [&](const auto& lista) {
-                for (const auto& k : lista) jest = jest || (k->Zmiany() != Usunieto && k->Opis().toLower() == opis);
-            };
-            if (fTabela == Kategorie_Wydatki) Szukaj(fK.KategorieWydatki());
-            else if (fTabela == Kategorie_Przychody) Szukaj(fK.KategoriePrzychody());
-            else Szukaj(fK.KategorieOszczednosci());
-            for (const auto& inny : fWiersze) {
-                if (&inny == &w) break;
-                jest = jest || (inny.Importowalny() && inny.pola[0].toLower() == opis);
-            }
-            if (jest) powody << QStringLiteral("Kategoria o takiej nazwie już istnieje.");
-            break;
-        }
-        default: break;
     }
+    if (!opis->klucz) return;
+    const QString klucz = opis->klucz(w);
+    if (klucz.isEmpty()) return;
+    bool jest = opis->istnieje(fK, klucz);
+    for (const auto& inny : fWiersze) {
+        if (&inny == &w) break;
+        jest = jest || (inny.Importowalny() && opis->klucz(inny) == klucz);
+    }
+    if (jest) powody << QString::fromUtf8(opis->zajety);
 }
 
 bool TImportDanych::WszystkieImportowalne() const {
@@ -347,51 +240,20 @@ bool TImportDanych::WszystkieImportowalne() const {
 }
 
 QString TImportDanych::KomunikatNieimportowalnych() const {
-    switch (fTabela) {
-        case Osoby:
-            return QStringLiteral(
-                "Nie wszystkie wiersze można zaimportować !!!\r\rW przypadku importu danych do tabeli Osoby jeżeli nie można "
-                "wybrać jakiegoś wiersza, oznacza to, że osoba o takim imieniu i nazwisku już istnieje w bazie a w programie "
-                "nie można mieć zdefiniowanych dwóch osób o takiej samej nazwie.");
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody:
-        case Kategorie_Oszczednosci:
-            return QStringLiteral(
-                "Nie wszystkie wiersze można zaimportować !!!\r\rW przypadku importu danych do kategorii jeżeli nie można "
-                "wybrać jakiegoś wiersza, oznacza to, że kategoria o takiej nazwie już istnieje w bazie a w programie nie "
-                "można mieć zdefiniowanych dwóch kategorii o takiej samej nazwie.");
-        default:
-            return QStringLiteral(
-                "Nie wszystkie wiersze można zaimportować !!!\r\rOznacza to, że w przypadku importowania danych do tabeli "
-                "Wydatki, Przychody lub Oszczędności w tabelach kategorii i tabeli Osoby nie ma wszystkich niezbędnych do "
-                "prawidłowego zaimportowania danych lub nie wszystkie dane zostały podane.\rW takim przypadku import należy "
-                "rozpocząć od zaimportowania danych do tabel kategorii i tabeli Osoby aby w tabelach tych były kategorie o "
-                "opisach jak dodawane lub można też w błędnie wypełnionych komórkach ustawić dane domyślne (jednym "
-                "kliknięciem). Domyślne kategorie i osobę ustawiamy w każdej z tabel osobno, klikając prawym przyciskiem "
-                "myszy na pozycji, która ma być domyślna i wybierając odpowiednią opcję z menu.");
-    }
+    const TOpisImportu* opis = OpisImportu(fTabela);
+    return QString::fromUtf8(opis ? opis->komunikat : KomunikatNieimportowalnychDomyslny());
 }
 
 QStringList TImportDanych::TytulyPodgladu() const {
-    const TTabela* opis = nullptr;
-    switch (fTabela) {
-        case Wydatki: opis = &fK.TabelaWydatki(); break;
-        case Przychody: opis = &fK.TabelaPrzychody(); break;
-        case Oszczednosci: opis = &fK.TabelaOszczednosci(); break;
-        case Osoby: opis = &fK.TabelaOsoby(); break;
-        case Kategorie_Wydatki: opis = &fK.TabelaKategorieWydatki(); break;
-        case Kategorie_Przychody: opis = &fK.TabelaKategoriePrzychody(); break;
-        case Kategorie_Oszczednosci: opis = &fK.TabelaKategorieOszczednosci(); break;
-        default: break;
-    }
+    const TTabela* opis = fK.TabelaDla(fTabela);
     QStringList wynik;
     const QStringList* tytuly = opis ? opis->TytulyKolumn() : nullptr;
-    const auto& uklad = Uklad(fTabela);
-    for (std::size_t i = 0; i < uklad.tytuly.size(); ++i) {
-        const int t = uklad.tytuly[i];
-        if (t == kTytulTypuOszczednosci) wynik << TytulTypuOszczednosci();
-        else wynik << (tytuly && t < tytuly->size() ? tytuly->at(t) : uklad.kolumny[i].nazwa);
-    }
+    if (const TOpisImportu* uklad = OpisImportu(fTabela))
+        for (std::size_t i = 0; i < uklad->tytuly.size(); ++i) {
+            const int t = uklad->tytuly[i];
+            if (t == kTytulTypuOszczednosci) wynik << TytulTypuOszczednosci();
+            else wynik << (tytuly && t < tytuly->size() ? tytuly->at(t) : uklad->kolumny[i].nazwa);
+        }
     wynik << QStringLiteral("Uwagi");
     return wynik;
 }
@@ -415,115 +277,50 @@ QStringList TImportDanych::TekstyPodgladu(int i) const {
         bool b = false;
         if (CzytajTakNie(w.pola[k], domyslna, b)) t[k] = TekstPolaWyboru(b);
     };
-    switch (fTabela) {
-        case Wydatki:
-        case Przychody:
-            Kwota(0);
-            Opis(1, w.idKategorii, fTabela == Wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
-            Opis(2, w.idOszczednosci, Kategorie_Oszczednosci);
-            Data(3);
-            Opis(4, w.idOsoby, Osoby);
-            break;
-        case Oszczednosci:
-            Opis(0, w.idKategorii, Kategorie_Oszczednosci);
-            Kwota(1);
-            Data(2);
-            break;
-        case Osoby: TakNie(5, true); break;
-        case Kategorie_Wydatki:
-        case Kategorie_Przychody: TakNie(1, true); break;
-        case Kategorie_Oszczednosci:
-            TakNie(1, true);
-            TakNie(2, false);
-            TakNie(3, false);
-            break;
-        default: break;
+    if (const TOpisImportu* opis = OpisImportu(fTabela)) {
+        using R = TRolaKolumnyImportu::Rodzaj;
+        for (std::size_t k = 0; k < opis->role.size(); ++k) {
+            const auto& r = opis->role[k];
+            switch (r.rodzaj) {
+                case R::Kwota: Kwota(int(k)); break;
+                case R::Data: Data(int(k)); break;
+                case R::Odwolanie: Opis(int(k), w.*r.id, r.tabela); break;
+                case R::TakNie: TakNie(int(k), r.wymog); break;
+                case R::Tekst:
+                case R::TypOszczednosci: break;
+            }
+        }
     }
     t << w.powody.join(QLatin1Char(' '));
     return t;
 }
 
 void TImportDanych::UstawDaneDomyslne() {
-    for (auto& w : fWiersze) {
-        switch (fTabela) {
-            case Wydatki:
-            case Przychody:
-                if (w.idKategorii == -1)
-                    w.idKategorii = fK.PobierzDomyslneIDKategorii(fTabela == Wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
-                if (w.idOszczednosci == -1) w.idOszczednosci = fK.PobierzDomyslneIDKategorii(Kategorie_Oszczednosci);
-                if (w.idOsoby == -1) w.idOsoby = fK.PobierzDomyslneIDKategorii(Osoby);
-                break;
-            case Oszczednosci:
-                if (w.idKategorii == -1) w.idKategorii = fK.PobierzDomyslneIDKategorii(Kategorie_Oszczednosci);
-                break;
-            default: break;
-        }
-    }
+    if (const TOpisImportu* opis = OpisImportu(fTabela))
+        for (auto& w : fWiersze)
+            for (const auto& r : opis->role)
+                if (r.rodzaj == TRolaKolumnyImportu::Rodzaj::Odwolanie && w.*r.id == -1)
+                    w.*r.id = fK.PobierzDomyslneIDKategorii(r.tabela);
     for (auto& w : fWiersze) w.powody.clear();
     for (auto& w : fWiersze) Sprawdz(w);
 }
 
 int TImportDanych::NoweIdBaza() const {
+    const TOpisImportu* opis = OpisImportu(fTabela);
     bool cos = false;
-    int maks = 0;
-    switch (fTabela) {
-        case Wydatki: maks = NajwiekszeId(fK.Wydatki(), cos); break;
-        case Przychody: maks = NajwiekszeId(fK.Przychody(), cos); break;
-        case Oszczednosci: maks = NajwiekszeId(fK.Oszczednosci(), cos); break;
-        case Osoby: maks = NajwiekszeId(fK.Osoby(), cos); break;
-        case Kategorie_Wydatki: maks = NajwiekszeId(fK.KategorieWydatki(), cos); break;
-        case Kategorie_Przychody: maks = NajwiekszeId(fK.KategoriePrzychody(), cos); break;
-        case Kategorie_Oszczednosci: maks = NajwiekszeId(fK.KategorieOszczednosci(), cos); break;
-        default: break;
-    }
+    const int maks = opis ? opis->najwiekszeId(fK, cos) : 0;
     return cos ? maks + 1000 : -1;
 }
 
 int TImportDanych::Importuj(const std::vector<bool>& wybrane) {
+    const TOpisImportu* opis = OpisImportu(fTabela);
+    if (!opis) return 0;
     int id = NoweIdBaza();
     int ile = 0;
     for (std::size_t i = 0; i < fWiersze.size(); ++i) {
         const TWierszImportuDanych& w = fWiersze[i];
         if (i >= wybrane.size() || !wybrane[i] || !w.Importowalny()) continue;
-        ++id;
-        const QStringList& p = w.pola;
-        const double kwota = Zaokraglij(w.kwota);
-        switch (fTabela) {
-            case Wydatki:
-                fK.Wydatki().Add(std::make_unique<TWydatek>(id, w.idKategorii, kwota, w.idOszczednosci, w.data, w.idOsoby,
-                                                             UsunZnakiSpecjalne(p[5]), Dodano, QString(), false));
-                break;
-            case Przychody:
-                fK.Przychody().Add(std::make_unique<TPrzychod>(id, w.idKategorii, kwota, w.idOszczednosci, w.data, w.idOsoby,
-                                                                UsunZnakiSpecjalne(p[5]), Dodano, false));
-                break;
-            case Oszczednosci: {
-                TOszczednosc* o = fK.Oszczednosci().Add(std::make_unique<TOszczednosc>(
-                    id, w.idKategorii, kwota, w.data, UsunZnakiSpecjalne(p[3]), w.typOszczednosci, Dodano));
-                // The savings view is ordered by the weight of the entry's category, as loading sets it.
-                for (const auto& k : fK.KategorieOszczednosci())
-                    if (k->Id() == w.idKategorii) o->SetWagaIdKatOszczednosci(k->Waga());
-                break;
-            }
-            case Osoby:
-                fK.Osoby().Dodaj(id, UsunZnakiSpecjalne(p[0]), UsunZnakiSpecjalne(p[1]), UsunZnakiSpecjalne(p[2]),
-                                 UsunZnakiSpecjalne(p[3]), UsunZnakiSpecjalne(p[4]), !w.widoczna, Dodano,
-                                 std::uint32_t(fK.Osoby().Count()));
-                break;
-            case Kategorie_Wydatki:
-                fK.KategorieWydatki().Dodaj(id, UsunZnakiSpecjalne(p[0]), !w.widoczna, Dodano,
-                                            std::uint32_t(fK.KategorieWydatki().Count()));
-                break;
-            case Kategorie_Przychody:
-                fK.KategoriePrzychody().Dodaj(id, UsunZnakiSpecjalne(p[0]), !w.widoczna, Dodano,
-                                              std::uint32_t(fK.KategoriePrzychody().Count()));
-                break;
-            case Kategorie_Oszczednosci:
-                fK.KategorieOszczednosci().Dodaj(id, UsunZnakiSpecjalne(p[0]), !w.widoczna, w.moznaZaplacic, w.charakterDlugu,
-                                                 Dodano, std::uint32_t(fK.KategorieOszczednosci().Count()));
-                break;
-            default: --id; continue;
-        }
+        opis->dodaj(fK, ++id, w);
         ++ile;
     }
     if (ile > 0) fK.SetZmienionoINiezapisano(fTabela, true);
