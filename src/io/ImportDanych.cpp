@@ -1,5 +1,6 @@
-// Import of a semicolon-separated file into a data table: layouts, reading, resolution of
-// descriptions, the checks and the appending of the chosen rows.
+// Import of a semicolon-separated file into a data table: reading, resolution of descriptions,
+// the checks and the appending of the chosen rows, each step walking the table's description
+// (io/OpisyImportu) column by column rather than deciding by the table.
 
 #include "io/ImportDanych.h"
 

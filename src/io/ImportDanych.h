@@ -1,9 +1,9 @@
 #pragma once
 // Import of a semicolon-separated file into one of the seven data tables: the fixed column
-// layout of each table (the columns its grid shows, in that order), reading the rows, resolving
-// descriptions to ids in the live collections, the checks that decide which rows can be
-// imported (each with its reason), the defaults for unresolved descriptions, and appending the
-// chosen rows as new entries.  The import window shows and drives it; the tests use it directly.
+// layout of each table (the columns its grid shows, in that order, described in
+// io/OpisyImportu), reading the rows, resolving descriptions to ids in the live collections,
+// the checks that decide which rows can be imported (each with its reason), the defaults for
+// unresolved descriptions, and appending the chosen rows as new entries.  The import window shows and drives it; the tests use it directly.
 //
 //   TImportDanych imp(kolekcje, Wydatki);
 //   imp.WczytajPlik("/home/ja/wydatki.csv", true);
