@@ -22,19 +22,9 @@ using namespace bazatestowa;
 
 namespace {
 
-class PlikDanychCli : public ::testing::Test {
+class PlikDanychCli : public TTestCliZGospodarstwem {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fFolder.isValid());
-        fProgram = qEnvironmentVariable("KASOMIR_CLI");
-        if (fProgram.isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run the tests through CTest)";
-        fPlik = fFolder.filePath(QStringLiteral("dom.dat"));
-        ASSERT_EQ(Uruchom({QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"), QStringLiteral("300"),
-                           QStringLiteral("--seed"), QStringLiteral("3")})
-                      .kod,
-                  0);
-    }
-    TWynikCli Uruchom(const QStringList& argumenty) { return UruchomCli(fProgram, argumenty); }
+    PlikDanychCli() : TTestCliZGospodarstwem(300, 3) {}
     // The commands that only read, each with an output of its own in `wyniki`.
     QList<QStringList> PoleceniaCzytajace(const QString& plik, const QString& wyniki) {
         return {
@@ -50,9 +40,6 @@ protected:
         };
     }
 
-    QTemporaryDir fFolder;
-    QString fProgram;
-    QString fPlik;
 };
 
 TEST_F(PlikDanychCli, CommandsThatReadLeaveTheFileByteForByte) {

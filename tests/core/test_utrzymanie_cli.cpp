@@ -14,19 +14,9 @@ using namespace bazatestowa;
 
 namespace {
 
-class UtrzymanieCli : public ::testing::Test {
+class UtrzymanieCli : public TTestCliZGospodarstwem {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(fFolder.isValid());
-        fProgram = qEnvironmentVariable("KASOMIR_CLI");
-        if (fProgram.isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run the tests through CTest)";
-        fPlik = fFolder.filePath(QStringLiteral("dom.dat"));
-        ASSERT_EQ(Uruchom({QStringLiteral("generate"), fPlik, QStringLiteral("--expenses"), QStringLiteral("3000"),
-                           QStringLiteral("--seed"), QStringLiteral("7")})
-                      .kod,
-                  0);
-    }
-    TWynikCli Uruchom(const QStringList& argumenty) { return UruchomCli(fProgram, argumenty); }
+    UtrzymanieCli() : TTestCliZGospodarstwem(3000, 7) {}
     QStringList Tabele(const QString& plik) {
         TSurowaBaza b(plik);
         QStringList wynik;
@@ -35,9 +25,6 @@ protected:
         return wynik;
     }
 
-    QTemporaryDir fFolder;
-    QString fProgram;
-    QString fPlik;
 };
 
 TEST_F(UtrzymanieCli, KopiaMakesACheckedCopyWithTheProgramsName) {
