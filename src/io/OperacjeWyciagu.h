@@ -27,6 +27,18 @@ enum class TFormatWyciagu {
 QString NazwaFormatu(TFormatWyciagu format);
 TFormatWyciagu FormatZNazwy(const QString& nazwa);
 
+// How a reader takes dates that read both ways (QIF's 01/02/2025): Sama decides from the file's
+// values (a day above 12 tells), the others are the user's answer in the preview.
+enum class TKolejnoscDaty {
+    Sama,
+    DzienMiesiac,
+    MiesiacDzien,
+};
+
+struct TOpcjeWyciagu {
+    TKolejnoscDaty KolejnoscDaty = TKolejnoscDaty::Sama;
+};
+
 // One operation of a statement.
 struct TOperacjaWyciagu {
     // The booking (entry) date; the value date when the format gives only that.
@@ -66,6 +78,9 @@ struct TWyciagPliku {
     // The accounts of the file, in order of appearance.
     QStringList Rachunki;
     QString Blad;
+    // The file's dates read both ways and nothing in it told the order: the reader took
+    // day/month; the preview asks the user.
+    bool KolejnoscDatyNiepewna = false;
     // Things the user should know that do not stop the import (one line each).
     QStringList Uwagi;
 };
