@@ -7,7 +7,7 @@
 #include "ui/dialogs/FormZapytajOKategorie.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridModel.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/window/StronaWykresu.h"
 #include "ui/pages/Widoki.h"
 #include "ui/ribbon/Wstazka.h"
@@ -135,7 +135,7 @@ private:
 
 }  // namespace
 
-TAnalizy::TAnalizy(TFormGlowny& okno) : fOkno(okno) {
+TAnalizy::TAnalizy(TUslugiOkna& okno) : fOkno(okno) {
     ZapytajOKategorie = [this](const QStringList& k) { return DomyslnePytanie(k); };
 }
 
@@ -144,7 +144,7 @@ TAnalizy::~TAnalizy() = default;
 TGrid& TAnalizy::Grid() const { return *fOkno.grid_Glowny; }
 
 QString TAnalizy::DomyslnePytanie(const QStringList& kategorie) {
-    TFormZapytajOKategorie okno(kategorie, &fOkno);
+    TFormZapytajOKategorie okno(kategorie, fOkno.Okno());
     if (okno.exec() != QDialog::Accepted) return {};
     return okno.Wybrana();
 }
@@ -191,7 +191,7 @@ void TAnalizy::PodlaczPrzyciski() {
 void TAnalizy::ZbudujPodmenu(QAction* pozycja, const std::function<void(const TOkres&)>& akcja, bool miesiace,
                              const std::vector<std::uint16_t>& lata, const QHash<int, QStringList>& miesiaceLat) {
     QMenu*& menu = fPodmenu[pozycja];
-    if (!menu) menu = new QMenu(&fOkno);
+    if (!menu) menu = new QMenu(fOkno.Okno());
     // The year sub-menus of the last opening go with their items.
     for (QMenu* rok : menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete rok;
     menu->clear();

@@ -21,13 +21,13 @@
 
 class QAction;
 class QMenu;
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 
 class TAnalizy : public QObject {
     Q_OBJECT
 public:
-    explicit TAnalizy(TFormGlowny& okno);
+    explicit TAnalizy(TUslugiOkna& okno);
     ~TAnalizy() override;
 
     // Enables and connects the menu items and buttons of the analyses, tables and charts.
@@ -74,7 +74,7 @@ private:
 
     TGrid& Grid() const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     // Shared with the grid while it shows the table's rows.
     std::shared_ptr<const TTabelaAnalizy> fTabela = std::make_shared<const TTabelaAnalizy>();
     bool fLeniwe = true;

@@ -12,7 +12,7 @@
 #include "ui/dialogs/FormPlany.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/Wpisy.h"
 #include "ui/ribbon/Wstazka.h"
@@ -40,7 +40,7 @@ bool JestPolaczenieZInternetem() {
 
 }  // namespace
 
-TDodatki::TDodatki(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {
+TDodatki::TDodatki(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {
     WprowadzPlan = [this](const TPlan& p) {
         if (TWpisy* w = fOkno.Wpisy()) return w->DodajWpisZPlanu(p);
         return WprowadzPlanBezOkna(p);
@@ -53,7 +53,7 @@ TProjektDB* TDodatki::DB() const { return fOkno.DB(); }
 
 TManagerModulow* TDodatki::Manager() {
     if (!fManager && DB()) {
-        fManager = std::make_unique<TManagerModulow>(static_cast<QWidget*>(&fOkno), DB());
+        fManager = std::make_unique<TManagerModulow>(fOkno.Okno(), DB());
         fManager->UstawOtwieranieAdresow([](const QString& a) { OtworzAdresWWW(a); });
         fManager->UstawSprawdzaniePolaczenia(JestPolaczenieZInternetem);
     }
@@ -183,7 +183,7 @@ void TDodatki::PrzypomnijOPlanach() {
         fOkno.WlaczTimerZlecenStalych(true);
         return;
     }
-    TFormPowiadomOPlatnosciachWTymMcu okno(&fOkno);
+    TFormPowiadomOPlatnosciachWTymMcu okno(fOkno.Okno());
     okno.Wczytaj(plany, k, fOkno.Opcje()->InformujOPlanowanychPlatnosciachPoTerminie());
     const int wynik = PokazModalnie(okno);
     fOkno.Opcje()->SetInformujOPlanowanychPlatnosciachPoTerminie(okno.OpcjaPrzypominania());
@@ -218,7 +218,7 @@ void TDodatki::WykonajPlany() {
     for (int id : idy) {
         TPlan* p = k.PobierzPlanDlaID(id);
         if (!p || !p->Wykonany() || p->DodanyDoKolekcji()) continue;
-        TFormWykonajPlan okno(&fOkno);
+        TFormWykonajPlan okno(fOkno.Okno());
         const bool przychod = p->TypPlanu() == 1;
         okno.Wczytaj(*p, k.PobierzOpisKategoriiPoID(p->IdKategorii(), przychod ? Kategorie_Przychody : Kategorie_Wydatki));
         PokazModalnie(okno);

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class TFormGlowny;
+class TUslugiOkna;
 class TManagerModulow;
 class TPlan;
 class TProjektDB;
@@ -21,7 +21,7 @@ class TProjektDB;
 class TDodatki : public QObject {
     Q_OBJECT
 public:
-    explicit TDodatki(TFormGlowny& okno);
+    explicit TDodatki(TUslugiOkna& okno);
     ~TDodatki() override;
 
     // Connects the add-on buttons, the reminder timer, the budget button and its menu, and the
@@ -68,7 +68,7 @@ private:
     void PokazPoprzedniaTabele();
     TProjektDB* DB() const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     std::unique_ptr<TManagerModulow> fManager;
     TRaportBudzetu fRaport;
     int fPoprzedniaTabela = -1;

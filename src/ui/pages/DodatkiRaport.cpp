@@ -4,7 +4,7 @@
 
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 
 #include <QColor>

@@ -11,7 +11,7 @@
 #include "ui/grid/GridFormat.h"
 #include "ui/pages/Analizy.h"
 #include "ui/ribbon/Wstazka.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "util/DataICzas.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -61,7 +61,7 @@ QString NazwaPlikuWidoku(QString tytul, const QString& rozszerzenie) {
 
 }  // namespace
 
-TEksport::TEksport(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TEksport::TEksport(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 void TEksport::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();

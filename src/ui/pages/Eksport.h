@@ -10,14 +10,14 @@
 
 #include <memory>
 
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 struct TTabelaAnalizy;
 
 class TEksport : public QObject {
     Q_OBJECT
 public:
-    explicit TEksport(TFormGlowny& okno);
+    explicit TEksport(TUslugiOkna& okno);
 
     // Connects the format items of "popmenu_Export" and the "Eksport" buttons.
     void PodlaczPrzyciski();
@@ -35,5 +35,5 @@ public:
 private:
     QString Tytul() const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };

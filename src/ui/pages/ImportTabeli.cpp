@@ -11,12 +11,12 @@
 #include "ui/pages/Wpisy.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "util/Dialogi.h"
 
 #include <QToolButton>
 
-TImportTabeli::TImportTabeli(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TImportTabeli::TImportTabeli(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 void TImportTabeli::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
@@ -43,7 +43,7 @@ void TImportTabeli::btn_Import_WydatkiClick() {
     } else if (!JestTabelaDanych(t)) {
         PokazUwage(QStringLiteral("Do tej tabeli nie można importować danych !!!"));
     } else {
-        TFormImport okno(*k, t, db->PlikiDB()->PobierzCaptionTabeli(t), &fOkno);
+        TFormImport okno(*k, t, db->PlikiDB()->PobierzCaptionTabeli(t), fOkno.Okno());
         PokazModalnie(okno);
         const int ile = okno.Zaimportowano();
         if (ile > 0) {

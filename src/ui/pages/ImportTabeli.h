@@ -5,12 +5,12 @@
 
 #include <QObject>
 
-class TFormGlowny;
+class TUslugiOkna;
 
 class TImportTabeli : public QObject {
     Q_OBJECT
 public:
-    explicit TImportTabeli(TFormGlowny& okno);
+    explicit TImportTabeli(TUslugiOkna& okno);
 
     // Connects every "btn_Import_…" button of the ribbon.
     void PodlaczPrzyciski();
@@ -18,5 +18,5 @@ public:
     void btn_Import_WydatkiClick();
 
 private:
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };

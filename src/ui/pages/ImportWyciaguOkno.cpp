@@ -7,14 +7,14 @@
 #include "ui/pages/Wpisy.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/window/ZapisTabel.h"
 #include "util/Dialogi.h"
 #include "util/Opcje.h"
 
 #include <QAction>
 
-TImportWyciaguOkno::TImportWyciaguOkno(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TImportWyciaguOkno::TImportWyciaguOkno(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 void TImportWyciaguOkno::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
@@ -31,7 +31,7 @@ void TImportWyciaguOkno::ImportujdanezplikuCSV1Click() {
     if (!k) return;
     TOpcje* opcje = fOkno.Opcje();
     fOkno.WlaczTimerZlecenStalych(false);
-    TFormImporterPlikowCSV okno(*k, &fOkno);
+    TFormImporterPlikowCSV okno(*k, fOkno.Okno());
     if (const QString blad = okno.Import().Slowniki().BladStartu(); !blad.isEmpty()) {
         PokazBlad(blad);
         fOkno.WlaczTimerZlecenStalych(true);

@@ -5,17 +5,17 @@
 
 #include <QObject>
 
-class TFormGlowny;
+class TUslugiOkna;
 
 class TImportWyciaguOkno : public QObject {
     Q_OBJECT
 public:
-    explicit TImportWyciaguOkno(TFormGlowny& okno);
+    explicit TImportWyciaguOkno(TUslugiOkna& okno);
 
     // Connects the item of the import menu.
     void PodlaczPrzyciski();
     void ImportujdanezplikuCSV1Click();
 
 private:
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };

@@ -5,7 +5,7 @@
 #include "db/ProjektDB.h"
 #include "scheduled/Lokaty.h"
 #include "ui/grid/Grid.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "util/FunkcjeWspolne.h"
 
@@ -26,7 +26,7 @@ QString Powiekszony(const QString& tekst, int rozmiar) {
 
 }  // namespace
 
-TKalkulatorLokaty::TKalkulatorLokaty(TFormGlowny& okno) : fOkno(okno) {}
+TKalkulatorLokaty::TKalkulatorLokaty(TUslugiOkna& okno) : fOkno(okno) {}
 
 TGrid& TKalkulatorLokaty::Grid() const { return *fOkno.grid_Glowny; }
 

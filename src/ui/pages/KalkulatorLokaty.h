@@ -3,12 +3,12 @@
 // inputs (amount, annual rate, term, unit, capitalisation); rows 5 to 8 the term, the
 // capitalisation cycles, the interest after tax and the payout, recalculated after every edit.
 
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 
 class TKalkulatorLokaty {
 public:
-    explicit TKalkulatorLokaty(TFormGlowny& okno);
+    explicit TKalkulatorLokaty(TUslugiOkna& okno);
 
     // Fills the grid (needs an open database; otherwise only the heading changes).
     void Pokaz();
@@ -28,5 +28,5 @@ private:
     void UstawHooki();
     void DopasujKolumny();
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };

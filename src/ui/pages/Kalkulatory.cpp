@@ -10,7 +10,7 @@
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/KomorkaWykresu.h"
 #include "ui/window/ObrazWykresu.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/StaleProgramu.h"
@@ -60,7 +60,7 @@ const char* const kPozytywne =
 
 }  // namespace
 
-TKalkulatory::TKalkulatory(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {
+TKalkulatory::TKalkulatory(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {
     UruchomProgram = [](const QString& program) { return QProcess::startDetached(program, {}); };
 }
 

@@ -11,12 +11,12 @@
 #include <memory>
 
 class TChartCell;
-class TFormGlowny;
+class TUslugiOkna;
 
 class TKalkulatory : public QObject {
     Q_OBJECT
 public:
-    explicit TKalkulatory(TFormGlowny& okno);
+    explicit TKalkulatory(TUslugiOkna& okno);
     ~TKalkulatory() override;
 
     void PodlaczPrzyciski();
@@ -50,7 +50,7 @@ private:
 
     void UstawSzerokosci();
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     QStringList fNaglowki;
     TWynikOszczedzania fOszczedzanie;
     TWynikInflacji fInflacja;

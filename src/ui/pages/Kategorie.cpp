@@ -12,7 +12,7 @@
 #include "ui/dialogs/FormDodajEdytujKategorie.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/Wpisy.h"
 #include "ui/ribbon/Wstazka.h"
@@ -42,7 +42,7 @@ const QString TKategorie::kPomoc = QStringLiteral(
     "można częściej używane pozycje przenieść wyżej – będą łatwiej dostępne a najczęściej używaną przenieść na "
     "samą górę, ustawiając ją kategorią domyślną w danym typie. Analogicznie można ustawić domyślną osobę.");
 
-TKategorie::TKategorie(TFormGlowny& okno) : fOkno(okno) {}
+TKategorie::TKategorie(TUslugiOkna& okno) : fOkno(okno) {}
 TKategorie::~TKategorie() = default;
 
 TProjektDB* TKategorie::DB() const { return fOkno.DB(); }
@@ -170,7 +170,7 @@ void TKategorie::DodajKategorie(TTabele tabela) {
     if (!TabelaKategorii(tabela)) return;
     fOkno.WlaczTimerZlecenStalych(false);
     WyrownajStroneWstazkiDoTabeli(fOkno);
-    TFormDodajEdytujKategorie dialog(&fOkno);
+    TFormDodajEdytujKategorie dialog(fOkno.Okno());
     dialog.UstawTryb(TFormDodajEdytujKategorie::tDodaj, tabela);
     dialog.Wczytaj(TDaneKategorii{});
     if (PokazModalnie(dialog) == QDialog::Accepted) {
@@ -210,7 +210,7 @@ void TKategorie::DodajKategorie(TTabele tabela) {
 
 QString TKategorie::DodajKategorieZOkna(QWidget* rodzic, TTabele tabela) {
     if (tabela != Kategorie_Wydatki && tabela != Kategorie_Przychody) return QString();
-    TFormDodajEdytujKategorie dialog(rodzic ? rodzic : &fOkno);
+    TFormDodajEdytujKategorie dialog(rodzic ? rodzic : fOkno.Okno());
     dialog.UstawTryb(TFormDodajEdytujKategorie::tDodaj, tabela);
     dialog.Wczytaj(TDaneKategorii{});
     if (PokazModalnie(dialog) != QDialog::Accepted) return QString();
@@ -260,7 +260,7 @@ void TKategorie::EdytujKategorie(int wiersz) {
     auto pole = [&](int kol) { return g.HasCheckBox(kol, wiersz) && g.GetCheckBoxState(kol, wiersz); };
 
     fOkno.WlaczTimerZlecenStalych(false);
-    TFormDodajEdytujKategorie dialog(&fOkno);
+    TFormDodajEdytujKategorie dialog(fOkno.Okno());
     dialog.UstawTryb(TFormDodajEdytujKategorie::tEdytuj, tabela);
     TDaneKategorii dane;
     dane.nazwa = g.Cells(2, wiersz);

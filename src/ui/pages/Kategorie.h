@@ -17,7 +17,7 @@
 class QAction;
 class QMenu;
 class QWidget;
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 class TKolekcjeDanych;
 class TProjektDB;
@@ -25,7 +25,7 @@ class TProjektDB;
 class TKategorie : public QObject {
     Q_OBJECT
 public:
-    explicit TKategorie(TFormGlowny& okno);
+    explicit TKategorie(TUslugiOkna& okno);
     ~TKategorie() override;
 
     // Connects the category buttons of the three data pages and fills popmenu_Kategorie.
@@ -98,7 +98,7 @@ private:
     // Fills popmenu_Kategorie (KategorieKolejnosc.cpp).
     void PodlaczMenu();
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     QMenu* fMenu = nullptr;
     QAction* fNaSamaGore = nullptr;
     QAction* fWGore = nullptr;

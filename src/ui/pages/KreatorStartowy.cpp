@@ -6,10 +6,10 @@
 #include "ui/pages/KreatorStartowy.h"
 #include "ui/dialogs/FormKreatorStartowy.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "util/Dialogi.h"
 
-bool UruchomKreatorStartowy(TFormGlowny& okno) {
+bool UruchomKreatorStartowy(TUslugiOkna& okno) {
     TProjektDB* db = okno.DB();
     TOpcje* opcje = okno.Opcje();
     if (!db || !db->Kolekcje() || !opcje) return false;
@@ -18,7 +18,7 @@ bool UruchomKreatorStartowy(TFormGlowny& okno) {
     if (db->Kolekcje()->KolekcjeDanychZawierajaDane() || !opcje->PokazujKomunikatPrzyStarcieZeNieMaDanych()) return false;
 
     okno.WlaczTimerZlecenStalych(false);
-    TFormKreatorStartowy kreator(*db, &okno);
+    TFormKreatorStartowy kreator(*db, okno.Okno());
     const bool koniec = PokazModalnie(kreator) == QDialog::Accepted;
     bool zapisano = false;
     if (koniec) {

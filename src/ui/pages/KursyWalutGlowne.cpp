@@ -7,7 +7,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/pages/Widoki.h"
 #include "ui/ribbon/Wstazka.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Opcje.h"
@@ -39,7 +39,7 @@ QString Ostrzezenie(const QString& komunikat) {
 
 }  // namespace
 
-TKursyWalutGlowne::TKursyWalutGlowne(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TKursyWalutGlowne::TKursyWalutGlowne(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 TKursyWalutGlowne::~TKursyWalutGlowne() = default;
 

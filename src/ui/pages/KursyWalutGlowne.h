@@ -9,13 +9,13 @@
 
 #include <memory>
 
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 class TKursyWalut;
 
 class TKursyWalutGlowne : public QObject {
 public:
-    explicit TKursyWalutGlowne(TFormGlowny& okno);
+    explicit TKursyWalutGlowne(TUslugiOkna& okno);
     ~TKursyWalutGlowne() override;
 
     void PodlaczPrzyciski();
@@ -49,7 +49,7 @@ private:
     QString WierszDnia() const;
     TGrid& Grid() const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     std::unique_ptr<TKursyWalut> fKursyWalut;
     TWidok fWidok = TWidok::Tabela;
 };

@@ -10,7 +10,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/pages/KalkulatorLokaty.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/Wpisy.h"
 #include "ui/window/ZapisTabel.h"
@@ -32,8 +32,8 @@ const QString kTekstPrzypomnienia = QStringLiteral(
 
 }  // namespace
 
-TLokatyGlowne::TLokatyGlowne(TFormGlowny& okno)
-    : QObject(&okno), fOkno(okno), fKalkulator(std::make_unique<TKalkulatorLokaty>(okno)) {}
+TLokatyGlowne::TLokatyGlowne(TUslugiOkna& okno)
+    : QObject(okno.Okno()), fOkno(okno), fKalkulator(std::make_unique<TKalkulatorLokaty>(okno)) {}
 
 TLokatyGlowne::~TLokatyGlowne() = default;
 
@@ -76,7 +76,7 @@ void TLokatyGlowne::PrzypomnijOLokatach() {
     if (!opcje || !opcje->InformujOLokatachPoTerminie() || !db || !db->Kolekcje()) return;
     fOkno.WlaczTimerZlecenStalych(false);
     if (!db->Kolekcje()->PobierzLokatyKonczaceSieLubPoTerminie(7).empty()) {
-        TFormKomunikatyRozne okno(&fOkno);
+        TFormKomunikatyRozne okno(fOkno.Okno());
         okno.setWindowTitle(Tytuly::Uwaga);
         QString tekst = kTekstPrzypomnienia;
         okno.lbl_Komunikat->setText(tekst.replace(QLatin1Char('\r'), QLatin1Char('\n')));

@@ -10,14 +10,14 @@
 #include <functional>
 #include <memory>
 
-class TFormGlowny;
+class TUslugiOkna;
 class TKalkulatorLokaty;
 class TProjektDB;
 
 class TLokatyGlowne : public QObject {
     Q_OBJECT
 public:
-    explicit TLokatyGlowne(TFormGlowny& okno);
+    explicit TLokatyGlowne(TUslugiOkna& okno);
     ~TLokatyGlowne() override;
 
     // Enables and connects the menu item, the two buttons and the reminder timer.
@@ -40,6 +40,6 @@ public:
     TKalkulatorLokaty& Kalkulator() const { return *fKalkulator; }
 
 private:
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     std::unique_ptr<TKalkulatorLokaty> fKalkulator;
 };

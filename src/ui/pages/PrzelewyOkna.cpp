@@ -7,7 +7,7 @@
 #include "ui/dialogs/FormPrzelew.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/Wpisy.h"
 #include "collections/WidokiTeksty.h"
@@ -26,7 +26,7 @@ constexpr int kKolId = 1, kKolOpis = 2, kKolStan = 3, kKolData = 4, kKolKomentar
 QString TerazTekst() { return TDateTime::Teraz().NaTekstBazy(); }
 }  // namespace
 
-TPrzelewy::TPrzelewy(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TPrzelewy::TPrzelewy(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 void TPrzelewy::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
@@ -120,7 +120,7 @@ void TPrzelewy::Przelejpienidzena1Click() {
     const int idZrodla = g.Ints(kKolId, w);
 
     fOkno.WlaczTimerZlecenStalych(false);
-    TFormPrzelew dialog(&fOkno);
+    TFormPrzelew dialog(fOkno.Okno());
     dialog.Wczytaj(g.Cells(kKolOpis, w), g.Cells(kKolStan, w), g.Cells(kKolData, w),
                    k->UtworzTabliceOszczednosciZKwotami(false, idZrodla),
                    db->PobierzZawartoscKolumny(HistoriaPrzelewow, QStringLiteral("Komentarz")).value_or(QStringList()),

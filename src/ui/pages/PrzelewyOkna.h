@@ -5,12 +5,12 @@
 #include <QObject>
 
 class QAction;
-class TFormGlowny;
+class TUslugiOkna;
 
 class TPrzelewy : public QObject {
     Q_OBJECT
 public:
-    explicit TPrzelewy(TFormGlowny& okno);
+    explicit TPrzelewy(TUslugiOkna& okno);
 
     // Connects the ribbon buttons, adds the two items to the savings menu and their enabling.
     void PodlaczPrzyciski();
@@ -30,5 +30,5 @@ private:
     void ZapiszLubOznacz(bool przeladujHistorie);
     void OznaczZmianeOszczednosci();
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };

@@ -10,7 +10,7 @@
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/KomorkaWykresu.h"
 #include "ui/window/ObrazWykresu.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/window/StronaWykresu.h"
 #include "util/Dialogi.h"
 
@@ -29,7 +29,7 @@ QColor Kolor(std::uint32_t rgb) { return QColor::fromRgb(QRgb(0xFF000000u | rgb)
 
 }  // namespace
 
-TRaportWydatkow::TRaportWydatkow(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TRaportWydatkow::TRaportWydatkow(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 TRaportWydatkow::~TRaportWydatkow() = default;
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 class TChartCell;
-class TFormGlowny;
+class TUslugiOkna;
 
 class TRaportWydatkow : public QObject {
     Q_OBJECT
 public:
-    explicit TRaportWydatkow(TFormGlowny& okno);
+    explicit TRaportWydatkow(TUslugiOkna& okno);
     ~TRaportWydatkow() override;
 
     void PodlaczPrzyciski();
@@ -31,7 +31,7 @@ private:
     QList<int> IdyWidocznychWierszy() const;
     void PokazRaport(const QString& caption);
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     TRaportWidocznych fRaport;
     std::vector<std::shared_ptr<TChartCell>> fWykresy;
 };

@@ -8,7 +8,7 @@
 #include "db/WidokiSurowe.h"
 #include "ui/pages/KreatorStartowy.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/window/PasekStanu.h"
 #include "ui/grid/Grid.h"
 #include "ui/pages/Widoki.h"
@@ -56,18 +56,18 @@ QString Zawin(const QString& tekst, int szerokosc = 110) {
 // Pauses the standing-order check for the length of a command, whatever way it ends.
 class TPauzaZlecen {
 public:
-    explicit TPauzaZlecen(TFormGlowny& okno) : fOkno(okno) { fOkno.WlaczTimerZlecenStalych(false); }
+    explicit TPauzaZlecen(TUslugiOkna& okno) : fOkno(okno) { fOkno.WlaczTimerZlecenStalych(false); }
     ~TPauzaZlecen() { fOkno.WlaczTimerZlecenStalych(true); }
     TPauzaZlecen(const TPauzaZlecen&) = delete;
     TPauzaZlecen& operator=(const TPauzaZlecen&) = delete;
 
 private:
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };
 
 }  // namespace
 
-TStronaBazyDanych::TStronaBazyDanych(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TStronaBazyDanych::TStronaBazyDanych(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 TProjektDB* TStronaBazyDanych::DB() const { return fOkno.DB(); }
 
@@ -107,7 +107,7 @@ void TStronaBazyDanych::WyczyscWidok() {
     UsunWszystkieZakladki(fOkno.ts_Zakladki);
     fOkno.ts_Zakladki->setVisible(false);
     fOkno.lbl_Head->clear();
-    fOkno.statBar->Wyczysc();
+    fOkno.PasekStanu()->Wyczysc();
     fOkno.OdswiezPasekStanu();
 }
 
@@ -240,7 +240,7 @@ void TStronaBazyDanych::WykonajPoleceniaSQL() {
                   db->GetEtykietyNiezapisanychTabel());
         return;
     }
-    TFormWykonajPolecenieSQL konsola(*db->PlikiDB(), &fOkno);
+    TFormWykonajPolecenieSQL konsola(*db->PlikiDB(), fOkno.Okno());
     if (PrzedPokazaniemKonsoli) PrzedPokazaniemKonsoli(konsola);
     if (PokazModalnie(konsola) != QDialog::Accepted) return;
     const QStringList polecenia = PodzielNaPoleceniaSQL(konsola.Tekst());
@@ -263,7 +263,7 @@ void TStronaBazyDanych::Kompresuj(TTabele tabela) {
     TPauzaZlecen pauza(fOkno);
     TProjektDB* db = DB();
     if (!db || !db->PlikiDB()) return;
-    TFormKompresuj dialog(db->PlikiDB()->PobierzCaptionTabeli(tabela), &fOkno);
+    TFormKompresuj dialog(db->PlikiDB()->PobierzCaptionTabeli(tabela), fOkno.Okno());
     if (PokazModalnie(dialog) != QDialog::Accepted) return;
     KompresujBazeDanychZRaportem(*db, dialog.UtworzKopie(), fOkno.Opcje() ? fOkno.Opcje()->FolderKopiiDanych() : QString());
 }

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-class TFormGlowny;
+class TUslugiOkna;
 class TProjektDB;
 class TFormWykonajPolecenieSQL;
 struct TWidokSurowy;
@@ -20,7 +20,7 @@ struct TWidokSurowy;
 class TStronaBazyDanych : public QObject {
     Q_OBJECT
 public:
-    explicit TStronaBazyDanych(TFormGlowny& okno);
+    explicit TStronaBazyDanych(TUslugiOkna& okno);
 
     // Enables and connects the page's buttons, "Gdzie są moje dane" and the two "Kompresuj".
     void PodlaczPrzyciski();
@@ -53,5 +53,5 @@ private:
     void PokazDaneSurowe(const TDaneSurowe& dane, const QString& naglowek);
     TProjektDB* DB() const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };

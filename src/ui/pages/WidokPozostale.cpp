@@ -7,7 +7,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "collections/WidokiTeksty.h"
 #include "util/Dialogi.h"
 

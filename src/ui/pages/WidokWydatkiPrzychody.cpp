@@ -10,7 +10,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "collections/WidokiTeksty.h"
 #include "ui/pages/ZrodloWpisow.h"
 
@@ -85,7 +85,7 @@ void WypiszWpisy(TGridModel& m, const TLista<TWpis>& lista, const TWyborWpisow& 
 
 // Settings shared by both tables; `kategorie` and `tylkoPlatnicze` choose the lists of columns
 // 3 and 4.
-void UstawWpisy(TGrid& g, TFormGlowny& okno, TTabele kategorie, bool tylkoPlatnicze, const QSet<int>& zeZlecen,
+void UstawWpisy(TGrid& g, TUslugiOkna& okno, TTabele kategorie, bool tylkoPlatnicze, const QSet<int>& zeZlecen,
                 bool wydatki) {
     THookiGridu& h = g.Hooki();
     h.MoznaEdytowac = [&okno, &g, wydatki](int kol, int wiersz) {

@@ -7,7 +7,7 @@
 #include "db/ProjektDB.h"
 #include "scheduled/TerminyZlecen.h"
 #include "ui/grid/Grid.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "collections/WidokiTeksty.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/ribbon/Wstazka.h"
 #include "util/Dialogi.h"
 
@@ -45,7 +45,7 @@ QCollator& KolatorZWielkosciaLiter() {
 
 }  // namespace
 
-TWidoki::TWidoki(TFormGlowny& okno) : fOkno(okno) {
+TWidoki::TWidoki(TUslugiOkna& okno) : fOkno(okno) {
     TGridModel* model = &Grid().Model();
     // Rows are rearranged inside one model reset (sorting, grouping, filtering): the read-only
     // rows are found again by their content afterwards.
@@ -437,7 +437,7 @@ QMenu* TWidoki::MenuGridu(const QString& nazwa) {
     if (QMenu* m = fMenu.value(nazwa)) return m;
     if (TWstazka* w = fOkno.Wstazka())
         if (QMenu* m = w->Menu(nazwa)) return m;
-    auto* menu = new QMenu(&fOkno);
+    auto* menu = new QMenu(fOkno.Okno());
     menu->setObjectName(nazwa);
     fMenu.insert(nazwa, menu);
     return menu;

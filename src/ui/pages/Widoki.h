@@ -31,7 +31,7 @@ class QColor;
 class TDaneWpisow;
 class QMenu;
 class QPoint;
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 class TKolekcjeDanych;
 class TProjektDB;
@@ -54,7 +54,7 @@ struct TWyborWpisow {
 class TWidoki : public QObject {
     Q_OBJECT
 public:
-    explicit TWidoki(TFormGlowny& okno);
+    explicit TWidoki(TUslugiOkna& okno);
     ~TWidoki() override;
 
     // ---- showing a table ---------------------------------------------------------------------
@@ -190,7 +190,7 @@ private:
     TProjektDB* DB() const;
     TKolekcjeDanych* Kolekcje() const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     // Expenses or incomes of the view that a standing order entered (their rows are tinted).
     QSet<int> fIdyZeZlecen;
     // Row keys of the read-only rows while the grid's rows are rearranged.

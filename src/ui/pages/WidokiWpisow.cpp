@@ -15,7 +15,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/window/PasekStanu.h"
 #include "ui/pages/Widoki.h"
 #include "collections/WidokiTeksty.h"
@@ -93,9 +93,9 @@ int KluczDaty(kolekcje::TMiesiacDaty& md, const TDateTime& d) { return md.Ustaw(
 
 }  // namespace
 
-TWidokiWpisow::TWidokiWpisow(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {
+TWidokiWpisow::TWidokiWpisow(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {
     ZapytajOPrzedzial = [this](TDateTime& od, TDateTime& doo) {
-        TFormPrzedzialCzasu okno(&fOkno);
+        TFormPrzedzialCzasu okno(fOkno.Okno());
         if (PokazModalnie(okno) != QDialog::Accepted) return false;
         const auto w = okno.Odczytaj();
         od = w.Od;
@@ -103,7 +103,7 @@ TWidokiWpisow::TWidokiWpisow(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {
         return true;
     };
     for (int i = 0; i < 4; ++i) {
-        auto* m = new QMenu(&fOkno);
+        auto* m = new QMenu(fOkno.Okno());
         m->setObjectName(QString::fromUtf8(kMenuNaglowkow[i].nazwa));
         fMenuNaglowkow[size_t(i)] = m;
         const int kol = kMenuNaglowkow[i].kol;

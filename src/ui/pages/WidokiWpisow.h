@@ -20,7 +20,7 @@
 
 class QAction;
 class QMenu;
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 class TKolekcjeDanych;
 class TProjektDB;
@@ -31,7 +31,7 @@ public:
     // What the grid of one of the two tables shows.
     enum class TTryb { Wszystkie, Miesiace, MiesiaceGrupy, Kategorie, KategorieOszczednosci, Przedzial };
 
-    explicit TWidokiWpisow(TFormGlowny& okno);
+    explicit TWidokiWpisow(TUslugiOkna& okno);
     ~TWidokiWpisow() override;
 
     // Connects the view menus, the tab strip, the header menus and the hooks of the views.
@@ -101,7 +101,7 @@ private:
     void ZapiszMenuNaglowkow() const;
     void UstawPrzycisk(const QString& nazwa, bool wlaczony) const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     std::array<TTryb, 2> fTryb{TTryb::Wszystkie, TTryb::Wszystkie};
     std::array<QString, 2> fZakladka;
     TDateTime fOd, fDo;

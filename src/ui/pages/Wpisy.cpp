@@ -11,7 +11,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "collections/WidokiTeksty.h"
 #include "ui/ribbon/Wstazka.h"
@@ -54,7 +54,7 @@ const TPozycjaHistorii kPozycjeHistorii[] = {
 
 }  // namespace
 
-TWpisy::TWpisy(TFormGlowny& okno) : fOkno(okno) {
+TWpisy::TWpisy(TUslugiOkna& okno) : fOkno(okno) {
     ZapiszTabele = [this](TTabele tabela) {
         if (TProjektDB* db = DB()) db->ZapiszTabele(tabela);
     };

@@ -18,7 +18,7 @@
 
 class QKeyEvent;
 class QToolButton;
-class TFormGlowny;
+class TUslugiOkna;
 class TGrid;
 class TKolekcjeDanych;
 class TPlan;
@@ -27,7 +27,7 @@ class TProjektDB;
 class TWpisy : public QObject {
     Q_OBJECT
 public:
-    explicit TWpisy(TFormGlowny& okno);
+    explicit TWpisy(TUslugiOkna& okno);
     ~TWpisy() override;
 
     // Connects and enables the ribbon's entry buttons and the history popup items.
@@ -133,7 +133,7 @@ private:
     TKolekcjeDanych* Kolekcje() const;
     QToolButton* Przycisk(const QString& nazwa) const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     // Set by an automatic save that reloaded the table the grid shows.
     bool fPrzeladowanoWyswietlana = false;
     // Set by an automatic save of the displayed table that wrote new records (their ids changed).

@@ -12,7 +12,7 @@
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/ZrodloWpisow.h"
 #include "collections/WidokiTeksty.h"
@@ -74,8 +74,8 @@ QString BrakOszczednosci(bool wydatek) {
 
 // Resumes the standing-order timer however the operation ends.
 struct TWznowTimer {
-    TFormGlowny& okno;
-    explicit TWznowTimer(TFormGlowny& o) : okno(o) { okno.WlaczTimerZlecenStalych(false); }
+    TUslugiOkna& okno;
+    explicit TWznowTimer(TUslugiOkna& o) : okno(o) { okno.WlaczTimerZlecenStalych(false); }
     ~TWznowTimer() { okno.WlaczTimerZlecenStalych(true); }
 };
 
@@ -185,7 +185,7 @@ bool TWpisy::DodajWpis(bool wydatek, const TPlan* plan) {
         Dialogi().Pokaz({BrakOszczednosci(wydatek), Tytuly::Blad, TIkona::Blad, pOk, pOk});
         return false;
     }
-    TDialog dialog(&fOkno);
+    TDialog dialog(fOkno.Okno());
     dialog.DodajKategorie = DodajKategorie;
     dialog.Wczytaj(d);
     if (plan) {
@@ -197,7 +197,7 @@ bool TWpisy::DodajWpis(bool wydatek, const TPlan* plan) {
     }
     if (PokazModalnie(dialog) != QDialog::Accepted) return false;
     d = dialog.Dane();
-    const TFormGlowny::TJednoOdswiezeniePaska pasek(fOkno);
+    const TUslugiOkna::TJednoOdswiezeniePaska pasek(fOkno);
     if (opcje && !plan) {
         if (wydatek) opcje->SetAutomatycznieZapisujWydatki(d.zapiszOdRazu);
         else opcje->SetAutomatycznieZapisujPrzychody(d.zapiszOdRazu);
@@ -374,7 +374,7 @@ void TWpisy::btn_Oszczednosci_DodajClick() {
         d.maksDlugoscKwoty = o->MaxNumberLength();
         d.maksWartosc = o->MaksymalnaWartoscWProgramie();
     }
-    TFormDodajOszczednosci dialog(&fOkno);
+    TFormDodajOszczednosci dialog(fOkno.Okno());
     dialog.Wczytaj(d);
     if (PokazModalnie(dialog) != QDialog::Accepted) return;
     d = dialog.Dane();
@@ -462,7 +462,7 @@ void TWpisy::btn_Osoby_DodajClick() {
         return;
     }
     TKolekcjeDanych& k = *kp;
-    TFormDodajOsoby dialog(&fOkno);
+    TFormDodajOsoby dialog(fOkno.Okno());
     dialog.Wczytaj({});
     if (PokazModalnie(dialog) != QDialog::Accepted) return;
     auto czysc = [](const QString& t) { return OczyscNazwe(UsunZnakiSpecjalne(t)).trimmed(); };

@@ -10,7 +10,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "collections/WidokiTeksty.h"
 #include "ui/ribbon/Wstazka.h"
@@ -108,7 +108,7 @@ void TWpisy::grid_GlownyEditCellDone(int kol, int wiersz) {
     if (!GridFormat::CzytajCalkowita(g.Cells(1, wiersz), id)) return;
 
     fOkno.WlaczTimerZlecenStalych(false);
-    const TFormGlowny::TJednoOdswiezeniePaska pasek(fOkno);
+    const TUslugiOkna::TJednoOdswiezeniePaska pasek(fOkno);
     fPrzeladowanoWyswietlana = false;
     fNoweIdWyswietlanej = false;
     // A row whose record is gone (the grid out of step with the list) is reported and shown

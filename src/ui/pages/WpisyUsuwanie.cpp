@@ -8,7 +8,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/grid/GridFormat.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -35,8 +35,8 @@ bool Oznacz(const TLista<T>& lista, int id) {
 }
 
 struct TWznowTimer {
-    TFormGlowny& okno;
-    explicit TWznowTimer(TFormGlowny& o) : okno(o) { okno.WlaczTimerZlecenStalych(false); }
+    TUslugiOkna& okno;
+    explicit TWznowTimer(TUslugiOkna& o) : okno(o) { okno.WlaczTimerZlecenStalych(false); }
     ~TWznowTimer() { okno.WlaczTimerZlecenStalych(true); }
 };
 
@@ -44,7 +44,7 @@ struct TWznowTimer {
 
 void TWpisy::UsunWybranaPozycje() {
     TWznowTimer timer(fOkno);
-    const TFormGlowny::TJednoOdswiezeniePaska pasek(fOkno);
+    const TUslugiOkna::TJednoOdswiezeniePaska pasek(fOkno);
     TGrid& g = Grid();
     g.FinishEdit();
     WyrownajStroneWstazki();

@@ -8,7 +8,7 @@
 #include "ui/dialogs/FormZlecenieStale.h"
 #include "ui/grid/Grid.h"
 #include "ui/window/Modalne.h"
-#include "ui/window/OknoGlowne.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/pages/Widoki.h"
 #include "ui/pages/Wpisy.h"
 #include "ui/ribbon/Wstazka.h"
@@ -40,7 +40,7 @@ bool Zywe(const TLista<TZlecenieStale>& l) {
 
 }  // namespace
 
-TZleceniaStale::TZleceniaStale(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TZleceniaStale::TZleceniaStale(TUslugiOkna& okno) : QObject(okno.Okno()), fOkno(okno) {}
 
 QAction* TZleceniaStale::Pozycja(const char* nazwa) const {
     return fOkno.Wstazka() ? fOkno.Wstazka()->Pozycja(QString::fromLatin1(nazwa)) : nullptr;
@@ -138,7 +138,7 @@ void TZleceniaStale::WykonajPrzebieg(const std::vector<TZlecenieStale*>& zleceni
     fOkno.WlaczTimerZlecenStalych(false);
     TKolekcjeDanych& k = *db->Kolekcje();
     const TWynikPrzebiegu wynik = WykonajPrzebiegZlecen(*db, zlecenia, [&](const TZlecenieStale& z) {
-        TFormWykonajZlecenieStale okno(&fOkno);
+        TFormWykonajZlecenieStale okno(fOkno.Okno());
         okno.Wczytaj(k, z, pozaKolejnoscia, fOkno.Opcje());
         fOknoWykonania = &okno;
         PokazModalnie(okno);
@@ -185,7 +185,7 @@ void TZleceniaStale::DodajZlecenieStale() {
         return;
     }
     fOkno.WlaczTimerZlecenStalych(false);
-    TFormDodajEdytujZlecenieStale dialog(tpoDodawanie, wydatki, &fOkno);
+    TFormDodajEdytujZlecenieStale dialog(tpoDodawanie, wydatki, fOkno.Okno());
     const TTabDwuwymiarowa zrodla = k.UtworzTabliceOszczednosciZKwotami(wydatki);
     dialog.WypelnijListy(k.PobierzOpisyKategorii(wydatki ? Kategorie_Wydatki : Kategorie_Przychody, true, false), zrodla);
     dialog.UstawDomyslne();
@@ -243,7 +243,7 @@ void TZleceniaStale::EdytujZlecenieStale() {
     const bool wydatki = t == ZleceniaStaleWydatki;
     TGrid& g = *fOkno.grid_Glowny;
     fOkno.WlaczTimerZlecenStalych(false);
-    TFormDodajEdytujZlecenieStale dialog(tpoEdycja, wydatki, &fOkno);
+    TFormDodajEdytujZlecenieStale dialog(tpoEdycja, wydatki, fOkno.Okno());
     dialog.WypelnijListy(k.PobierzOpisyKategorii(wydatki ? Kategorie_Wydatki : Kategorie_Przychody, true, false),
                          k.UtworzTabliceOszczednosciZKwotami(wydatki));
     TDaneZlecenia d;

@@ -10,14 +10,14 @@
 #include <vector>
 
 class QAction;
-class TFormGlowny;
+class TUslugiOkna;
 class TFormWykonajZlecenieStale;
 class TZlecenieStale;
 
 class TZleceniaStale : public QObject {
     Q_OBJECT
 public:
-    explicit TZleceniaStale(TFormGlowny& okno);
+    explicit TZleceniaStale(TUslugiOkna& okno);
 
     // Connects the items of the order menu and their enabling when it opens.
     void PodlaczPrzyciski();
@@ -49,6 +49,6 @@ private:
     void OznaczZmiane(TTabele tabela);
     QAction* Pozycja(const char* nazwa) const;
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
     TFormWykonajZlecenieStale* fOknoWykonania = nullptr;
 };

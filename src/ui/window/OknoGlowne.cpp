@@ -137,7 +137,7 @@ TFormGlowny::TFormGlowny(QWidget* rodzic) : QMainWindow(rodzic) {
     fStronaBazyDanych->PodlaczPrzyciski();
     fKursyWalut = new TKursyWalutGlowne(*this);
     fKursyWalut->PodlaczPrzyciski();
-    fSprawdzanieAktualizacji = new TSprawdzanieAktualizacji(*this);
+    fSprawdzanieAktualizacji = new TSprawdzanieAktualizacji(*this, {pnl_Informacje, lbl_InfoTytul, lbl_InfoWersja});
     FormCreate();
 }
 
@@ -427,21 +427,8 @@ void TFormGlowny::PokazTabele(TTabele tabela) { fWidoki->PokazTabele(tabela); }
 
 // ---- status bar ---------------------------------------------------------------------------------
 
-TFormGlowny::TJednoOdswiezeniePaska::~TJednoOdswiezeniePaska() {
-    if (--fOkno.fWstrzymanyPasek > 0 || !fOkno.fPasekCzeka) return;
-    fOkno.fPasekCzeka = false;
-    try {
-        fOkno.OdswiezPasekStanu();
-    } catch (...) {
-        // A status bar left as it was is no reason to end the program from a destructor.
-    }
-}
-
 void TFormGlowny::OdswiezPasekStanu() {
-    if (fWstrzymanyPasek > 0) {
-        fPasekCzeka = true;
-        return;
-    }
+    if (OdswiezenieWstrzymane()) return;
     if (fWidokiWpisow) {
         fWidokiWpisow->OdswiezPasekStanu();
         return;
@@ -542,15 +529,4 @@ void TFormGlowny::UstawieniaClick() {
 void TFormGlowny::PokazOProgramie() {
     TF_About okno(this);
     PokazModalnie(okno);
-}
-
-void UsunWszystkieZakladki(QTabBar* zakladki) {
-    if (!zakladki || zakladki->count() == 0) return;
-    const QSignalBlocker blokada(zakladki);
-    const bool ukryty = zakladki->isHidden();
-    zakladki->hide();
-    // From the last tab with the first one current: no removal moves the current tab.
-    zakladki->setCurrentIndex(0);
-    for (int i = zakladki->count() - 1; i >= 0; --i) zakladki->removeTab(i);
-    if (!ukryty) zakladki->show();
 }

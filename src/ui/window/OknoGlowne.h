@@ -6,6 +6,7 @@
 
 #include "records/WlasneTypyDanych.h"
 #include "ui/dialogs/FormKomunikat.h"
+#include "ui/window/UslugiOkna.h"
 
 #include <QColor>
 #include <QList>
@@ -55,12 +56,7 @@ bool NaDyskuSystemowym(const QString& plik);
 // regard to letter case, as the folder names are shown to the user).
 bool WFolderzeProgramu(const QString& plikDanych, const QString& folderProgramu);
 
-// Removes every tab of the strip above the grid at once: a shown tab bar lays all its tabs out
-// again after each change, which makes a hundred months' tabs cost seconds.  No currentChanged
-// is sent on the way.
-void UsunWszystkieZakladki(QTabBar* zakladki);
-
-class TFormGlowny : public QMainWindow, private IStanTabel {
+class TFormGlowny : public QMainWindow, public TUslugiOkna, private IStanTabel {
     Q_OBJECT
 public:
     // Runs the creation sequence.  When it ends without a database, Uruchomiony() is false and
@@ -77,9 +73,7 @@ public:
     static void ZarejestrujProgram(const QString& klucz, const QString& sciezkaProgramu);
 
     // ---- life-cycle operations -----------------------------------------------------------------
-    // Pauses (false) or resumes (true) the standing-order check; resuming does nothing before the
-    // window was first shown, while no database is open or while the grid shows no table.
-    void WlaczTimerZlecenStalych(bool wlacz);
+    void WlaczTimerZlecenStalych(bool wlacz) override;
     // Applies the settings to the window (start page, views, window placement).
     void UstawStartowyWidok();
     // The warnings about a data file on the system's disk or inside the program's folder.
@@ -88,48 +82,33 @@ public:
     void UstawieniaClick();
     // The ribbon page changed.
     void ribbonGlownyChange(int strona);
-    // Refreshes the status bar (without a database: the "no data" text) and fits its panels.
-    // While a TJednoOdswiezeniePaska of this window lives, the refresh waits for its end.
-    void OdswiezPasekStanu();
-    // One refresh of the status bar for a whole action: the steps of adding, editing or deleting
-    // an entry each ask for one (after the mark, after the save, after the ids), and at a million
-    // entries each adds the table up again.  The last one asked for is the one that counts, and
-    // the status bar shows nothing in between, so it is done once, when the action ends.
-    class TJednoOdswiezeniePaska {
-    public:
-        explicit TJednoOdswiezeniePaska(TFormGlowny& okno) : fOkno(okno) { ++fOkno.fWstrzymanyPasek; }
-        ~TJednoOdswiezeniePaska();
-        TJednoOdswiezeniePaska(const TJednoOdswiezeniePaska&) = delete;
-        TJednoOdswiezeniePaska& operator=(const TJednoOdswiezeniePaska&) = delete;
+    // Without a database: the "no data" text; then the panels are fitted.
+    void OdswiezPasekStanu() override;
+    void PokazTabele(TTabele tabela) override;
+    void ZapiszTabele(TTabele tabela) override;
 
-    private:
-        TFormGlowny& fOkno;
-    };
-    // Shows a table in the grid (the ribbon's table buttons; Widoki.h).
-    void PokazTabele(TTabele tabela);
+    // ---- what the pages reach (UslugiOkna.h) ---------------------------------------------------
+    QWidget* Okno() override { return this; }
+    TProjektDB* DB() const override { return fDB.get(); }
+    bool TrwaPobieranieDanych() const override { return trwaPobieranieDanych; }
+    TWstazka* Wstazka() const override { return ribbonGlowny; }
+    QToolButton* Przycisk(const QString& nazwa) const override;
+    TPasekStanu* PasekStanu() const override { return statBar; }
+    QTimer* TimerZlecenStalych() const override { return tmr_ZleceniaStale; }
+    QTimer* TimerZaleglosci() const override { return tmr_SprawdzCzySaZaleglosci; }
+    TZapisTabel* Zapis() const override { return fZapis.get(); }
+    TWidoki* Widoki() const override { return fWidoki.get(); }
+    TWidokiWpisow* WidokiWpisow() const override { return fWidokiWpisow; }
+    TWpisy* Wpisy() const override { return fWpisy.get(); }
+    TAnalizy* Analizy() const override { return fAnalizy.get(); }
+    TKategorie* Kategorie() const override { return fKategorie.get(); }
+    TDodatki* Dodatki() const override { return fDodatki.get(); }
 
-    // ---- parts of the window -------------------------------------------------------------------
-    TOpcje* Opcje() const { return opcje.get(); }
-    TProjektDB* DB() const { return fDB.get(); }
-    TWstazka* Wstazka() const { return ribbonGlowny; }
-    TPasekStanu* PasekStanu() const { return statBar; }
-    QToolButton* Przycisk(const QString& nazwa) const;
-    QTimer* TimerZlecenStalych() const { return tmr_ZleceniaStale; }
-    QTimer* TimerZaleglosci() const { return tmr_SprawdzCzySaZaleglosci; }
-    // The views of the grid: fills, guard, per-table behaviour.
-    TWidoki* Widoki() const { return fWidoki.get(); }
-    // Views of expenses and incomes, header menus, budget columns, status bar, ribbon state.
-    TWidokiWpisow* WidokiWpisow() const { return fWidokiWpisow; }
-    // Editing, adding and deleting entries.
-    TWpisy* Wpisy() const { return fWpisy.get(); }
-    // The analysis commands of the page "Analiza".
-    TAnalizy* Analizy() const { return fAnalizy.get(); }
+    // ---- the other parts of the window ---------------------------------------------------------
     // The report for the visible expenses.
     TRaportWydatkow* RaportWydatkow() const { return fRaportWydatkow; }
     // The calculators of the page "Narzędzia".
     TKalkulatory* Kalkulatory() const { return fKalkulatory; }
-    // The add-ons, planned payments and budget reports.
-    TDodatki* Dodatki() const { return fDodatki.get(); }
     // Bank deposits: the summary entry's menu item, the reminder, the calculator, the manager.
     TLokatyGlowne* Lokaty() const { return fLokaty.get(); }
     // The page "Baza danych", "Gdzie są moje dane" and "Kompresuj".
@@ -138,44 +117,21 @@ public:
     TKursyWalutGlowne* KursyWalut() const { return fKursyWalut; }
     // The update check started at the first showing, and the information panel it fills.
     TSprawdzanieAktualizacji* SprawdzanieAktualizacji() const { return fSprawdzanieAktualizacji; }
-    bool TrwaPobieranieDanych() const { return trwaPobieranieDanych; }
-    // The save command of every "Zapisz" (ZapisTabel.h).
-    TZapisTabel* Zapis() const { return fZapis.get(); }
-    // Categories and persons: adding, editing, ordering, deleting, the empty-list offers.
-    TKategorie* Kategorie() const { return fKategorie.get(); }
     // Standing orders: their menu commands and the execution pass of the check.
     TZleceniaStale* Zlecenia() const { return fZlecenia; }
     // Transfers between savings, the balance date, the savings snapshot.
     TPrzelewy* Przelewy() const { return fPrzelewy; }
 
-    // Saves one table as its "Zapisz" does: questions, save, report or error, buttons, the
-    // displayed table shown again.
-    void ZapiszTabele(TTabele tabela) override;
-
     // The settings key and root of the store.
     QString key;
-    std::unique_ptr<TOpcje> opcje;
-    int indexZaznaczonegoWiersza = -1;
-    int indexZaznaczonejKolumny = -1;
     bool trwaPobieranieDanych = false;
-    QColor kolorKomorekDoEdycji = QColor(210, 233, 255);
-    QList<int> indexyWierszyTylkoDoOdczytu;
 
-    // Widgets.
+    // Widgets (those the pages fill are in UslugiOkna.h).
     TWstazka* ribbonGlowny;
-    QLabel* lbl_Head;
-    QLabel* lbl_Head2;
     QWidget* pnl_Informacje;
     QLabel* lbl_InfoTytul;
     QLabel* lbl_InfoWersja;
-    QTabWidget* pgcntrl_Zakladki;
-    QWidget* tab_Tabela;
-    QWidget* tab_Wykres;
-    // The chart sheet: chart_Glowny with "3D", the zoom buttons, scroll bars and read-out.
-    TStronaWykresu* StronaWykresu;
     TWidokWykresu* chart_Glowny;
-    TGrid* grid_Glowny;
-    QTabBar* ts_Zakladki;
     QMenu* popMenu_Zakladki;
     TPasekStanu* statBar;
     QTimer* tmr_ZleceniaStale;
@@ -187,10 +143,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Status-bar refreshes held back by TJednoOdswiezeniePaska, and whether one was asked for.
-    int fWstrzymanyPasek = 0;
-    bool fPasekCzeka = false;
-
     // Creation steps.
     void FormCreate();
     void PrzygotujOkno();

@@ -5,8 +5,8 @@
 #include "online/Aktualizacje.h"
 #include "online/Siec.h"
 #include "ui/ribbon/Wstazka.h"
-#include "ui/window/OknoGlowne.h"
 #include "ui/window/PasekStanu.h"
+#include "ui/window/UslugiOkna.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
 #include "util/Opcje.h"
@@ -39,7 +39,8 @@ QString Odnosnik(const QString& adres, const QString& tekst) {
 
 }  // namespace
 
-TSprawdzanieAktualizacji::TSprawdzanieAktualizacji(TFormGlowny& okno) : QObject(&okno), fOkno(okno) {}
+TSprawdzanieAktualizacji::TSprawdzanieAktualizacji(TUslugiOkna& okno, const TPanelInformacji& panel)
+    : QObject(okno.Okno()), fOkno(okno), fPanel(panel) {}
 
 TSprawdzanieAktualizacji::~TSprawdzanieAktualizacji() = default;
 
@@ -123,9 +124,9 @@ void TSprawdzanieAktualizacji::PoZakonczeniu() {
     }
     linki << Odnosnik(Program::StronaKontaktowa, QStringLiteral("> Zgłoś propozycję/błąd <"));
     opis += QStringLiteral("<br>") + linki.join(QStringLiteral("&nbsp;&nbsp;"));
-    fOkno.lbl_InfoTytul->setTextFormat(Qt::RichText);
-    fOkno.lbl_InfoTytul->setOpenExternalLinks(true);
-    fOkno.lbl_InfoTytul->setText(opis);
+    fPanel.tytul->setTextFormat(Qt::RichText);
+    fPanel.tytul->setOpenExternalLinks(true);
+    fPanel.tytul->setText(opis);
 
     const bool nowa = p.GetDostepnaJestNowaWersja();
     QString wersja = p.fMojaWersjaString.toHtmlEscaped();
@@ -139,9 +140,9 @@ void TSprawdzanieAktualizacji::PoZakonczeniu() {
     } else {
         wersja += QStringLiteral(" - Aktualna");
     }
-    fOkno.lbl_InfoWersja->setTextFormat(Qt::RichText);
-    fOkno.lbl_InfoWersja->setOpenExternalLinks(true);
-    fOkno.lbl_InfoWersja->setText(wersja);
-    if (nowa || (fOkno.Opcje() && fOkno.Opcje()->PokazujPanelZReklamami())) fOkno.pnl_Informacje->setVisible(true);
+    fPanel.wersja->setTextFormat(Qt::RichText);
+    fPanel.wersja->setOpenExternalLinks(true);
+    fPanel.wersja->setText(wersja);
+    if (nowa || (fOkno.Opcje() && fOkno.Opcje()->PokazujPanelZReklamami())) fPanel.panel->setVisible(true);
     ZachecDoOceny();
 }

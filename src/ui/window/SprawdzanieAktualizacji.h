@@ -12,11 +12,20 @@
 #include <memory>
 
 class TAktualizacje;
-class TFormGlowny;
+class QLabel;
+class QWidget;
+class TUslugiOkna;
+
+// The information panel beside the heading, which the window owns and the check fills.
+struct TPanelInformacji {
+    QWidget* panel = nullptr;
+    QLabel* tytul = nullptr;
+    QLabel* wersja = nullptr;
+};
 
 class TSprawdzanieAktualizacji : public QObject {
 public:
-    explicit TSprawdzanieAktualizacji(TFormGlowny& okno);
+    TSprawdzanieAktualizacji(TUslugiOkna& okno, const TPanelInformacji& panel);
     ~TSprawdzanieAktualizacji() override;
 
     // Starts the fetch (once per run, only with a connection).
@@ -32,7 +41,8 @@ private:
     void ZakonczBezWyniku();
     void ZachecDoOceny();
 
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
+    TPanelInformacji fPanel;
     std::unique_ptr<TAktualizacje> fAktualizacje;
     QString fOstatniStan;
 };

@@ -6,8 +6,7 @@
 #include "collections/OpisyTabel.h"
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
-#include "ui/window/OknoGlowne.h"
-#include "ui/pages/Widoki.h"
+#include "ui/window/UslugiOkna.h"
 #include "ui/ribbon/Wstazka.h"
 #include "util/Dialogi.h"
 
@@ -31,13 +30,13 @@ static_assert(StronyWstazki::Wydatki == 1 && StronyWstazki::Przychody == 2 && St
                   StronyWstazki::Osoby == 4 && StronyWstazki::Analiza == 5 && StronyWstazki::Narzedzia == 6,
               "the table descriptions name the ribbon pages by these numbers");
 
-void WyrownajStroneWstazkiDoTabeli(TFormGlowny& okno) {
+void WyrownajStroneWstazkiDoTabeli(TUslugiOkna& okno) {
     if (!okno.DB() || !okno.Wstazka()) return;
     const int strona = StronaWstazkiDlaTabeli(okno.DB()->WyswietlanaTabela());
     if (strona >= 0 && okno.Wstazka()->AktywnaStrona() != strona) okno.Wstazka()->UstawAktywnaStrone(strona);
 }
 
-TZapisTabel::TZapisTabel(TFormGlowny& okno) : fOkno(okno) {}
+TZapisTabel::TZapisTabel(TUslugiOkna& okno) : fOkno(okno) {}
 
 void TZapisTabel::PodlaczPrzyciski() {
     TWstazka* w = fOkno.Wstazka();
@@ -51,7 +50,7 @@ void TZapisTabel::PodlaczPrzyciski() {
             if (QAction* a = w->Pozycja(QString::fromUtf8(p.pozycjaZapisz)))
                 connect(a, &QAction::triggered, this, [this, t] { fOkno.ZapiszTabele(t); });
     }
-    auto* skrot = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &fOkno);
+    auto* skrot = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), fOkno.Okno());
     skrot->setContext(Qt::WindowShortcut);
     connect(skrot, &QShortcut::activated, this, &TZapisTabel::ZapiszWyswietlana);
     OdswiezPrzyciskiZapisu();
@@ -124,9 +123,9 @@ TWynikZapisuTabeli TZapisTabel::Zapisz(TTabele tabela) {
     // text first.
     // (A timer already paused by the caller, e.g. the closing dialog, stays paused.)
     struct TPauza {
-        TFormGlowny& o;
+        TUslugiOkna& o;
         bool wznow;
-        explicit TPauza(TFormGlowny& okno)
+        explicit TPauza(TUslugiOkna& okno)
             : o(okno), wznow(okno.TimerZlecenStalych() && okno.TimerZlecenStalych()->isActive()) {
             o.WlaczTimerZlecenStalych(false);
         }

@@ -7,7 +7,7 @@
 // saved categories or persons), shows the report or the error afterwards, keeps the "Zapisz"
 // buttons in step with the tables' unsaved flags and shows the displayed table again.
 //
-// Other code saves through TFormGlowny::ZapiszTabele (which comes here) or Zapisz() below.
+// Other code saves through the window's ZapiszTabele (UslugiOkna.h, which comes here) or Zapisz() below.
 
 #include "db/ZapisKolekcji.h"
 #include "records/WlasneTypyDanych.h"
@@ -15,12 +15,12 @@
 #include <QObject>
 #include <QString>
 
-class TFormGlowny;
+class TUslugiOkna;
 
 class TZapisTabel : public QObject {
     Q_OBJECT
 public:
-    explicit TZapisTabel(TFormGlowny& okno);
+    explicit TZapisTabel(TUslugiOkna& okno);
 
     // Connects the "Zapisz" buttons, the two "Zapisz zlecenia stałe" items and Ctrl+S.
     void PodlaczPrzyciski();
@@ -48,10 +48,10 @@ public:
     static QString TekstBledu(const QString& przyczyna);
 
 private:
-    TFormGlowny& fOkno;
+    TUslugiOkna& fOkno;
 };
 
 // The ribbon page a table belongs to (-1: none).
 int StronaWstazkiDlaTabeli(TTabele tabela);
 // Switches the ribbon to the page of the displayed table when another page is active.
-void WyrownajStroneWstazkiDoTabeli(TFormGlowny& okno);
+void WyrownajStroneWstazkiDoTabeli(TUslugiOkna& okno);
