@@ -100,6 +100,19 @@ struct TBudowaOpisowTabel {
         o[Osoby].kolumnaWidocznosci = 8;
         dla({Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci}, &TOpisTabeli::kolumnaWidocznosci, 3);
         dla({ZleceniaStaleWydatki, ZleceniaStalePrzychody}, &TOpisTabeli::kolumnaWidocznosci, 8);
+
+        // The status bar while the grid shows the table.
+        using Pasek = TOpisTabeli::TPasek;
+        dla({Wydatki, Przychody}, &TOpisTabeli::pasek, Pasek::SumaWpisow);
+        dla({Oszczednosci}, &TOpisTabeli::pasek, Pasek::SumaOszczednosci);
+        dla({Osoby}, &TOpisTabeli::pasek, Pasek::LiczbaPozycji);
+        dla({Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci}, &TOpisTabeli::pasek, Pasek::LiczbaKategorii);
+        dla({HistoriaPrzelewow}, &TOpisTabeli::pasek, Pasek::SumaPrzelewow);
+        dla({ZleceniaStaleWydatki, ZleceniaStalePrzychody}, &TOpisTabeli::pasek, Pasek::AktywneZlecenia);
+        dla({Wydatki, Przychody, Oszczednosci, Osoby, Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci,
+             HistoriaPrzelewow, ZleceniaStaleWydatki, ZleceniaStalePrzychody, HistoriaZlecenStalychWydatki,
+             HistoriaZlecenStalychPrzychody, StanyOszczednosci},
+            &TOpisTabeli::pasekZmian, true);
         return o;
     }
 };

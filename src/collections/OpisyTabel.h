@@ -75,6 +75,22 @@ struct TOpisTabeli {
     // order off, -1 for none.
     int kolumnaWidocznosci = -1;
 
+    // ---- the main window's status bar while the grid shows the table (OpisyTabel.cpp) ----
+    // What the panel beside the caption says of the rows shown.
+    enum class TPasek : std::uint8_t {
+        Nic,
+        SumaWpisow,        // the visible and the whole sum of the expenses or incomes
+        SumaOszczednosci,  // the sum of the savings shown
+        LiczbaPozycji,     // how many rows
+        LiczbaKategorii,   // how many categories and how many of them chosen
+        SumaPrzelewow,     // the sum of the transfers shown
+        AktywneZlecenia,   // how many standing orders are active
+    };
+    TPasek pasek = TPasek::Nic;
+    // Says "Zmodyfikowano" while the table or the grid holds changes not saved; the views no
+    // edit reaches never do.
+    bool pasekZmian = false;
+
     QString Nazwa() const { return QString::fromUtf8(nazwa); }
     QString Caption() const { return QString::fromUtf8(caption); }
     QString Naglowek() const { return QString::fromUtf8(naglowek); }

@@ -343,6 +343,40 @@ private Q_SLOTS:
                  QStringLiteral("Wydatki w tym miesiącu: 10,00 zł (wydano 0,33% uzyskanych przychodów w minionym miesiącu)"));
     }
 
+    // What the status bar tells of each table the grid shows: its own count or sum beside the
+    // caption (figures of kPodstawa + kWydatki), and "Zmodyfikowano" once the table holds changes.
+    void pasekStanuTabel_data() {
+        QTest::addColumn<TTabele>("tabela");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("Wydatki") << Wydatki << "Wydatki widoczne/łącznie: ";
+        QTest::newRow("Przychody") << Przychody << "Przychody widoczne/łącznie: ";
+        QTest::newRow("Oszczednosci") << Oszczednosci << "Łączne oszczędności: ";
+        QTest::newRow("Osoby") << Osoby << "Liczba pozycji w tabeli: 2";
+        QTest::newRow("Kategorie_Wydatki") << Kategorie_Wydatki << "Liczba kategorii/Wybranych: 3/3";
+        QTest::newRow("Kategorie_Przychody") << Kategorie_Przychody << "Liczba kategorii/Wybranych: 1/1";
+        QTest::newRow("Kategorie_Oszczednosci") << Kategorie_Oszczednosci << "Liczba kategorii/Wybranych: 2/2";
+        QTest::newRow("HistoriaPrzelewow") << HistoriaPrzelewow << "Łączne przelewy: 0,00 zł";
+        QTest::newRow("ZleceniaStaleWydatki") << ZleceniaStaleWydatki << "Ilość aktywnych zleceń stałych: 0";
+        QTest::newRow("ZleceniaStalePrzychody") << ZleceniaStalePrzychody << "Ilość aktywnych zleceń stałych: 0";
+        QTest::newRow("HistoriaZlecenStalychWydatki") << HistoriaZlecenStalychWydatki << "";
+        QTest::newRow("StanyOszczednosci") << StanyOszczednosci << "";
+    }
+    void pasekStanuTabel() {
+        QFETCH(TTabele, tabela);
+        QFETCH(QString, tekst);
+        PrzygotujDane(kPodstawa + kWydatki);
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.PokazTabele(tabela);
+        const TPasekStanu& pasek = *okno.PasekStanu();
+        if (tekst.isEmpty()) QCOMPARE(pasek.Tekst(1), QString());
+        else QVERIFY2(pasek.Tekst(1).startsWith(QLatin1Char(' ') + tekst), qPrintable(pasek.Tekst(1)));
+        QCOMPARE(pasek.Tekst(2), QString());
+        okno.DB()->Kolekcje()->SetZmienionoINiezapisano(tabela, true);
+        okno.OdswiezPasekStanu();
+        QCOMPARE(pasek.Tekst(2), QStringLiteral(" Zmodyfikowano [Zapisz zmiany]"));
+    }
+
     // The ribbon state of each displayed table.
     void stanWstazki_data() {
         QTest::addColumn<TTabele>("tabela");
