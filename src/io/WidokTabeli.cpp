@@ -124,11 +124,7 @@ QString ZdekodujEncje(QString t) {
 
 }  // namespace
 
-bool MaZnacznikiGridu(const QString& tekst) {
-    for (int i = tekst.indexOf(u'<'); i >= 0; i = tekst.indexOf(u'<', i + 1))
-        if (CzytajZnacznik(tekst, i).rodzaj != TRodzaj::Brak) return true;
-    return false;
-}
+bool MaZnacznikiGridu(const QString& tekst) { return ZnacznikiTekstu::MaZnaczniki(tekst); }
 
 TKomorkaEksportu KomorkaZTekstuGridu(const QString& tekst) {
     TKomorkaEksportu k;

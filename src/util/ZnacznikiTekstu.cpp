@@ -92,4 +92,10 @@ QString Atrybut(const TZnacznik& z, QStringView nazwa) {
     return {};
 }
 
+bool MaZnaczniki(QStringView tekst) {
+    for (qsizetype i = tekst.indexOf(u'<'); i >= 0; i = tekst.indexOf(u'<', i + 1))
+        if (Czytaj(tekst, int(i), false).rodzaj != TRodzaj::Brak) return true;
+    return false;
+}
+
 }  // namespace ZnacznikiTekstu

@@ -36,6 +36,10 @@ struct TZnacznik {
 // "is there mark-up" does not).
 TZnacznik Czytaj(QStringView tekst, int od, bool zAtrybutami);
 
+// True when the text holds at least one of the tags above (then the grid draws it as mark-up
+// and the export reads its emphasis).
+bool MaZnaczniki(QStringView tekst);
+
 // The value of an attribute read by Czytaj (its name in lower case), empty when absent.
 QString Atrybut(const TZnacznik& z, QStringView nazwa);
 

@@ -122,14 +122,7 @@ QColor Kolor(QStringView nazwa) {
     return c;
 }
 
-bool MaZnaczniki(QStringView tekst) {
-    qsizetype i = tekst.indexOf(u'<');
-    while (i >= 0) {
-        if (CzytajZnacznik(tekst, int(i), false).rodzaj != TZnacznik::Brak) return true;
-        i = tekst.indexOf(u'<', i + 1);
-    }
-    return false;
-}
+bool MaZnaczniki(QStringView tekst) { return ZnacznikiTekstu::MaZnaczniki(tekst); }
 
 TTekst Parsuj(const QString& tekst) {
     TTekst wynik;
