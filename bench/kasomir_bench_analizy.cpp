@@ -48,15 +48,13 @@ int main(int argc, char* argv[]) {
     TCicheDialogi dialogi;
     {
         TFormGlowny okno;
-        if (!okno.Uruchomiony() || !okno.DB() || !okno.DB()->Analiza()) {
-            std::fprintf(stderr, "the data file did not open\n");
+        // KASOMIR_BENCH_TEKSTY=1: the tables written into the grid cell by cell, for comparison.
+        if (okno.Analizy() && qEnvironmentVariableIntValue("KASOMIR_BENCH_TEKSTY") == 1) okno.Analizy()->UstawLeniwe(false);
+        if (!PokazOkno(okno, 1182, 666)) return 1;
+        if (!okno.DB()->Analiza()) {
+            std::fprintf(stderr, "the data file has no analysis\n");
             return 1;
         }
-        // KASOMIR_BENCH_TEKSTY=1: the tables written into the grid cell by cell, for comparison.
-        if (qEnvironmentVariableIntValue("KASOMIR_BENCH_TEKSTY") == 1) okno.Analizy()->UstawLeniwe(false);
-        okno.resize(1182, 666);
-        okno.show();
-        app.processEvents();
         TAnaliza& a = *okno.DB()->Analiza();
         const QStringList kategorie = KategorieDoWyboru(a, false);
         const QStringList kategoriePrzychodow = KategorieDoWyboru(a, true);

@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     WspolneBench::TCicheDialogi dialogi;
     {
         TFormGlowny okno;
-        if (!WspolneBench::Otwarte(okno)) return 1;
+        if (!WspolneBench::PokazOkno(okno, 1182, 666)) return 1;
         okno.PokazTabele(Wydatki);
         const int wierszy = okno.grid_Glowny->RowCount() - 1;
         for (TFormatEksportu f : {TFormatEksportu::Xlsx, TFormatEksportu::Docx, TFormatEksportu::Pdf, TFormatEksportu::Csv,

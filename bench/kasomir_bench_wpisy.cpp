@@ -51,11 +51,12 @@ int main(int argc, char* argv[]) {
     int wynik = 0;
     {
         TFormGlowny okno;
-        if (!Otwarte(okno)) return 1;
-        okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
-        okno.Opcje()->SetAutomatycznieZapisujOszczednosci(true);
-        okno.resize(1182, 666);
-        okno.show();
+        // A user who has every change saved at once, set before the window is first shown.
+        if (TOpcje* o = okno.Opcje()) {
+            o->SetAutomatycznieZapisujWydatki(true);
+            o->SetAutomatycznieZapisujOszczednosci(true);
+        }
+        if (!PokazOkno(okno, 1182, 666)) return 1;
         okno.PokazTabele(Wydatki);
         app.processEvents();
         TGrid& g = *okno.grid_Glowny;
