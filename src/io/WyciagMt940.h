@@ -13,4 +13,4 @@ TWyciagPliku CzytajMt940(const QByteArray& bajty);
 
 // True when the beginning of a file (its first few KB) looks like this format; cheap, for the
 // detection that picks a reader.
-bool PrzypominaMT940(const QByteArray& poczatek);
+bool PrzypominaMt940(const QByteArray& poczatek);
