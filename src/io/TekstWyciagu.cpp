@@ -95,7 +95,7 @@ QString Dekoduj8Bit(const QByteArray& bajty, TKodowanieWyciagu kodowanie) {
 TKodowanieWyciagu WykryjKodowanie(const QByteArray& bajty) {
     if (bajty.startsWith("\xEF\xBB\xBF")) return TKodowanieWyciagu::Utf8;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    (void)utf8.decode(bajty);
+    const QString sprawdzony = utf8.decode(bajty);  // decodes only when made a QString
     if (!utf8.hasError()) return TKodowanieWyciagu::Utf8;
     // Each byte above 0x7F votes for the code pages where it is a Polish letter and against those
     // where it is something a statement never holds (box drawing, C1 controls).  Ties go to
