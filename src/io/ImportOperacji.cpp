@@ -161,14 +161,18 @@ void TImportWyciagu::UzupelnijZWyciagu() {
         const QString kategoria = komorka(w, kKategoria).trimmed();
         if (kategoria.isEmpty() || !w.MaKwote || w.Kwota == 0.0) continue;
         const QStringList& lista = w.Kwota <= 0.0 ? fSlowniki.KategorieWydatkow : fSlowniki.KategoriePrzychodow;
-        QString domowa = fKategoriePliku.contains(kategoria) ? fKategoriePliku.value(kategoria) : KategoriaDomowa(lista, kategoria);
-        if (!lista.contains(domowa)) domowa.clear();
+        QString domowa = KategoriaDomowa(lista, kategoria);
+        if (domowa.isEmpty()) {
+            // Kept for the list of the file's categories the user maps, mapped or not yet.
+            w.KategoriaPliku = kategoria;
+            domowa = fKategoriePliku.value(kategoria);
+            if (!lista.contains(domowa)) domowa.clear();
+        }
         if (!domowa.isEmpty()) {
             w.Kategoria = w.KategoriaProponowana = domowa;
         } else if (!fKategoriePliku.contains(kategoria)) {
             // Not the proposal in its place: the user maps or creates it, or chooses to leave it.
             w.Uwagi |= uKategoriaPliku;
-            w.KategoriaPliku = kategoria;
             w.Kategoria = w.KategoriaProponowana = kategoria;
         }
     }

@@ -116,7 +116,8 @@ struct TWierszImportu {
     QString OszczednoscPrzelewu;
     // For uDrugaStronaPrzelewu: the row of the file that makes the transfer.
     int WierszPrzelewu = 0;
-    // For uKategoriaPliku: the category as the file writes it.
+    // The file's category when the household has none of its name (uKategoriaPliku while the
+    // user has not mapped it).
     QString KategoriaPliku;
     // The bank's reference of the operation (OFX FITID, …), "" when none.
     QString Referencja;
