@@ -312,9 +312,12 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
     connect(btn_Anuluj, &QPushButton::clicked, this, &TFormImporterPlikowCSV::reject);
     connect(btn_Pomoc, &QPushButton::clicked, this, [] {
         PokazInformacje(QStringLiteral(
-            "Wskaż plik CSV zapisany w bankowości internetowej. Układy plików mBanku, PKO BP, ING i Millennium są "
+            "Wskaż plik wyciągu zapisany w bankowości internetowej: CSV, MT940, camt.053 (XML), QIF albo OFX - "
+            "format rozpoznawany jest po zawartości. Układy plików CSV mBanku, PKO BP, ING i Millennium są "
             "rozpoznawane same; dla innych wskaż w tabeli cech, w których kolumnach są kwota (albo obciążenia i "
-            "uznania), data i opis, oraz od którego wiersza zaczynają się operacje.\r\rW podglądzie odznaczone są "
+            "uznania), data i opis, oraz od którego wiersza zaczynają się operacje. Kategorie z pliku QIF, których "
+            "nie ma w programie, przypisz lub utwórz w tabeli \"Kategoria w pliku\"; przelew między własnymi "
+            "oszczędnościami zapisywany jest jako przelew.\r\rW podglądzie odznaczone są "
             "operacje bez kwoty (oczekujące), z kwotą 0, z nieczytelną datą oraz te, które już są w bazie - "
             "powód podaje kolumna \"Uwagi\". Kategorię, kwotę, datę i komentarz można poprawić przed importem."));
     });
@@ -458,6 +461,12 @@ void TFormImporterPlikowCSV::PokazPlik() {
         for (int k = 0; k < t[w].size(); ++k)
             if (!t[w][k].isEmpty()) g->setItem(w, k, new QTableWidgetItem(t[w][k]));
     g->setUpdatesEnabled(true);
+    // A statement's table is ours and narrow in most cells: its columns as wide as their texts
+    // (up to a limit), so the account, the file's category and the transfer are in sight.
+    if (fImport->Format() != TFormatWyciagu::Csv && t.size() < 2000) {
+        g->resizeColumnsToContents();
+        for (int k = 0; k < g->columnCount(); ++k) g->setColumnWidth(k, std::min(g->columnWidth(k), 180));
+    }
     // The start row cannot lie past the last row of the file.
     QSignalBlocker b(spe_IloscWierszyNaglowka);
     spe_IloscWierszyNaglowka->setMaximum(std::max(1, std::min(500, static_cast<int>(t.size()))));
@@ -701,6 +710,7 @@ void TFormImporterPlikowCSV::PokazWiersz(int r) {
         for (int k = 0; k < kKolumn; ++k) g->item(r, k)->setBackground(tlo);
     if (w.Uwagi & (uZlaData | uBrakDaty)) g->item(r, kKiedy)->setBackground(kTloBlad);
     if (w.Uwagi & uZlaKwota) g->item(r, kKwota)->setBackground(kTloBlad);
+    if (w.Uwagi & uKategoriaPliku) g->item(r, kKategoria)->setBackground(kTloBlad);
 }
 
 void TFormImporterPlikowCSV::KomorkaZmieniona(int r, int k) {
