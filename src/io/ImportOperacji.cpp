@@ -12,6 +12,9 @@
 #include <QSet>
 
 #include <cmath>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -246,32 +249,37 @@ void TImportWyciagu::UzupelnijZWyciagu() {
             w.Uwagi |= uDuplikat;
     }
 
-    // OFX gives every transaction an id that stays when the bank rewrites its text.
+    // OFX gives every transaction an id that stays when the bank rewrites its text.  A row whose
+    // id is remembered is "in the data file" when an entry of the remembered kind, savings, day
+    // and amount is there; the entries are looked at once, for the rows that need them only.
     if (fFormat == TFormatWyciagu::Ofx) {
+        using TKlucz = std::tuple<bool, int, long long, long long>;  // expense, savings, day, grosze
         QHash<QString, QHash<QString, TZapamietana>> zapamietane;
-        QSet<QString> wpisy;  // "kind|savings|day|grosze" of the entries, built at the first need
-        bool wpisyZbudowane = false;
-        for (TWierszImportu& w : fWiersze) {
+        std::map<TKlucz, std::vector<int>> szukane;
+        for (int i = 0; i < n; ++i) {
+            const TWierszImportu& w = fWiersze[i];
             if (w.Referencja.isEmpty() || (w.Uwagi & uDuplikat)) continue;
             const QString rachunek = komorka(w, kRachunek);
-            if (!zapamietane.contains(rachunek)) zapamietane.insert(rachunek, CzytajReferencje(rachunek));
-            const auto it = zapamietane[rachunek].constFind(w.Referencja);
-            if (it == zapamietane[rachunek].constEnd()) continue;
-            if (!wpisyZbudowane) {
-                wpisyZbudowane = true;
-                auto dodaj = [&wpisy](bool wydatek, int idKat, TDateTime data, double ile) {
-                    wpisy << QStringLiteral("%1|%2|%3|%4").arg(wydatek).arg(idKat).arg(Dzien(data)).arg(Grosze(ile));
-                };
-                for (const auto& e : fKolekcje.Wydatki())
-                    if (e->Zmiany() != Usunieto) dodaj(true, e->IdKategoriaOszczednosci(), e->Data(), e->Ile());
-                for (const auto& e : fKolekcje.Przychody())
-                    if (e->Zmiany() != Usunieto) dodaj(false, e->IdKategoriaOszczednosci(), e->Data(), e->Ile());
-            }
+            auto z = zapamietane.find(rachunek);
+            if (z == zapamietane.end()) z = zapamietane.insert(rachunek, CzytajReferencje(rachunek));
+            const auto it = z->constFind(w.Referencja);
+            if (it == z->constEnd()) continue;
             const int idKat = fKolekcje.PobierzIDKategoriiPoOpisie(w.Oszczednosc, Kategorie_Oszczednosci);
-            if (wpisy.contains(QStringLiteral("%1|%2|%3|%4").arg(it->grosze < 0).arg(idKat).arg(it->dzien).arg(std::llabs(it->grosze)))) {
-                w.Uwagi &= ~unsigned(uPodejrzenie);
-                w.Uwagi |= uDuplikat;
-            }
+            szukane[{it->grosze < 0, idKat, it->dzien, std::llabs(it->grosze)}].push_back(i);
+        }
+        if (!szukane.empty()) {
+            auto sprawdz = [&](bool wydatek, int idKat, TDateTime data, double ile) {
+                const auto it = szukane.find({wydatek, idKat, Dzien(data), Grosze(ile)});
+                if (it == szukane.end()) return;
+                for (int i : it->second) {
+                    fWiersze[i].Uwagi &= ~unsigned(uPodejrzenie);
+                    fWiersze[i].Uwagi |= uDuplikat;
+                }
+            };
+            for (const auto& e : fKolekcje.Wydatki())
+                if (e->Zmiany() != Usunieto) sprawdz(true, e->IdKategoriaOszczednosci(), e->Data(), e->Ile());
+            for (const auto& e : fKolekcje.Przychody())
+                if (e->Zmiany() != Usunieto) sprawdz(false, e->IdKategoriaOszczednosci(), e->Data(), e->Ile());
         }
     }
 
