@@ -313,9 +313,9 @@ TWyciagPliku CzytajCamt053(const QByteArray& bajty) {
                     } else if (nazwa == QLatin1String("Bal")) {
                         CzytajSaldo(*wezel, s);
                     } else if (nazwa == QLatin1String("Ntry")) {
+                        const qsizetype przed = s.Operacje.size();
                         CzytajWpis(*wezel, linia, s, w.Uwagi);
-                        operacji = 0;
-                        for (const TStatement& x : wyciagi) operacji += x.Operacje.size();
+                        operacji += s.Operacje.size() - przed;
                         if (operacji > kMaksymalnieOperacjiWyciagu) {
                             w.Blad = KomunikatZaDuzoOperacji();
                             return w;

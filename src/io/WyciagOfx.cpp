@@ -165,7 +165,7 @@ TWyciagPliku CzytajOfx(const QByteArray& bajty) {
         const int nrLinii = liniaW(i);
         i = nastepny;
         // Declarations, processing instructions (<?OFX …?>) and comments hold no data.
-        if (znacznik.isEmpty() || znacznik.startsWith(QLatin1Char('?')) || znacznik.startsWith(QLatin1Char('!')) ||
+        if (znacznik.isEmpty() || znacznik.size() > 200 || znacznik.startsWith(QLatin1Char('?')) || znacznik.startsWith(QLatin1Char('!')) ||
             znacznik.endsWith(QLatin1Char('/')))
             continue;
         static const QRegularExpression kBialy(QStringLiteral("\\s"));
