@@ -103,16 +103,22 @@ TKodowanieWyciagu WykryjKodowanie(const QByteArray& bajty) {
     int glosy[3] = {0, 0, 0};
     const TKodowanieWyciagu kolejne[3] = {TKodowanieWyciagu::Windows1250, TKodowanieWyciagu::Cp852,
                                           TKodowanieWyciagu::Iso88592};
+    // The vote of each upper byte in each code page, worked out once.
+    static const auto kGlosy = [] {
+        std::array<std::array<signed char, 128>, 3> g{};
+        const TKodowanieWyciagu strony[3] = {TKodowanieWyciagu::Windows1250, TKodowanieWyciagu::Cp852,
+                                             TKodowanieWyciagu::Iso88592};
+        for (int k = 0; k < 3; ++k)
+            for (int b = 0; b < 128; ++b) {
+                const char16_t c = Tablica(strony[k])[b];
+                g[k][b] = PolskaLitera(c) ? 1 : (c < 0xA0 || (c >= 0x2500 && c < 0x2600) || c == 0xFFFD) ? -1 : 0;
+            }
+        return g;
+    }();
     for (char ch : bajty) {
         const unsigned char b = static_cast<unsigned char>(ch);
         if (b < 0x80) continue;
-        for (int k = 0; k < 3; ++k) {
-            const char16_t c = Tablica(kolejne[k])[b - 0x80];
-            if (PolskaLitera(c))
-                ++glosy[k];
-            else if (c < 0xA0 || (c >= 0x2500 && c < 0x2600) || c == 0xFFFD)
-                --glosy[k];
-        }
+        for (int k = 0; k < 3; ++k) glosy[k] += kGlosy[k][b - 0x80];
     }
     int najlepszy = 0;
     for (int k = 1; k < 3; ++k)

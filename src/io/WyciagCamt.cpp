@@ -300,7 +300,8 @@ TWyciagPliku CzytajCamt053(const QByteArray& bajty) {
                     sciezka << nazwa;
                     break;
                 }
-                if (sciezka.size() == 3 && sciezka[2] == QLatin1String("Stmt")) {
+                if (sciezka.size() == 3 && sciezka[2] == QLatin1String("Stmt") &&
+                    sciezka[1] == QLatin1String("BkToCstmrStmt")) {
                     TStatement& s = wyciagi.last();
                     const int linia = static_cast<int>(r.lineNumber());
                     qsizetype wezlow = 0;
@@ -313,9 +314,9 @@ TWyciagPliku CzytajCamt053(const QByteArray& bajty) {
                     } else if (nazwa == QLatin1String("Bal")) {
                         CzytajSaldo(*wezel, s);
                     } else if (nazwa == QLatin1String("Ntry")) {
+                        const qsizetype przed = s.Operacje.size();
                         CzytajWpis(*wezel, linia, s, w.Uwagi);
-                        operacji = 0;
-                        for (const TStatement& x : wyciagi) operacji += x.Operacje.size();
+                        operacji += s.Operacje.size() - przed;
                         if (operacji > kMaksymalnieOperacjiWyciagu) {
                             w.Blad = KomunikatZaDuzoOperacji();
                             return w;
@@ -338,6 +339,7 @@ TWyciagPliku CzytajCamt053(const QByteArray& bajty) {
             throw TBlad{r.errorString() + QStringLiteral(" (linia %1, kolumna %2)").arg(r.lineNumber()).arg(r.columnNumber())};
         }
         if (!jestDokument) throw TBlad{QStringLiteral("to nie jest wyciąg camt.053")};
+        if (wyciagi.isEmpty()) throw TBlad{QStringLiteral("w pliku nie ma żadnego wyciągu (BkToCstmrStmt/Stmt)")};
     } catch (const TBlad& b) {
         w.Blad = QStringLiteral("Nie można wczytać pliku camt.053: ") + b.Tresc + QLatin1Char('.');
         return w;

@@ -15,6 +15,7 @@ struct TPole {
     QString Znacznik;
     QStringList Linie;
     int Linia = 0;
+    qsizetype Dlugosc = 0;  // of all its lines
 };
 
 // A :86: longer than this is cut: twenty years of a bank's subfields never come near it, and a
@@ -251,22 +252,25 @@ TWyciagPliku CzytajMt940(const QByteArray& bajty) {
         const QString bezBialych = linia.trimmed();
         if (bezBialych == QLatin1String("-") || bezBialych.startsWith(QLatin1String("-}"))) {
             pola.append(TPole{QStringLiteral("-"), {}, static_cast<int>(nrLinii)});
+            if (pola.size() > 4 * kMaksymalnieOperacjiWyciagu) {
+                w.Blad = KomunikatZaDuzoOperacji();
+                return w;
+            }
             continue;
         }
         const QString znacznik = ZnacznikLinii(linia);
         if (!znacznik.isEmpty()) {
-            pola.append(TPole{znacznik, {linia.mid(znacznik.size() + 2)}, static_cast<int>(nrLinii)});
+            pola.append(TPole{znacznik, {linia.mid(znacznik.size() + 2)}, static_cast<int>(nrLinii), linia.size()});
             if (pola.size() > 4 * kMaksymalnieOperacjiWyciagu) {
                 w.Blad = KomunikatZaDuzoOperacji();
                 return w;
             }
         } else if (!pola.isEmpty() && !linia.isEmpty()) {
             TPole& p = pola.last();
-            qsizetype dlugosc = 0;
-            for (const QString& l : p.Linie) dlugosc += l.size();
-            if (dlugosc + linia.size() <= kMaksymalnaDlugoscPola)
+            if (p.Dlugosc + linia.size() <= kMaksymalnaDlugoscPola) {
                 p.Linie << linia;
-            else
+                p.Dlugosc += linia.size();
+            } else
                 polePrzyciete = true;
         }
     }

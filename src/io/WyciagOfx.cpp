@@ -154,6 +154,28 @@ TWyciagPliku CzytajOfx(const QByteArray& bajty) {
         }
     };
 
+    // Closes the aggregates from the top of the stack down to position k; false when the file
+    // holds more operations than are read.
+    auto zamknij = [&](qsizetype k) {
+        for (qsizetype j = stos.size() - 1; j >= k; --j) {
+            const QString& zamykany = stos[j];
+            if (zamykany == QLatin1String("STMTTRN") && wOperacji) {
+                if (!kursWaluty.isEmpty()) operacja.Waluta = kursWaluty;
+                w.Operacje << operacja;
+                wOperacji = false;
+                if (w.Operacje.size() > kMaksymalnieOperacjiWyciagu) {
+                    w.Blad = KomunikatZaDuzoOperacji();
+                    w.Operacje.clear();
+                    return false;
+                }
+            } else if (zamykany == QLatin1String("STMTRS") || zamykany == QLatin1String("CCSTMTRS")) {
+                zamknijWyciag();
+            }
+        }
+        stos.resize(k);
+        return true;
+    };
+
     const qsizetype n = tekst.size();
     qsizetype i = tekst.indexOf(QLatin1Char('<'));
     while (i >= 0 && i < n) {
@@ -165,7 +187,7 @@ TWyciagPliku CzytajOfx(const QByteArray& bajty) {
         const int nrLinii = liniaW(i);
         i = nastepny;
         // Declarations, processing instructions (<?OFX …?>) and comments hold no data.
-        if (znacznik.isEmpty() || znacznik.startsWith(QLatin1Char('?')) || znacznik.startsWith(QLatin1Char('!')) ||
+        if (znacznik.isEmpty() || znacznik.size() > 200 || znacznik.startsWith(QLatin1Char('?')) || znacznik.startsWith(QLatin1Char('!')) ||
             znacznik.endsWith(QLatin1Char('/')))
             continue;
         static const QRegularExpression kBialy(QStringLiteral("\\s"));
@@ -176,22 +198,7 @@ TWyciagPliku CzytajOfx(const QByteArray& bajty) {
             const QString nazwa = znacznik.mid(1);
             const qsizetype k = stos.lastIndexOf(nazwa);
             if (k < 0) continue;  // a leaf's end tag
-            for (qsizetype j = stos.size() - 1; j >= k; --j) {
-                const QString& zamykany = stos[j];
-                if (zamykany == QLatin1String("STMTTRN") && wOperacji) {
-                    if (!kursWaluty.isEmpty()) operacja.Waluta = kursWaluty;
-                    w.Operacje << operacja;
-                    wOperacji = false;
-                    if (w.Operacje.size() > kMaksymalnieOperacjiWyciagu) {
-                        w.Blad = KomunikatZaDuzoOperacji();
-                        w.Operacje.clear();
-                        return w;
-                    }
-                } else if (zamykany == QLatin1String("STMTRS") || zamykany == QLatin1String("CCSTMTRS")) {
-                    zamknijWyciag();
-                }
-            }
-            stos.resize(k);
+            if (!zamknij(k)) return w;
             continue;
         }
         const QStringView tresc = QStringView(tekst).sliced(koniecZnacznika + 1, nastepny - koniecZnacznika - 1).trimmed();
@@ -205,6 +212,9 @@ TWyciagPliku CzytajOfx(const QByteArray& bajty) {
             continue;
         }
         if (znacznik == QLatin1String("OFX")) bylOfx = true;
+        // A writer that leaves a transaction open: the next one closes it.
+        if (znacznik == QLatin1String("STMTTRN") && stos.contains(znacznik) && !zamknij(stos.lastIndexOf(znacznik)))
+            return w;
         if (stos.size() >= kMaksymalnaGlebokosc) {
             w.Blad = QStringLiteral("Plik OFX: elementy są zagnieżdżone głębiej niż %1 poziomy (linia %2).")
                          .arg(kMaksymalnaGlebokosc)

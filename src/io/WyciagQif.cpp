@@ -194,6 +194,8 @@ TWyciagPliku CzytajQif(const QByteArray& bajty, const TOpcjeWyciagu& opcje) {
             r.Pusty = false;
             continue;
         }
+        static const QString kKody = QStringLiteral("DTUPMLNSE$");
+        if (!kKody.contains(kod)) continue;  // C cleared, A address, % split percent: nothing the household keeps
         if (r.Pusty) r.Linia = static_cast<int>(nrLinii);
         r.Pusty = false;
         switch (kod.unicode()) {
@@ -216,7 +218,7 @@ TWyciagPliku CzytajQif(const QByteArray& bajty, const TOpcjeWyciagu& opcje) {
                 r.Podzialy.last().MaKwote = true;
             }
             break;
-        default: break;  // C cleared, A address, % split percent: nothing the household keeps
+        default: break;
         }
     }
     zamknijRekord();

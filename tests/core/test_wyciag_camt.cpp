@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TZlyPlik{"pusty", "", "niekompletny"},
         TZlyPlik{"inny_dokument", "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.054.001.02\"/>", "camt.053"},
+        TZlyPlik{"bez_wyciagu", "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"/>", "nie ma żadnego wyciągu"},
+        TZlyPlik{"wyciag_pod_zlym_elementem",
+                 "<Document xmlns=\"urn:iso:std:iso:20022:tech:xsd:camt.053.001.02\"><BkToCstmrStm><Stmt><Id>X</Id>"
+                 "</Stmt></BkToCstmrStm></Document>",
+                 "nie ma żadnego wyciągu"},
         TZlyPlik{"obce_xml", "<rss><channel/></rss>", "to nie jest wyciąg camt.053"},
         TZlyPlik{"urwany", Dokument("<Ntry><Amt Ccy=\"PLN\">1.00</Amt>").left(120), "niekompletny"},
         TZlyPlik{"encja_bez_deklaracji", Dokument("<Id>&xxe;</Id>"), "xxe"},

@@ -107,6 +107,17 @@ TEST(WyciagOfx, ZleIObcePliki) {
     EXPECT_EQ(encje.Operacje[0].Kontrahent, QStringLiteral("A <BC> &amp;  "));
 }
 
+TEST(WyciagOfx, TransakcjeBezZnacznikowKoncaSaKazdaOsobno) {
+    QByteArray plik = "<OFX><STMTRS><CURDEF>PLN<BANKACCTFROM><ACCTID>123</BANKACCTFROM><BANKTRANLIST>";
+    for (int i = 1; i <= 100; ++i) plik += "<STMTTRN><DTPOSTED>20250301<TRNAMT>-" + QByteArray::number(i) + ".00\n";
+    plik += "</BANKTRANLIST></STMTRS></OFX>";
+    const TWyciagPliku w = CzytajOfx(plik);
+    ASSERT_EQ(w.Blad, QString());
+    ASSERT_EQ(w.Operacje.size(), 100);
+    EXPECT_EQ(Suma(w), -505000);  // 1 + 2 + … + 100 złotych
+    EXPECT_EQ(w.Operacje[99].Rachunek, QStringLiteral("123"));
+}
+
 TEST(WyciagOfx, Przypomina) {
     EXPECT_TRUE(PrzypominaOfx(Plik("ofx1_1250.ofx")));
     EXPECT_TRUE(PrzypominaOfx(Plik("ofx2_dwa_rachunki.ofx")));
