@@ -6,6 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "io/CzytnikCSV.h"
 #include "ui/dialogs/EdytorSciezki.h"
+#include "ui/dialogs/FormDodajEdytujKategorie.h"
 #include "ui/dialogs/FormImporterPlikowCSV.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/OknoGlowne.h"
@@ -425,6 +426,58 @@ private Q_SLOTS:
         QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("się nie zgadza")));
         QCOMPARE(g.rowCount(), 0);
         QVERIFY(!okno.btn_OK->isEnabled());
+    }
+
+    // "(utwórz nową kategorię)" in the list of the file's categories opens the program's own
+    // dialog of a new category; the rows of that category of the file are imported into it.
+    void NowaKategoriaZPliku() {
+        fDb.reset();
+        TDialogiTestowe dialogi;
+        QString blad;
+        UstawPokazywanieModalne([&blad](QDialog& d) {
+            if (auto* k = qobject_cast<TFormDodajEdytujKategorie*>(&d)) {
+                QTest::keyClicks(k->e_Nazwa, QStringLiteral("Jedzenie"));
+                QTest::mouseClick(k->btn_OK, Qt::LeftButton);
+                return k->result();
+            }
+            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+            if (!f) return int(QDialog::Rejected);
+            f->OtworzPlik(Wyciag("formaty/qif_konta_podzialy.qif"));
+            if (f->grid_KategoriePliku->rowCount() != 2) {
+                blad = QStringLiteral("file categories");
+                return int(QDialog::Rejected);
+            }
+            qobject_cast<QComboBox*>(f->grid_KategoriePliku->cellWidget(0, 1))->setCurrentIndex(1);  // create
+            QTableWidget& g = *f->grid_Import_Podglad;
+            const int r = WierszPliku(g, 5);
+            if (!QTest::qWaitFor([&] { return g.item(r, TFormImporterPlikowCSV::kKategoria)->text() == QStringLiteral("Jedzenie") &&
+                                              g.item(r, TFormImporterPlikowCSV::kUwagi)->text().isEmpty(); })) {
+                blad = QStringLiteral("row 5 after the category was created: ") + g.item(r, TFormImporterPlikowCSV::kUwagi)->text();
+                return int(QDialog::Rejected);
+            }
+            // Only the rent and the new category's row are imported.
+            for (int i = 0; i < g.rowCount(); ++i)
+                if (i != r && i != WierszPliku(g, 2)) g.item(i, TFormImporterPlikowCSV::kWybor)->setCheckState(Qt::Unchecked);
+            QTest::mouseClick(f->btn_OK, Qt::LeftButton);
+            return f->result();
+        });
+        {
+            TFormGlowny okno;
+            QVERIFY(okno.DB());
+            okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
+            okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"))->trigger();
+            QVERIFY2(blad.isEmpty(), qPrintable(blad));
+            QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
+        }
+        UstawPokazywanieModalne({});
+        TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
+        TKolekcjeDanych& k = *db.Kolekcje();
+        QCOMPARE(k.Wydatki().Count(), 15 + 2);
+        const int id = k.PobierzIDKategoriiPoOpisie(QStringLiteral("Jedzenie"), Kategorie_Wydatki);
+        QVERIFY(id >= 0);
+        int jedzenie = 0;
+        for (const auto& w : k.Wydatki()) jedzenie += w->IdKategoriaWydatki() == id && w->Ile() == 100.0;
+        QCOMPARE(jedzenie, 1);
     }
 
     // Pictures of the previews (KASOMIR_ZRZUTY): an MT940 of two accounts and a QIF file.
