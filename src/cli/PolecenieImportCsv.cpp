@@ -1,6 +1,9 @@
 // kasomir-cli import-csv DATA_FILE STATEMENT.csv [options]: a bank statement into the data file.
+// kasomir-cli import DATA_FILE STATEMENT [options]: the same for a statement of any format (CSV,
+// MT940, camt.053, QIF, OFX), told by its content or by --format.  Both commands share the options,
+// the preview and the import here, so an option added once serves both.
 //
-// The layout is recognised by its header (or remembered from an earlier hand mapping); options
+// A CSV's layout is recognised by its header (or remembered from an earlier hand mapping); options
 // set the mapping by hand.  With --podglad the preview is printed and nothing changes: a header
 // line, then one tab-separated line per row of the file from the start row on.  Without it the
 // checked rows are added in one transaction together with the savings they move.
@@ -12,11 +15,13 @@
 #include "db/ProjektDB.h"
 #include "io/BrakWyciagu.h"
 #include "io/CzytnikCSV.h"
+#include "io/FormatyWyciagow.h"
 #include "io/ImportWyciagu.h"
 #include "io/UkladyWyciagow.h"
 #include "io/WartosciWyciagu.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -46,9 +51,22 @@ const char* kUzycie =
     "      [--aktualizuj-oszczednosci]\n"
     "  KOL: numer kolumny od 1 albo jej litery (A, B, …, AA).";
 
+const char* kUzycieImportu =
+    "Użycie:\n"
+    "  kasomir-cli import PLIK WYCIAG [--format csv|mt940|camt|qif|ofx] [--podglad]\n"
+    "      [--kolejnosc-dat dm|md] [--kategoria-pliku KATEGORIA_W_PLIKU=KATEGORIA]… [--rachunek RACHUNEK=OSZCZĘDNOŚĆ]…\n"
+    "      [--oszczednosc NAZWA] [--osoba NAZWA] [--kategoria-wydatkow NAZWA] [--kategoria-przychodow NAZWA]\n"
+    "      [--aktualizuj-oszczednosci]\n"
+    "      [--od-wiersza N] [--kwota KOL | --obciazenia KOL --uznania KOL] [--data KOL --format-daty FORMAT]\n"
+    "      [--opis KOL[,KOL…]]   (mapowanie kolumn tylko dla plików CSV)\n"
+    "  Format pliku rozpoznawany jest po zawartości; --format go wymusza.";
+
+// Which command reads the options: import-csv keeps its --format for the date format.
+bool gWszystkieFormaty = false;
+
 int Uzycie(const QString& powod = QString()) {
     if (!powod.isEmpty()) Wypisz(stderr, powod);
-    Wypisz(stderr, QString::fromUtf8(kUzycie));
+    Wypisz(stderr, QString::fromUtf8(gWszystkieFormaty ? kUzycieImportu : kUzycie));
     return kZleUzycie;
 }
 
@@ -62,6 +80,13 @@ struct TOpcjeImportu {
     std::optional<QList<int>> opis;
     QString oszczednosc, osoba, kategoriaWydatkow, kategoriaPrzychodow;
     bool aktualizuj = false;
+    // import only: the statement's format (Nieznany: by content), the date order, the file's
+    // categories mapped by hand.
+    TFormatWyciagu formatPliku = TFormatWyciagu::Nieznany;
+    std::optional<TKolejnoscDaty> kolejnosc;
+    QMap<QString, QString> kategoriePliku;
+    // import only: account (as the file names it) -> savings, "" to skip its rows.
+    QMap<QString, QString> rachunki;
 };
 
 // Reads the options; an empty text when they are fine, else why not.
@@ -101,7 +126,26 @@ QString CzytajOpcje(const QStringList& a, TOpcjeImportu& o) {
             blad = kolumna(o.uznania);
         } else if (n == QLatin1String("--data")) {
             blad = kolumna(o.data);
-        } else if (n == QLatin1String("--format")) {
+        } else if (gWszystkieFormaty && n == QLatin1String("--format")) {
+            o.formatPliku = FormatWyciaguZNazwy(w);
+            if (o.formatPliku == TFormatWyciagu::Nieznany)
+                return QStringLiteral("Nieznany format pliku \"") + w + QStringLiteral("\"; do wyboru: csv, mt940, camt, qif, ofx");
+        } else if (gWszystkieFormaty && n == QLatin1String("--kolejnosc-dat")) {
+            if (w == QLatin1String("dm"))
+                o.kolejnosc = TKolejnoscDaty::DzienMiesiac;
+            else if (w == QLatin1String("md"))
+                o.kolejnosc = TKolejnoscDaty::MiesiacDzien;
+            else
+                return QStringLiteral("--kolejnosc-dat przyjmuje dm (dzień/miesiąc) albo md (miesiąc/dzień).");
+        } else if (gWszystkieFormaty && n == QLatin1String("--kategoria-pliku")) {
+            const qsizetype rowna = w.lastIndexOf(QLatin1Char('='));
+            if (rowna <= 0) return QStringLiteral("--kategoria-pliku wymaga postaci KATEGORIA_W_PLIKU=KATEGORIA.");
+            o.kategoriePliku.insert(w.left(rowna).trimmed(), w.mid(rowna + 1).trimmed());
+        } else if (gWszystkieFormaty && n == QLatin1String("--rachunek")) {
+            const qsizetype rowna = w.lastIndexOf(QLatin1Char('='));
+            if (rowna <= 0) return QStringLiteral("--rachunek wymaga postaci RACHUNEK=OSZCZĘDNOŚĆ.");
+            o.rachunki.insert(w.left(rowna).trimmed(), w.mid(rowna + 1).trimmed());
+        } else if (n == (gWszystkieFormaty ? QLatin1String("--format-daty") : QLatin1String("--format"))) {
             if (!FormatyDatWyciagu().contains(w))
                 return QStringLiteral("Nieznany format daty \"") + w + QStringLiteral("\"; do wyboru: ") +
                        FormatyDatWyciagu().join(QStringLiteral(", "));
@@ -192,15 +236,87 @@ QStringList ZbierzBrakiKategorii(const QStringList& bledy, const TImportWyciagu&
     return wynik;
 }
 
-}  // namespace
+// The fixed values of the import from the options; kOk, or the exit code of a wrong one.
+int UstawOpcjeImportu(const TOpcjeImportu& o, TImportWyciagu& imp) {
+    const TSlownikiImportu& s = imp.Slowniki();
+    TUstawieniaImportu& u = imp.Ustawienia();
+    u.Oszczednosc = s.Oszczednosci.value(0);
+    u.Osoba = s.Osoby.value(0);
+    u.AktualizujOszczednosci = o.aktualizuj;
+    QString blad;
+    if (!Wybierz(o.oszczednosc, s.Oszczednosci, QStringLiteral("oszczędności"), u.Oszczednosc, blad) ||
+        !Wybierz(o.osoba, s.Osoby, QStringLiteral("osoby"), u.Osoba, blad) ||
+        !Wybierz(o.kategoriaWydatkow, s.KategorieWydatkow, QStringLiteral("kategorii wydatków"), u.KategoriaWydatkow, blad) ||
+        !Wybierz(o.kategoriaPrzychodow, s.KategoriePrzychodow, QStringLiteral("kategorii przychodów"),
+                 u.KategoriaPrzychodow, blad))
+        return Uzycie(blad);
+    for (auto it = o.rachunki.cbegin(); it != o.rachunki.cend(); ++it) {
+        QString oszczednosc;
+        if (!Wybierz(it.value(), s.Oszczednosci, QStringLiteral("oszczędności"), oszczednosc, blad)) return Uzycie(blad);
+        u.OszczednosciRachunkow.insert(it.key(), oszczednosc);
+    }
+    return kOk;
+}
 
-int PolecenieImportCsv(const QStringList& argumenty) {
+// The file's categories that are none of the household's: one line naming them with their rows
+// and the option that maps them, instead of a line per row.
+QString OpisNieznanychKategorii(const TImportWyciagu& imp) {
+    QStringList opisy;
+    for (const QString& k : imp.NieznaneKategoriePliku()) {
+        QStringList wiersze;
+        for (const TWierszImportu& w : imp.Wiersze())
+            if ((w.Uwagi & uKategoriaPliku) && w.KategoriaPliku == k) wiersze << QString::number(w.Wiersz);
+        opisy << QStringLiteral("\"") + k + (wiersze.size() == 1 ? QStringLiteral("\" (wiersz ") : QStringLiteral("\" (wiersze ")) +
+                     (wiersze.size() > 5 ? wiersze.mid(0, 5).join(QStringLiteral(", ")) + QStringLiteral(", …")
+                                         : wiersze.join(QStringLiteral(", "))) +
+                     QLatin1Char(')');
+    }
+    return QStringLiteral("Kategorii z pliku nie ma w programie: ") + opisy.join(QStringLiteral(", ")) +
+           QStringLiteral(".\rUtwórz je w programie albo przypisz opcją --kategoria-pliku \"KATEGORIA_W_PLIKU=KATEGORIA\" "
+                          "(pusta KATEGORIA zostawia kategorię proponowaną).");
+}
+
+int ImportujCsv(const TOpcjeImportu& o);
+int ImportujWyciag(const TOpcjeImportu& o, const TWyciagPliku& wyciag);
+int PodgladLubImport(const TOpcjeImportu& o, TImportWyciagu& imp, TProjektDB& db);
+
+int Importuj(const QStringList& argumenty) {
     TOpcjeImportu o;
     if (const QString blad = CzytajOpcje(argumenty, o); !blad.isEmpty()) return Uzycie(blad);
     if (!QFileInfo::exists(o.plik)) {
         Wypisz(stderr, QStringLiteral("Plik \"") + o.plik + QStringLiteral("\" nie istnieje."));
         return kBlad;
     }
+
+    // A statement of another format than CSV: read by its reader; a file the reader refuses
+    // stops everything before the data file is opened.
+    TWyciagPliku wyciag;
+    if (gWszystkieFormaty) {
+        QFile f(o.wyciag);
+        if (!f.open(QIODevice::ReadOnly)) {
+            Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\rNie można otworzyć pliku \"") +
+                               o.wyciag + QStringLiteral("\"."));
+            return kBlad;
+        }
+        const QByteArray bajty = f.readAll();
+        const TFormatWyciagu format = o.formatPliku != TFormatWyciagu::Nieznany ? o.formatPliku : WykryjFormat(bajty);
+        if (format != TFormatWyciagu::Csv) {
+            TOpcjeWyciagu opcje;
+            if (o.kolejnosc) opcje.KolejnoscDaty = *o.kolejnosc;
+            wyciag = CzytajWyciag(bajty, format, opcje);
+            if (!wyciag.Blad.isEmpty()) {
+                Wypisz(stderr, QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + wyciag.Blad);
+                return kBlad;
+            }
+            for (const QString& u : wyciag.Uwagi) Wypisz(stderr, u);
+        }
+    }
+    if (wyciag.Format != TFormatWyciagu::Nieznany && wyciag.Format != TFormatWyciagu::Csv)
+        return ImportujWyciag(o, wyciag);
+    return ImportujCsv(o);
+}
+
+int ImportujCsv(const TOpcjeImportu& o) {
     TCSVreader czytnik;
     const QChar separator = czytnik.GetDefaultSeparator(o.wyciag);
     if (!czytnik.BladOdczytu().isEmpty()) {
@@ -224,17 +340,7 @@ int PolecenieImportCsv(const QStringList& argumenty) {
     }
     imp.UstawTabele(std::move(tabela), std::move(wiersze));
 
-    TUstawieniaImportu& u = imp.Ustawienia();
-    u.Oszczednosc = s.Oszczednosci.value(0);
-    u.Osoba = s.Osoby.value(0);
-    u.AktualizujOszczednosci = o.aktualizuj;
-    QString blad;
-    if (!Wybierz(o.oszczednosc, s.Oszczednosci, QStringLiteral("oszczędności"), u.Oszczednosc, blad) ||
-        !Wybierz(o.osoba, s.Osoby, QStringLiteral("osoby"), u.Osoba, blad) ||
-        !Wybierz(o.kategoriaWydatkow, s.KategorieWydatkow, QStringLiteral("kategorii wydatków"), u.KategoriaWydatkow, blad) ||
-        !Wybierz(o.kategoriaPrzychodow, s.KategoriePrzychodow, QStringLiteral("kategorii przychodów"),
-                 u.KategoriaPrzychodow, blad))
-        return Uzycie(blad);
+    if (const int kod = UstawOpcjeImportu(o, imp); kod != kOk) return kod;
 
     // Options set the mapping by hand over what the layout gave.
     TMapowanieWyciagu& m = imp.Mapowanie();
@@ -251,6 +357,7 @@ int PolecenieImportCsv(const QStringList& argumenty) {
     if (o.data) m.KolumnaDaty = *o.data;
     if (o.format) m.FormatDaty = *o.format;
     if (o.opis) m.KolumnyOpisu = *o.opis;
+    if (gWszystkieFormaty) Wypisz(stderr, QStringLiteral("Format: CSV"));
     Wypisz(stderr, QStringLiteral("Układ: ") + (m.Uklad.isEmpty() ? QStringLiteral("(ręczny)") : m.Uklad) +
                        QStringLiteral(", od wiersza ") + QString::number(m.OdWiersza) + QStringLiteral(", format daty ") +
                        m.FormatDaty);
@@ -260,6 +367,54 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, OpisBrakuWyciagu(brak, o.wyciag));
         return kBlad;
     }
+    return PodgladLubImport(o, imp, *db);
+}
+
+int ImportujWyciag(const TOpcjeImportu& o, const TWyciagPliku& wyciag) {
+    auto db = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(QFileInfo(o.plik).absoluteFilePath()));
+    TImportWyciagu imp(*db->Kolekcje());
+    if (const QString blad = imp.Slowniki().BladStartu(); !blad.isEmpty()) {
+        Wypisz(stderr, blad);
+        return kBlad;
+    }
+    if (const int kod = UstawOpcjeImportu(o, imp); kod != kOk) return kod;
+    for (auto it = o.kategoriePliku.cbegin(); it != o.kategoriePliku.cend(); ++it) {
+        const QStringList wszystkie = imp.Slowniki().KategorieWydatkow + imp.Slowniki().KategoriePrzychodow;
+        QString kategoria, blad;
+        if (!Wybierz(it.value(), wszystkie, QStringLiteral("kategorii"), kategoria, blad)) return Uzycie(blad);
+        imp.KategoriePliku().insert(it.key(), kategoria);
+    }
+    imp.UstawWyciag(wyciag);
+    QString rachunki;
+    if (wyciag.Rachunki.size() > 1) {
+        QStringList r;
+        for (const QString& rachunek : wyciag.Rachunki) {
+            const QString oszczednosc = imp.OszczednoscRachunku(rachunek);
+            r << rachunek + QStringLiteral(" → ") + (oszczednosc.isEmpty() ? QStringLiteral("(pomiń)") : oszczednosc);
+        }
+        rachunki = QStringLiteral(", rachunki: ") + r.join(QStringLiteral("; "));
+    }
+    Wypisz(stderr, QStringLiteral("Format: ") + NazwaFormatu(wyciag.Format) + rachunki);
+    imp.ZbudujPodglad();
+    // Dates that read both ways: the preview shows them as the reader took them, the import waits
+    // for the user's answer.
+    if (wyciag.KolejnoscDatyNiepewna && !o.kolejnosc) {
+        const QString pytanie = QStringLiteral("Daty w pliku można czytać jako dzień/miesiąc albo miesiąc/dzień; ");
+        if (!o.podglad) {
+            Wypisz(stderr, pytanie + QStringLiteral("wybierz kolejność opcją --kolejnosc-dat dm albo --kolejnosc-dat md."));
+            return kBlad;
+        }
+        Wypisz(stderr, pytanie + QStringLiteral("podgląd przyjmuje dzień/miesiąc (--kolejnosc-dat md zmienia)."));
+    }
+    if (!o.podglad && !imp.NieznaneKategoriePliku().isEmpty()) {
+        Wypisz(stderr, QStringLiteral("Nie można zaimportować danych do programu. Powód:\r") + OpisNieznanychKategorii(imp));
+        return kBlad;
+    }
+    return PodgladLubImport(o, imp, *db);
+}
+
+int PodgladLubImport(const TOpcjeImportu& o, TImportWyciagu& imp, TProjektDB& db) {
+    const TSlownikiImportu& s = imp.Slowniki();
     if (o.podglad) {
         Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi"));
         for (const TWierszImportu& w : imp.Wiersze())
@@ -280,7 +435,7 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         return kBlad;
     }
     const TWynikImportu wynik = imp.Importuj(QString());
-    const QStringList raport = imp.ZapiszImport(*db);
+    const QStringList raport = imp.ZapiszImport(db);
     if (!raport.isEmpty()) {
         Wypisz(stderr, QStringLiteral("Zapis danych NIE do końca zakończony - przeczytaj uważnie poniższe komunikaty:\r") +
                            raport.join(QLatin1Char('\r')));
@@ -290,10 +445,20 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, wynik.Blad);
         return kBlad;
     }
-    Wypisz(stdout, QStringLiteral("Zaimportowano %1 pozycji (%2 wydatków, %3 przychodów) do pliku %4")
-                       .arg(wynik.Dodano)
-                       .arg(wynik.Wydatki)
-                       .arg(wynik.Przychody)
-                       .arg(o.plik));
+    Wypisz(stdout, QStringLiteral("Zaimportowano %1 pozycji (%2 wydatków, %3 przychodów") .arg(wynik.Dodano).arg(wynik.Wydatki).arg(wynik.Przychody) +
+                       (wynik.Przelewy > 0 ? QStringLiteral(", %1 przelewów").arg(wynik.Przelewy) : QString()) +
+                       QStringLiteral(") do pliku ") + o.plik);
     return kOk;
+}
+
+}  // namespace
+
+int PolecenieImportCsv(const QStringList& argumenty) {
+    gWszystkieFormaty = false;
+    return Importuj(argumenty);
+}
+
+int PolecenieImport(const QStringList& argumenty) {
+    gWszystkieFormaty = true;
+    return Importuj(argumenty);
 }

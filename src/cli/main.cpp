@@ -14,6 +14,7 @@
 //   kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]
 //                                                     the bank's rate table, or a conversion
 //   kasomir-cli import-csv FILE STATEMENT.csv [...]     a bank statement (PolecenieImportCsv.cpp)
+//   kasomir-cli import FILE STATEMENT [--format …]      the same for CSV, MT940, camt.053, QIF, OFX
 //   kasomir-cli wykres | raport | kalkulator …         charts, the report, the calculators
 //                                                     (PolecenieWykresy.cpp)
 //
@@ -77,6 +78,7 @@ int Uzycie(std::FILE* strumien = stderr) {
                        "  kasomir-cli kompresuj PLIK\n"
                        "  kasomir-cli kursy [--zrodlo ADRES|PLIK] [--przelicz KWOTA Z NA]\n"
                        "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [opcje mapowania]\n"
+                       "  kasomir-cli import PLIK WYCIAG [--format csv|mt940|camt|qif|ofx] [--podglad] [opcje]\n"
                        "  kasomir-cli --version | --help\n"
                        "Opis poleceń: man kasomir-cli"));
     return strumien == stderr ? kZleUzycie : kOk;
@@ -266,6 +268,7 @@ int main(int argc, char* argv[]) {
         if (polecenie == QLatin1String("kopia")) return PolecenieKopia(argumenty);
         if (polecenie == QLatin1String("kompresuj")) return PolecenieKompresuj(argumenty);
         if (polecenie == QLatin1String("import-csv")) return PolecenieImportCsv(argumenty);
+        if (polecenie == QLatin1String("import")) return PolecenieImport(argumenty);
         return Uzycie();
     } catch (const EBladBazy& e) {
         Wypisz(stderr, e.Tekst());

@@ -133,6 +133,11 @@ QString TWierszImportu::OpisUwag() const {
     if (Uwagi & uTekstZaCudzyslowem) u << QStringLiteral("tekst za cudzysłowem zamykającym");
     if (Uwagi & uInnaLiczbaKomorek)
         u << QStringLiteral("liczba komórek %1 zamiast %2 jak w nagłówku").arg(Komorek).arg(KomorekNaglowka);
+    if (Uwagi & uOczekujaca) u << QStringLiteral("operacja oczekująca");
+    if (Uwagi & uStorno) u << QStringLiteral("storno");
+    if (Uwagi & uPrzelew) u << QStringLiteral("przelew między oszczędnościami");
+    if (Uwagi & uDrugaStronaPrzelewu) u << QStringLiteral("druga strona przelewu z wiersza %1").arg(WierszPrzelewu);
+    if (Uwagi & uKategoriaPliku) u << QStringLiteral("kategoria z pliku \"") + KategoriaPliku + QStringLiteral("\" nieznana");
     return u.join(QStringLiteral(", "));
 }
 
@@ -151,6 +156,7 @@ void TImportWyciagu::UstawTabele(TTablicaCSV tabela, QList<TWierszCSV> wiersze) 
     fMapowanieUkladu = r.Mapowanie;
     fWierszNaglowka = r.WierszNaglowka;
     fWiersze.clear();
+    fFormat = TFormatWyciagu::Csv;
 }
 
 void TImportWyciagu::UsunWiersze(int od, int ile) {
@@ -190,6 +196,24 @@ QString TImportWyciagu::OszczednoscRachunku(const QString& rachunek) const {
         fSlowniki.Oszczednosci.contains(najlepsza) ? dopasowanie(najlepsza) : TDopasowanieRachunku{};
     for (const QString& o : fSlowniki.Oszczednosci) {
         const TDopasowanieRachunku d = dopasowanie(o);
+        if (d.Pasuje() && d > najlepiej) {
+            najlepiej = d;
+            najlepsza = o;
+        }
+    }
+    return najlepsza;
+}
+
+void TImportWyciagu::OdswiezSlowniki() { fSlowniki = TSlownikiImportu::Z(fKolekcje); }
+
+QString TImportWyciagu::OszczednoscPasujaca(const QString& rachunek) const {
+    auto wybor = fUstawienia.OszczednosciRachunkow.constFind(rachunek);
+    if (wybor != fUstawienia.OszczednosciRachunkow.constEnd()) return *wybor;
+    QString najlepsza;
+    TDopasowanieRachunku najlepiej;
+    for (const QString& o : fSlowniki.Oszczednosci) {
+        const TOszczednosc* s = fKolekcje.PobierzOszczednoscDlaId(fKolekcje.PobierzIDOszczednosciPoOpisie(o));
+        const TDopasowanieRachunku d = DopasujRachunek(rachunek, o, s ? s->Komentarz() : QString());
         if (d.Pasuje() && d > najlepiej) {
             najlepiej = d;
             najlepsza = o;
@@ -303,12 +327,14 @@ void TImportWyciagu::ZbudujPodglad() {
         fWiersze.append(std::move(w));
     }
     OznaczDuplikaty(fWiersze, fKolekcje);
+    if (fFormat != TFormatWyciagu::Csv) UzupelnijZWyciagu();
 }
 
 void TImportWyciagu::ZmienKategorie(int indeks, const QString& nowa, bool wszystkie) {
     if (indeks < 0 || indeks >= fWiersze.size()) return;
     const QString stara = fWiersze[indeks].Kategoria;
     fWiersze[indeks].Kategoria = nowa;
+    if (!fWiersze[indeks].JestPrzelewem()) fWiersze[indeks].Uwagi &= ~unsigned(uPrzelew);
     if (!wszystkie || stara.isEmpty()) return;
     for (TWierszImportu& w : fWiersze)
         if (w.Kategoria.compare(stara, Qt::CaseInsensitive) == 0) w.Kategoria = nowa;
@@ -331,11 +357,11 @@ QStringList TImportWyciagu::Waliduj() {
     QStringList b;
     const auto nr = [](const TWierszImportu* w) { return QString::number(w->Wiersz); };
     for (const TWierszImportu* w : wybrane)
-        if (w->Kategoria.trimmed().isEmpty()) b << QStringLiteral("Nie wybrano kategorii w wierszu ") + nr(w) + QLatin1Char('.');
+        if (w->Kategoria.trimmed().isEmpty() && !w->JestPrzelewem()) b << QStringLiteral("Nie wybrano kategorii w wierszu ") + nr(w) + QLatin1Char('.');
     // An income needs an income category and an expense an expense category: the other kind's
     // name would be looked up in the wrong table.
     for (const TWierszImportu* w : wybrane) {
-        if (w->Kategoria.trimmed().isEmpty()) continue;
+        if (w->Kategoria.trimmed().isEmpty() || w->JestPrzelewem()) continue;
         const QStringList& lista = w->Kwota > 0.0 ? fSlowniki.KategoriePrzychodow : fSlowniki.KategorieWydatkow;
         if (!lista.contains(w->Kategoria)) b << TekstZlejKategorii(w->Kategoria, w->Wiersz);
     }
@@ -345,6 +371,10 @@ QStringList TImportWyciagu::Waliduj() {
         else if (!fSlowniki.Oszczednosci.contains(w->Oszczednosc))
             b << QStringLiteral("Wybrana oszczędność \"") + w->Oszczednosc + QStringLiteral("\" (wiersz ") + nr(w) +
                      QStringLiteral(") nie jest poprawna. W programie nie ma zdefiniowanej takiej oszczędności.");
+        if (w->JestPrzelewem() && (!fSlowniki.Oszczednosci.contains(w->OszczednoscPrzelewu) || w->OszczednoscPrzelewu == w->Oszczednosc))
+            b << QStringLiteral("Przelew w wierszu ") + nr(w) + QStringLiteral(" nie ma drugiej oszczędności \"") +
+                     w->OszczednoscPrzelewu + QStringLiteral("\" różnej od \"") + w->Oszczednosc +
+                     QStringLiteral("\". Wybierz kategorię, aby zaimportować go jako wydatek albo przychód.");
     }
     for (const TWierszImportu* w : wybrane) {
         if (w->MaDate) continue;
@@ -381,7 +411,7 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
     std::vector<std::unique_ptr<TPrzychod>> nowePrzychody;
 
     for (const TWierszImportu& w : fWiersze) {
-        if (!w.Wybor) continue;
+        if (!w.Wybor || w.JestPrzelewem()) continue;
         const double kwota = Zaokraglij(w.Kwota);
         const bool przychod = kwota > 0.0;
         const int idKatOszczednosci = k.PobierzIDKategoriiPoOpisie(w.Oszczednosc, Kategorie_Oszczednosci);
@@ -447,6 +477,8 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
             fPodpowiedzi->ZapamietajPoprawke(w.Komentarz, !przychod, w.Kategoria);
     }
 
+    if (wynik.Blad.isEmpty()) DodajPrzelewy(wynik, liczba);
+
     // Each new entry goes to the top of its list, the statement's last row first.
     std::reverse(noweWydatki.begin(), noweWydatki.end());
     std::reverse(nowePrzychody.begin(), nowePrzychody.end());
@@ -461,7 +493,9 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
 
     // What the user taught the import is kept for the next file.
     if (fPodpowiedzi) fPodpowiedzi->ZapiszPoprawki();
-    if (fMapowanie.Uklad.isEmpty() || !(fMapowanie == fMapowanieUkladu)) {
+    if (fFormat != TFormatWyciagu::Csv) {
+        ZapamietajReferencje();
+    } else if (fMapowanie.Uklad.isEmpty() || !(fMapowanie == fMapowanieUkladu)) {
         TMapowanieWyciagu m = fMapowanie;
         m.Uklad.clear();
         ZapamietajMapowanie(fTabela, m);
@@ -472,7 +506,8 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
 QStringList TImportWyciagu::ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QStringList>>* raportyTabel) {
     TKolekcjeDanych& k = fKolekcje;
     std::vector<TTabele> tabele;
-    if (k.ZmienionoINiezapisanoOszczednosci()) tabele.push_back(Oszczednosci);
+    // The transfer history is written with the savings.
+    if (k.ZmienionoINiezapisanoOszczednosci() || k.ZmienionoINiezapisanoHistoriePrzelewow()) tabele.push_back(Oszczednosci);
     if (k.ZmienionoINiezapisanoWydatki()) tabele.push_back(Wydatki);
     if (k.ZmienionoINiezapisanoPrzychody()) tabele.push_back(Przychody);
     if (tabele.empty()) return {};

@@ -17,6 +17,7 @@
 // shifted (text after a closing quote, more or fewer cells than the header).  Its remarks say why.
 
 #include "io/CzytnikCSV.h"
+#include "io/OperacjeWyciagu.h"
 #include "io/UkladyWyciagow.h"
 #include "records/WlasneTypyDanych.h"
 #include "util/DataICzas.h"
@@ -75,7 +76,15 @@ enum TUwagaImportu : unsigned {
     // The cells of the row may have shifted: a quote the writer misplaced or left out.
     uTekstZaCudzyslowem = 1u << 8,
     uInnaLiczbaKomorek = 1u << 9,
+    // Statements of MT940, camt.053, QIF and OFX.
+    uOczekujaca = 1u << 10,          // not yet booked by the bank
+    uStorno = 1u << 11,              // a reversal: shown as such, checked
+    uPrzelew = 1u << 12,             // a transfer between two savings: checked
+    uDrugaStronaPrzelewu = 1u << 13, // the other account's side of a transfer another row makes
+    uKategoriaPliku = 1u << 14,      // the file's category is none of the household's: checked
 };
+// The remarks that tell something without keeping the row from being imported.
+inline constexpr unsigned kUwagiInformacyjne = uStorno | uPrzelew | uKategoriaPliku;
 
 struct TWierszImportu {
     int Wiersz = 0;  // the row of the file, 1-based as the file view numbers it
@@ -100,6 +109,22 @@ struct TWierszImportu {
     // For uInnaLiczbaKomorek: the cells of the row and of the header in the file.
     int Komorek = 0;
     int KomorekNaglowka = 0;
+    // A transfer between two of the household's savings instead of an expense or income: the
+    // other savings (money leaves Oszczednosc when Kwota is below 0, else it comes from there).
+    // The row stays a transfer while its category is TekstPrzelewu(); another category makes it
+    // an expense or income again.
+    QString OszczednoscPrzelewu;
+    // For uDrugaStronaPrzelewu: the row of the file that makes the transfer.
+    int WierszPrzelewu = 0;
+    // The file's category when the household has none of its name (uKategoriaPliku while the
+    // user has not mapped it).
+    QString KategoriaPliku;
+    // The bank's reference of the operation (OFX FITID, …), "" when none.
+    QString Referencja;
+
+    bool JestPrzelewem() const { return !OszczednoscPrzelewu.isEmpty() && Kategoria == TekstPrzelewu(); }
+    // "przelew na „Portfel”" / "przelew z „Portfel”": the category cell of a transfer.
+    QString TekstPrzelewu() const;
 
     // The remarks as a short text ("brak kwoty", "już w bazie", …).
     QString OpisUwag() const;
@@ -110,6 +135,7 @@ struct TWynikImportu {
     int Dodano = 0;
     int Wydatki = 0;
     int Przychody = 0;
+    int Przelewy = 0;
     // Filled when the import stopped midway (an attachment that could not be copied): the rows
     // before it stay added.
     QString Blad;
@@ -126,11 +152,26 @@ public:
     TImportWyciagu& operator=(const TImportWyciagu&) = delete;
 
     const TSlownikiImportu& Slowniki() const { return fSlowniki; }
+    // The lists read again (a category was added while the preview was open).
+    void OdswiezSlowniki();
 
     // A new file: the table, and the mapping of its layout (a bank's, a remembered one or none).
     // `wiersze` is what the reader noticed about each row (TCSVreader::Parsuj); without it the
     // rows are not checked for shifted cells.
     void UstawTabele(TTablicaCSV tabela, QList<TWierszCSV> wiersze = {});
+    // A statement of MT940, camt.053, QIF or OFX (ImportOperacji.cpp): its operations become a
+    // table with a header of our own and a fixed mapping, so the file view and the preview work
+    // as for a CSV; the rows also learn what only these formats tell (pending, reversal,
+    // transfer, the bank's reference, the file's category).  A statement whose Blad is set must
+    // not come here.
+    void UstawWyciag(const TWyciagPliku& wyciag);
+    // The format of the file shown: Csv unless UstawWyciag gave another.
+    TFormatWyciagu Format() const { return fFormat; }
+    // The categories of the file (QIF) that are none of the household's, in order of appearance.
+    QStringList NieznaneKategoriePliku() const;
+    // What the user chose for a category of the file: a household category of the row's kind, or
+    // "" to leave the rows to the proposal.  Takes effect at the next ZbudujPodglad.
+    QMap<QString, QString>& KategoriePliku() { return fKategoriePliku; }
     const TTablicaCSV& Tabela() const { return fTabela; }
     // The row of the header the mapping was recognised by (0-based), -1 when none.
     int WierszNaglowka() const { return fWierszNaglowka; }
@@ -180,6 +221,12 @@ public:
 
 private:
     void PolaczZBaza();
+    // The statements' part of the preview and of the import (ImportOperacji.cpp).
+    void UzupelnijZWyciagu();
+    void DodajPrzelewy(TWynikImportu& wynik, int& liczba);
+    void ZapamietajReferencje() const;
+    // The savings that fits an account only when something in it fits (or the user chose it).
+    QString OszczednoscPasujaca(const QString& rachunek) const;
     QString Komorka(int wiersz, int kolumna) const;
 
     TKolekcjeDanych& fKolekcje;
@@ -194,6 +241,8 @@ private:
     std::unique_ptr<TPodpowiedziKategorii> fPodpowiedzi;
     // The records the last import added or moved, to be written together.
     std::unordered_set<const void*> fDodane;
+    TFormatWyciagu fFormat = TFormatWyciagu::Csv;
+    QMap<QString, QString> fKategoriePliku;
 };
 
 // Comments compared after cleaning: the text a comment becomes in the data file, in lower case

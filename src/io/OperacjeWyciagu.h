@@ -25,7 +25,8 @@ enum class TFormatWyciagu {
 // "CSV", "MT940", "camt.053", "QIF", "OFX" ("" for Nieznany): the names the command line's
 // --format takes (in any letter case) and the preview shows.
 QString NazwaFormatu(TFormatWyciagu format);
-TFormatWyciagu FormatZNazwy(const QString& nazwa);
+// (Not FormatZNazwy: the export's formats have that name with the same argument.)
+TFormatWyciagu FormatWyciaguZNazwy(const QString& nazwa);
 
 // How a reader takes dates that read both ways (QIF's 01/02/2025): Sama decides from the file's
 // values (a day above 12 tells), the others are the user's answer in the preview.

@@ -6,6 +6,7 @@
 #include "collections/KolekcjeDanych.h"
 #include "io/CzytnikCSV.h"
 #include "ui/dialogs/EdytorSciezki.h"
+#include "ui/dialogs/FormDodajEdytujKategorie.h"
 #include "ui/dialogs/FormImporterPlikowCSV.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/OknoGlowne.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QLineEdit>
@@ -324,6 +326,176 @@ private Q_SLOTS:
         // 5000 + 3298.17, the sum of the six rows.
         const int konto = k.PobierzIDOszczednosciPoOpisie(QStringLiteral("Konto"));
         QCOMPARE(QString::number(k.PobierzStanOszczednosciDlaID(konto), 'f', 2), QStringLiteral("8298.17"));
+    }
+
+    // The user opens the import from its menu item, picks an MT940 file in the open dialog (which
+    // offers every format), gives the second account its savings and imports: the money that left
+    // one account for the other is recorded as a transfer, saved with the entries.
+    void WyciagMt940ZOknaGlownegoZPrzelewem() {
+        fDb.reset();
+        TDialogiTestowe dialogi;
+        dialogi.OdpowiedzPlik(Wyciag("import/mt940_przelew_miedzy_rachunkami.sta"));
+        QString blad;
+        UstawPokazywanieModalne([&blad](QDialog& d) {
+            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+            if (!f) return int(QDialog::Rejected);
+            f->resize(1280, 800);
+            QTest::mouseClick(f->e_CSVFilenameEdit->PrzyciskWybierz(), Qt::LeftButton);
+            const QTableWidget& g = *f->grid_Import_Podglad;
+            auto sprawdz = [&](bool warunek, const char* co) {
+                if (!warunek && blad.isEmpty()) blad = QString::fromUtf8(co);
+                return warunek;
+            };
+            if (!sprawdz(f->lbl_Uklad->text() == QStringLiteral("Format: MT940"), "format") ||
+                !sprawdz(g.rowCount() == 3 && f->grid_Rachunki->rowCount() == 2, "rows and accounts"))
+                return int(QDialog::Rejected);
+            // Both accounts go to "Konto" until the second one is given the wallet.
+            sprawdz(Wybrane(g) == 3, "all checked before");
+            auto* c = qobject_cast<QComboBox*>(f->grid_Rachunki->cellWidget(1, 1));
+            c->setCurrentIndex(c->findText(QStringLiteral("Portfel")));
+            sprawdz(g.item(0, TFormImporterPlikowCSV::kKategoria)->text() == QStringLiteral("przelew na „Portfel”"), "transfer");
+            sprawdz(g.item(2, TFormImporterPlikowCSV::kUwagi)->text() == QStringLiteral("druga strona przelewu z wiersza 2"),
+                    "other side");
+            sprawdz(g.item(1, TFormImporterPlikowCSV::kKategoria)->text() == QStringLiteral("Artykuły spożywcze"), "proposal");
+            sprawdz(Wybrane(g) == 2, "two checked");
+            QTest::mouseClick(f->cb_ImportCSV_AutoAktualizujOszczednosci, Qt::LeftButton);
+            QTest::mouseClick(f->btn_OK, Qt::LeftButton);
+            return f->result();
+        });
+        {
+            TFormGlowny okno;
+            QVERIFY(okno.DB());
+            okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
+            QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
+            QVERIFY(a && a->isEnabled());
+            a->trigger();
+            QVERIFY2(blad.isEmpty(), qPrintable(blad));
+            QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
+            QCOMPARE(dialogi.DialogiPlikow().size(), size_t(1));
+            const QString filtr = dialogi.DialogiPlikow().front().filtr;
+            for (const char* wzor : {"*.csv", "*.sta", "*.mt940", "*.940", "*.xml", "*.qif", "*.ofx", "*.qfx", "(*)"})
+                QVERIFY2(filtr.contains(QString::fromLatin1(wzor)), wzor);
+            QVERIFY(!okno.DB()->Kolekcje()->ZmienionoINiezapisanoHistoriePrzelewow());
+        }
+        UstawPokazywanieModalne({});
+        TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
+        TKolekcjeDanych& k = *db.Kolekcje();
+        QCOMPARE(k.Wydatki().Count(), 15 + 1);
+        QCOMPARE(k.HistoriaPrzelewow().Count(), 1);
+        // Konto: 5000 - 400 - 50.25; Portfel: 200 + 400.
+        QCOMPARE(QString::number(k.PobierzStanOszczednosciDlaID(k.PobierzIDOszczednosciPoOpisie(QStringLiteral("Konto"))), 'f', 2),
+                 QStringLiteral("4549.75"));
+        QCOMPARE(QString::number(k.PobierzStanOszczednosciDlaID(k.PobierzIDOszczednosciPoOpisie(QStringLiteral("Portfel"))), 'f', 2),
+                 QStringLiteral("600.00"));
+    }
+
+    // A QIF file: its categories the household lacks are listed to be mapped, and dates that read
+    // both ways get the order the user picks.
+    void QifKategoriePlikuIKolejnoscDat() {
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.resize(1280, 800);
+        okno.OtworzPlik(Wyciag("formaty/qif_konta_podzialy.qif"));
+        QCOMPARE(okno.lbl_Uklad->text(), QStringLiteral("Format: QIF"));
+        QVERIFY(!okno.cb_KolejnoscDat->isVisibleTo(&okno));
+        const QTableWidget& g = *okno.grid_Import_Podglad;
+        QCOMPARE(okno.grid_KategoriePliku->rowCount(), 2);
+        QCOMPARE(okno.grid_KategoriePliku->item(0, 0)->text(), QStringLiteral("Jedzenie"));
+        const int r = WierszPliku(g, 5);
+        QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKategoria)->text(), QStringLiteral("Jedzenie"));
+        auto* c = qobject_cast<QComboBox*>(okno.grid_KategoriePliku->cellWidget(0, 1));
+        QVERIFY(c);
+        c->setCurrentIndex(c->findText(QStringLiteral("Artykuły spożywcze")));
+        QTRY_COMPARE(g.item(r, TFormImporterPlikowCSV::kKategoria)->text(), QStringLiteral("Artykuły spożywcze"));
+        QVERIFY(g.item(r, TFormImporterPlikowCSV::kUwagi)->text().isEmpty());
+        // The mapped one stays listed with its choice, the other still waits.
+        QCOMPARE(okno.grid_KategoriePliku->rowCount(), 2);
+        QCOMPARE(qobject_cast<QComboBox*>(okno.grid_KategoriePliku->cellWidget(1, 1))->currentIndex(), 0);
+
+        okno.OtworzPlik(Wyciag("formaty/qif_daty_niepewne.qif"));
+        QVERIFY(okno.cb_KolejnoscDat->isVisibleTo(&okno));
+        QCOMPARE(g.item(0, TFormImporterPlikowCSV::kKiedy)->text(), QStringLiteral("2025-02-01 00:00"));
+        okno.cb_KolejnoscDat->setCurrentIndex(1);
+        QCOMPARE(g.item(0, TFormImporterPlikowCSV::kKiedy)->text(), QStringLiteral("2025-01-02 00:00"));
+        QVERIFY(okno.cb_KolejnoscDat->isVisibleTo(&okno));
+        QCOMPARE(dialogi.Ile(), 0);
+
+        // A file that does not add up is refused with the reader's reason and shows nothing.
+        okno.OtworzPlik(Wyciag("formaty/mt940_niezgodny.sta"));
+        QCOMPARE(dialogi.Ile(), 1);
+        QVERIFY(dialogi.Ostatni().tekst.contains(QStringLiteral("się nie zgadza")));
+        QCOMPARE(g.rowCount(), 0);
+        QVERIFY(!okno.btn_OK->isEnabled());
+    }
+
+    // "(utwórz nową kategorię)" in the list of the file's categories opens the program's own
+    // dialog of a new category; the rows of that category of the file are imported into it.
+    void NowaKategoriaZPliku() {
+        fDb.reset();
+        TDialogiTestowe dialogi;
+        QString blad;
+        UstawPokazywanieModalne([&blad](QDialog& d) {
+            if (auto* k = qobject_cast<TFormDodajEdytujKategorie*>(&d)) {
+                QTest::keyClicks(k->e_Nazwa, QStringLiteral("Jedzenie"));
+                QTest::mouseClick(k->btn_OK, Qt::LeftButton);
+                return k->result();
+            }
+            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+            if (!f) return int(QDialog::Rejected);
+            f->OtworzPlik(Wyciag("formaty/qif_konta_podzialy.qif"));
+            if (f->grid_KategoriePliku->rowCount() != 2) {
+                blad = QStringLiteral("file categories");
+                return int(QDialog::Rejected);
+            }
+            qobject_cast<QComboBox*>(f->grid_KategoriePliku->cellWidget(0, 1))->setCurrentIndex(1);  // create
+            QTableWidget& g = *f->grid_Import_Podglad;
+            const int r = WierszPliku(g, 5);
+            if (!QTest::qWaitFor([&] { return g.item(r, TFormImporterPlikowCSV::kKategoria)->text() == QStringLiteral("Jedzenie") &&
+                                              g.item(r, TFormImporterPlikowCSV::kUwagi)->text().isEmpty(); })) {
+                blad = QStringLiteral("row 5 after the category was created: ") + g.item(r, TFormImporterPlikowCSV::kUwagi)->text();
+                return int(QDialog::Rejected);
+            }
+            // Only the rent and the new category's row are imported.
+            for (int i = 0; i < g.rowCount(); ++i)
+                if (i != r && i != WierszPliku(g, 2)) g.item(i, TFormImporterPlikowCSV::kWybor)->setCheckState(Qt::Unchecked);
+            QTest::mouseClick(f->btn_OK, Qt::LeftButton);
+            return f->result();
+        });
+        {
+            TFormGlowny okno;
+            QVERIFY(okno.DB());
+            okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
+            okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"))->trigger();
+            QVERIFY2(blad.isEmpty(), qPrintable(blad));
+            QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
+        }
+        UstawPokazywanieModalne({});
+        TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
+        TKolekcjeDanych& k = *db.Kolekcje();
+        QCOMPARE(k.Wydatki().Count(), 15 + 2);
+        const int id = k.PobierzIDKategoriiPoOpisie(QStringLiteral("Jedzenie"), Kategorie_Wydatki);
+        QVERIFY(id >= 0);
+        int jedzenie = 0;
+        for (const auto& w : k.Wydatki()) jedzenie += w->IdKategoriaWydatki() == id && w->Ile() == 100.0;
+        QCOMPARE(jedzenie, 1);
+    }
+
+    // Pictures of the previews (KASOMIR_ZRZUTY): an MT940 of two accounts and a QIF file.
+    void ZrzutyPodgladow() {
+        const QString zrzuty = qEnvironmentVariable("KASOMIR_ZRZUTY");
+        if (zrzuty.isEmpty()) QSKIP("KASOMIR_ZRZUTY is not set");
+        TDialogiTestowe dialogi;
+        for (const char* plik : {"formaty/mt940_dwa_rachunki_cp852.sta", "formaty/qif_konta_podzialy.qif"}) {
+            TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+            okno.resize(1280, 800);
+            okno.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&okno));
+            okno.OtworzPlik(Wyciag(plik));
+            QTest::qWait(100);
+            QDir().mkpath(zrzuty);
+            QVERIFY(okno.grab().save(zrzuty + QLatin1Char('/') + QFileInfo(QString::fromUtf8(plik)).completeBaseName() +
+                                     QStringLiteral(".png")));
+        }
     }
 };
 

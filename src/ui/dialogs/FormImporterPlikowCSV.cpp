@@ -2,6 +2,7 @@
 
 #include "io/BrakWyciagu.h"
 #include "io/CzytnikCSV.h"
+#include "io/FormatyWyciagow.h"
 #include "io/UkladyWyciagow.h"
 #include "io/WartosciWyciagu.h"
 #include "ui/dialogs/EdytorSciezki.h"
@@ -142,14 +143,28 @@ TFormImporterPlikowCSV::~TFormImporterPlikowCSV() {
 void TFormImporterPlikowCSV::ZbudujUklad() {
     auto* uklad = new QVBoxLayout(this);
     auto* gora = new QHBoxLayout;
-    gora->addWidget(new QLabel(QStringLiteral("Plik CSV:"), this));
+    gora->addWidget(new QLabel(QStringLiteral("Plik wyciągu:"), this));
     e_CSVFilenameEdit = new TEdytorSciezki(TEdytorSciezki::Rodzaj::Plik, this);
     e_CSVFilenameEdit->setObjectName(QStringLiteral("e_CSVFilenameEdit"));
-    e_CSVFilenameEdit->UstawFiltr(QStringLiteral("Pliki CSV (*.csv)"));
+    // The format is told by the content; the filters only help to find the file.
+    e_CSVFilenameEdit->UstawFiltr(
+        QStringLiteral("Wyciągi bankowe (*.csv *.sta *.mt940 *.940 *.xml *.qif *.ofx *.qfx);;Pliki CSV (*.csv);;"
+                       "MT940 (*.sta *.mt940 *.940);;camt.053 (*.xml);;QIF (*.qif);;OFX (*.ofx *.qfx);;Wszystkie pliki (*)"));
     gora->addWidget(e_CSVFilenameEdit, 1);
     lbl_Uklad = new QLabel(this);
     lbl_Uklad->setObjectName(QStringLiteral("lbl_Uklad"));
     gora->addWidget(lbl_Uklad);
+    lbl_KolejnoscDat = new QLabel(QStringLiteral("Daty w pliku:"), this);
+    gora->addWidget(lbl_KolejnoscDat);
+    cb_KolejnoscDat = new QComboBox(this);
+    cb_KolejnoscDat->setObjectName(QStringLiteral("cb_KolejnoscDat"));
+    cb_KolejnoscDat->addItems({QStringLiteral("dzień/miesiąc"), QStringLiteral("miesiąc/dzień")});
+    gora->addWidget(cb_KolejnoscDat);
+    lbl_KolejnoscDat->hide();
+    cb_KolejnoscDat->hide();
+    connect(cb_KolejnoscDat, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!fWypelniam) OdswiezPlik();
+    });
     uklad->addLayout(gora);
     connect(e_CSVFilenameEdit, &TEdytorSciezki::ZmienionoTekst, this, [this](const QString& t) { OtworzPlik(t); });
 
@@ -226,6 +241,16 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
     grid_Rachunki->hide();
     prawa->addWidget(grid_Rachunki);
 
+    grid_KategoriePliku = new QTableWidget(0, 2, srodek);
+    grid_KategoriePliku->setObjectName(QStringLiteral("grid_KategoriePliku"));
+    grid_KategoriePliku->setHorizontalHeaderLabels({QStringLiteral("Kategoria w pliku"), QStringLiteral("Kategoria")});
+    grid_KategoriePliku->verticalHeader()->hide();
+    grid_KategoriePliku->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_KategoriePliku->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_KategoriePliku->verticalHeader()->setDefaultSectionSize(26);
+    grid_KategoriePliku->hide();
+    prawa->addWidget(grid_KategoriePliku);
+
     auto* od = new QHBoxLayout;
     od->addWidget(new QLabel(QStringLiteral("Importuj dane od wiersza:"), srodek));
     spe_IloscWierszyNaglowka = new QSpinBox(srodek);
@@ -287,9 +312,12 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
     connect(btn_Anuluj, &QPushButton::clicked, this, &TFormImporterPlikowCSV::reject);
     connect(btn_Pomoc, &QPushButton::clicked, this, [] {
         PokazInformacje(QStringLiteral(
-            "Wskaż plik CSV zapisany w bankowości internetowej. Układy plików mBanku, PKO BP, ING i Millennium są "
+            "Wskaż plik wyciągu zapisany w bankowości internetowej: CSV, MT940, camt.053 (XML), QIF albo OFX - "
+            "format rozpoznawany jest po zawartości. Układy plików CSV mBanku, PKO BP, ING i Millennium są "
             "rozpoznawane same; dla innych wskaż w tabeli cech, w których kolumnach są kwota (albo obciążenia i "
-            "uznania), data i opis, oraz od którego wiersza zaczynają się operacje.\r\rW podglądzie odznaczone są "
+            "uznania), data i opis, oraz od którego wiersza zaczynają się operacje. Kategorie z pliku QIF, których "
+            "nie ma w programie, przypisz lub utwórz w tabeli \"Kategoria w pliku\"; przelew między własnymi "
+            "oszczędnościami zapisywany jest jako przelew.\r\rW podglądzie odznaczone są "
             "operacje bez kwoty (oczekujące), z kwotą 0, z nieczytelną datą oraz te, które już są w bazie - "
             "powód podaje kolumna \"Uwagi\". Kategorię, kwotę, datę i komentarz można poprawić przed importem."));
     });
@@ -347,6 +375,7 @@ void TFormImporterPlikowCSV::OtworzPlik(const QString& sciezka) {
 
 void TFormImporterPlikowCSV::OdswiezPlik() {
     const QString sciezka = e_CSVFilenameEdit->Tekst();
+    if (OtworzWyciag(sciezka)) return;
     TCSVreader czytnik;
     const QChar separator = czytnik.GetDefaultSeparator(sciezka);
     TTablicaCSV tabela;
@@ -372,10 +401,50 @@ void TFormImporterPlikowCSV::OdswiezPlik() {
     const TMapowanieWyciagu& m = fImport->Mapowanie();
     lbl_Uklad->setText(m.Uklad.isEmpty() ? (fImport->Tabela().isEmpty() ? QString() : QStringLiteral("Układ: (ręczny)"))
                                          : QStringLiteral("Układ: ") + m.Uklad);
+    fNiepewnaKolejnosc = false;
+    lbl_KolejnoscDat->hide();
+    cb_KolejnoscDat->hide();
     PokazPlik();
     WypelnijMapowanie();
     OdswiezPodglad();
     if (brak != TBrakWyciagu::Brak) PokazUwage(OpisBrakuWyciagu(brak, sciezka));
+}
+
+bool TFormImporterPlikowCSV::OtworzWyciag(const QString& sciezka) {
+    QFile f(sciezka);
+    if (!QFileInfo(sciezka).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bajty = f.readAll();
+    const TFormatWyciagu format = WykryjFormat(bajty);
+    if (format == TFormatWyciagu::Csv) return false;
+    TOpcjeWyciagu opcje;
+    // The user's answer stands while the same file is read again.
+    if (fNiepewnaKolejnosc && sciezka == fSciezkaWyciagu)
+        opcje.KolejnoscDaty = cb_KolejnoscDat->currentIndex() == 1 ? TKolejnoscDaty::MiesiacDzien : TKolejnoscDaty::DzienMiesiac;
+    const TWyciagPliku w = CzytajWyciag(bajty, format, opcje);
+    fImport->Ustawienia().OszczednosciRachunkow.clear();
+    if (!w.Blad.isEmpty()) {
+        fImport->UstawTabele(TTablicaCSV());
+        lbl_Uklad->clear();
+        PokazBlad(QStringLiteral("Nie udało się zaimportować danych !!!\r\rPRZYCZYNA BŁĘDU:\r") + w.Blad);
+    } else {
+        fImport->UstawWyciag(w);
+        lbl_Uklad->setText(QStringLiteral("Format: ") + NazwaFormatu(w.Format));
+    }
+    const bool pytaj = w.Blad.isEmpty() && (w.KolejnoscDatyNiepewna || (fNiepewnaKolejnosc && sciezka == fSciezkaWyciagu));
+    fNiepewnaKolejnosc = pytaj;
+    fSciezkaWyciagu = sciezka;
+    if (!pytaj) {
+        fWypelniam = true;
+        cb_KolejnoscDat->setCurrentIndex(0);
+        fWypelniam = false;
+    }
+    lbl_KolejnoscDat->setVisible(pytaj);
+    cb_KolejnoscDat->setVisible(pytaj);
+    PokazPlik();
+    WypelnijMapowanie();
+    OdswiezPodglad();
+    if (!w.Uwagi.isEmpty()) PokazUwage(w.Uwagi.join(QLatin1Char('\r')));
+    return true;
 }
 
 void TFormImporterPlikowCSV::PokazPlik() {
@@ -392,6 +461,12 @@ void TFormImporterPlikowCSV::PokazPlik() {
         for (int k = 0; k < t[w].size(); ++k)
             if (!t[w][k].isEmpty()) g->setItem(w, k, new QTableWidgetItem(t[w][k]));
     g->setUpdatesEnabled(true);
+    // A statement's table is ours and narrow in most cells: its columns as wide as their texts
+    // (up to a limit), so the account, the file's category and the transfer are in sight.
+    if (fImport->Format() != TFormatWyciagu::Csv && t.size() < 2000) {
+        g->resizeColumnsToContents();
+        for (int k = 0; k < g->columnCount(); ++k) g->setColumnWidth(k, std::min(g->columnWidth(k), 180));
+    }
     // The start row cannot lie past the last row of the file.
     QSignalBlocker b(spe_IloscWierszyNaglowka);
     spe_IloscWierszyNaglowka->setMaximum(std::max(1, std::min(500, static_cast<int>(t.size()))));
@@ -529,7 +604,67 @@ bool TFormImporterPlikowCSV::AktualizujOszczednosci() const {
 void TFormImporterPlikowCSV::OdswiezPodglad() {
     fImport->ZbudujPodglad();
     PokazRachunki();
+    PokazKategoriePliku();
     PokazPodglad();
+}
+
+void TFormImporterPlikowCSV::PokazKategoriePliku() {
+    // The file's categories the household lacks, mapped already or not, in the file's order.
+    QStringList kategorie;
+    for (const TWierszImportu& w : fImport->Wiersze())
+        if (!w.KategoriaPliku.isEmpty() && !kategorie.contains(w.KategoriaPliku)) kategorie << w.KategoriaPliku;
+    grid_KategoriePliku->setVisible(!kategorie.isEmpty());
+    grid_KategoriePliku->setRowCount(static_cast<int>(kategorie.size()));
+    if (kategorie.isEmpty()) return;
+    grid_KategoriePliku->setFixedHeight(grid_KategoriePliku->horizontalHeader()->sizeHint().height() +
+                                        26 * std::min<int>(5, static_cast<int>(kategorie.size())) + 4);
+    const TSlownikiImportu& s = fImport->Slowniki();
+    for (int i = 0; i < kategorie.size(); ++i) {
+        const QString kategoria = kategorie[i];
+        grid_KategoriePliku->setItem(i, 0, Komorka(kategoria, false));
+        auto* c = new QComboBox(grid_KategoriePliku);
+        c->setObjectName(QStringLiteral("cb_KategoriaPliku"));
+        c->addItem(QStringLiteral("(wybierz kategorię)"));
+        c->addItem(QStringLiteral("(utwórz nową kategorię)"));
+        c->addItem(QStringLiteral("(zostaw kategorię proponowaną)"));
+        if (!DodajKategorie) c->setItemData(1, 0, Qt::UserRole - 1);  // disabled
+        c->insertSeparator(c->count());
+        c->addItems(s.KategorieWydatkow);
+        c->insertSeparator(c->count());
+        c->addItems(s.KategoriePrzychodow);
+        const auto wybor = fImport->KategoriePliku().constFind(kategoria);
+        if (wybor != fImport->KategoriePliku().constEnd())
+            c->setCurrentIndex(wybor->isEmpty() ? 2 : std::max(0, c->findText(*wybor)));
+        grid_KategoriePliku->setCellWidget(i, 1, c);
+        connect(c, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, c, kategoria](int indeks) {
+            if (indeks < 0) return;
+            if (indeks == 0) {
+                fImport->KategoriePliku().remove(kategoria);
+            } else if (indeks == 1) {
+                const QString nowa = UtworzKategoriePliku(kategoria);
+                if (nowa.isEmpty()) return;
+                fImport->KategoriePliku().insert(kategoria, nowa);
+            } else {
+                fImport->KategoriePliku().insert(kategoria, indeks == 2 ? QString() : c->currentText());
+            }
+            // Queued: the combo box that sent this is rebuilt by the refresh.
+            QMetaObject::invokeMethod(this, [this] { OdswiezPodglad(); }, Qt::QueuedConnection);
+        });
+    }
+}
+
+QString TFormImporterPlikowCSV::UtworzKategoriePliku(const QString& kategoria) {
+    if (!DodajKategorie) return QString();
+    // The kind of the first row that carries the category.
+    bool wydatek = true;
+    for (const TWierszImportu& w : fImport->Wiersze())
+        if (w.KategoriaPliku == kategoria) {
+            wydatek = w.Kwota <= 0.0;
+            break;
+        }
+    const QString nowa = DodajKategorie(wydatek ? Kategorie_Wydatki : Kategorie_Przychody);
+    if (!nowa.isEmpty()) fImport->OdswiezSlowniki();
+    return nowa;
 }
 
 void TFormImporterPlikowCSV::PokazPodglad() {
@@ -575,6 +710,7 @@ void TFormImporterPlikowCSV::PokazWiersz(int r) {
         for (int k = 0; k < kKolumn; ++k) g->item(r, k)->setBackground(tlo);
     if (w.Uwagi & (uZlaData | uBrakDaty)) g->item(r, kKiedy)->setBackground(kTloBlad);
     if (w.Uwagi & uZlaKwota) g->item(r, kKwota)->setBackground(kTloBlad);
+    if (w.Uwagi & uKategoriaPliku) g->item(r, kKategoria)->setBackground(kTloBlad);
 }
 
 void TFormImporterPlikowCSV::KomorkaZmieniona(int r, int k) {

@@ -1,5 +1,6 @@
 #pragma once
-// "Import danych z pliku CSV": a bank statement in three grids — the file as read, the mapping of
+// "Import danych z pliku CSV": a bank statement (CSV, MT940, camt.053, QIF or OFX, told by its
+// content) in three grids — the file as read, the mapping of
 // its columns to the fields of an entry, and the preview of what will be imported, which the user
 // checks and corrects.  Everything it shows is worked out by TImportWyciagu (src/io); the window
 // only displays it and writes the user's changes back.  Closing with "Importuj wybrane pozycje"
@@ -9,6 +10,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -36,6 +38,9 @@ public:
     void OtworzPlik(const QString& sciezka);
 
     TImportWyciagu& Import() { return *fImport; }
+    // Adds a category of expenses or incomes through the program's own dialog and saves it; its
+    // name, "" when none was added.  Unset: the file's categories can only be mapped.
+    std::function<QString(TTabele)> DodajKategorie;
     bool AktualizujOszczednosci() const;
 
     // Validation; the window stays open when it finds something.
@@ -46,11 +51,16 @@ public:
 
     TEdytorSciezki* e_CSVFilenameEdit;
     QLabel* lbl_Uklad;
+    // The date order of a file whose dates read both ways (shown only for such a file).
+    QLabel* lbl_KolejnoscDat;
+    QComboBox* cb_KolejnoscDat;
     QSpinBox* spe_IloscWierszyNaglowka;
     QCheckBox* cb_ImportCSV_AutoAktualizujOszczednosci;
     QTableWidget* grid_PodgladZawartosciPliku;
     QTableWidget* grid_Wlasciwosci;
     QTableWidget* grid_Rachunki;
+    // The file's categories the household lacks: each mapped, created or left to the proposal.
+    QTableWidget* grid_KategoriePliku;
     QTableWidget* grid_Import_Podglad;
     QPushButton* btn_OK;
     QPushButton* btn_Anuluj;
@@ -82,6 +92,10 @@ private:
     void WypelnijMapowanie();
     void MapowanieZmienione();
     void PokazRachunki();
+    void PokazKategoriePliku();
+    QString UtworzKategoriePliku(const QString& kategoria);
+    // Reads a statement of MT940, camt.053, QIF or OFX; false for a CSV (or no file).
+    bool OtworzWyciag(const QString& sciezka);
     void PokazPodglad();
     void PokazWiersz(int r);
     void KomorkaZmieniona(int wiersz, int kolumna);
@@ -94,4 +108,6 @@ private:
     std::unique_ptr<TPolozenieOkna> fPolozenie;
     int fMaksymalnaDlugoscKwot = 15;
     bool fWypelniam = false;
+    bool fNiepewnaKolejnosc = false;
+    QString fSciezkaWyciagu;
 };

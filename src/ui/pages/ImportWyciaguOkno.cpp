@@ -38,6 +38,8 @@ void TImportWyciaguOkno::ImportujdanezplikuCSV1Click() {
         return;
     }
     if (opcje) okno.UstawMaksymalnaDlugoscKwot(opcje->MaxNumberLength());
+    // A category a statement names and the household lacks is added as everywhere else.
+    if (fOkno.Wpisy()) okno.DodajKategorie = fOkno.Wpisy()->DodajKategorie;
     if (PokazModalnie(okno) != QDialog::Accepted) {
         fOkno.WlaczTimerZlecenStalych(true);
         return;

@@ -1,0 +1,17 @@
+// The reader of OFX 1.x SGML and 2.x XML over any bytes, of the size of a real statement: it never crashes, loops or
+// grows without bound, and what it gives keeps the promises of SprawdzWyciag.h.
+
+#include "SprawdzWyciag.h"
+#include "io/WyciagOfx.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
+    if (rozmiar > 128 * 1024) return 0;
+    const QByteArray bajty(reinterpret_cast<const char*>(dane), static_cast<qsizetype>(rozmiar));
+    (void)PrzypominaOfx(bajty);
+    SprawdzWyciag(CzytajOfx(bajty), TFormatWyciagu::Ofx);
+    return 0;
+}
