@@ -17,6 +17,7 @@
 #include "io/WartosciWyciagu.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,10 @@ const char* kUzycie =
     "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [--od-wiersza N]\n"
     "      [--kwota KOL | --obciazenia KOL --uznania KOL] [--data KOL --format FORMAT] [--opis KOL[,KOL…]]\n"
     "      [--oszczednosc NAZWA] [--osoba NAZWA] [--kategoria-wydatkow NAZWA] [--kategoria-przychodow NAZWA]\n"
-    "      [--aktualizuj-oszczednosci]\n"
-    "  KOL: numer kolumny od 1 albo jej litery (A, B, …, AA).";
+    "      [--aktualizuj-oszczednosci] [--kategorie PLIK.tsv]\n"
+    "  KOL: numer kolumny od 1 albo jej litery (A, B, …, AA).\n"
+    "  --kategorie: wiersze \"wiersz<TAB>kategoria\" (numer wiersza jak w podglądzie); kategorie tych\n"
+    "      wierszy ustawione jak w oknie i zapamiętane jako poprawki na następne importy.";
 
 int Uzycie(const QString& powod = QString()) {
     if (!powod.isEmpty()) Wypisz(stderr, powod);
@@ -61,6 +64,7 @@ struct TOpcjeImportu {
     std::optional<QString> format;
     std::optional<QList<int>> opis;
     QString oszczednosc, osoba, kategoriaWydatkow, kategoriaPrzychodow;
+    QString kategorie;
     bool aktualizuj = false;
 };
 
@@ -122,6 +126,8 @@ QString CzytajOpcje(const QStringList& a, TOpcjeImportu& o) {
             o.kategoriaWydatkow = w;
         } else if (n == QLatin1String("--kategoria-przychodow")) {
             o.kategoriaPrzychodow = w;
+        } else if (n == QLatin1String("--kategorie")) {
+            o.kategorie = w;
         } else {
             return QStringLiteral("Nieznana opcja ") + n + QLatin1Char('.');
         }
@@ -192,6 +198,49 @@ QStringList ZbierzBrakiKategorii(const QStringList& bledy, const TImportWyciagu&
     return wynik;
 }
 
+// The user's categories for rows of the preview (--kategorie): set as the window sets them, so
+// the import remembers them as corrections.  An empty text when all were set, else why not.
+QString UstawKategorie(const QString& plik, TImportWyciagu& imp) {
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Nie można odczytać pliku kategorii \"") + plik + QStringLiteral("\".");
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const TSlownikiImportu& s = imp.Slowniki();
+    QStringList bledy;
+    for (qsizetype n = 0; n < linie.size(); ++n) {
+        QString linia = linie[n];
+        if (linia.endsWith(QLatin1Char('\r'))) linia.chop(1);
+        if (linia.trimmed().isEmpty()) continue;
+        const QStringList c = linia.split(QLatin1Char('\t'));
+        const QString gdzie = QStringLiteral("%1, linia %2: ").arg(plik).arg(n + 1);
+        bool liczba = false;
+        const int wiersz = c[0].trimmed().toInt(&liczba);
+        if (!liczba && n == 0) continue;  // the header "wiersz<TAB>kategoria"
+        if (!liczba || c.size() != 2) {
+            bledy << gdzie + QStringLiteral("oczekiwano \"wiersz<TAB>kategoria\".");
+            continue;
+        }
+        qsizetype indeks = -1;
+        for (qsizetype i = 0; i < imp.Wiersze().size() && indeks < 0; ++i)
+            if (imp.Wiersze()[i].Wiersz == wiersz) indeks = i;
+        if (indeks < 0) {
+            bledy << gdzie + QStringLiteral("w podglądzie nie ma wiersza %1.").arg(wiersz);
+            continue;
+        }
+        const TWierszImportu& w = imp.Wiersze()[indeks];
+        const QStringList& lista = w.Kwota > 0.0 ? s.KategoriePrzychodow : s.KategorieWydatkow;
+        QString kategoria, blad;
+        if (c[1].trimmed().isEmpty() ||
+            !Wybierz(c[1].trimmed(), lista, w.Kwota > 0.0 ? QStringLiteral("kategorii przychodów") : QStringLiteral("kategorii wydatków"),
+                     kategoria, blad)) {
+            bledy << gdzie + (blad.isEmpty() ? QStringLiteral("brak kategorii.") : blad);
+            continue;
+        }
+        imp.ZmienKategorie(static_cast<int>(indeks), kategoria, false);
+    }
+    return bledy.join(QLatin1Char('\r'));
+}
+
 }  // namespace
 
 int PolecenieImportCsv(const QStringList& argumenty) {
@@ -260,13 +309,25 @@ int PolecenieImportCsv(const QStringList& argumenty) {
         Wypisz(stderr, OpisBrakuWyciagu(brak, o.wyciag));
         return kBlad;
     }
+    if (!o.kategorie.isEmpty()) {
+        if (const QString bladKategorii = UstawKategorie(o.kategorie, imp); !bladKategorii.isEmpty()) {
+            Wypisz(stderr, bladKategorii);
+            return kBlad;
+        }
+    }
     if (o.podglad) {
-        Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi"));
-        for (const TWierszImportu& w : imp.Wiersze())
+        // pewnosc: how sure the proposed category is (empty for a row without one); powod: why,
+        // and "sprawdź kategorię" where it was not sure enough to propose.
+        Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tpewnosc\tkomentarz\tuwagi\tpowod"));
+        for (const TWierszImportu& w : imp.Wiersze()) {
+            QString powod = w.Powod;
+            if (w.SprawdzKategorie) powod = QStringLiteral("sprawdź kategorię") + (powod.isEmpty() ? QString() : QStringLiteral(" (") + powod + QLatin1Char(')'));
             Wypisz(stdout, QString::number(w.Wiersz) + QLatin1Char('\t') + (w.Wybor ? QLatin1Char('1') : QLatin1Char('0')) +
                                QLatin1Char('\t') + (w.MaDate ? w.Data.Formatuj(QStringLiteral("yyyy-MM-dd")) : QString()) +
                                QLatin1Char('\t') + Kwota(w) + QLatin1Char('\t') + Pole(w.Kategoria) + QLatin1Char('\t') +
-                               Pole(w.Komentarz) + QLatin1Char('\t') + w.OpisUwag());
+                               (w.Pewnosc >= 0 ? QString::number(w.Pewnosc) : QString()) + QLatin1Char('\t') +
+                               Pole(w.Komentarz) + QLatin1Char('\t') + w.OpisUwag() + QLatin1Char('\t') + Pole(powod));
+        }
         return kOk;
     }
 
