@@ -639,6 +639,16 @@ void TFormImporterPlikowCSV::KomorkaZmieniona(int r, int k) {
     default: break;
     }
     if (k != kKategoria) PokazWiersz(r);
+    // A category the user chose is looked at: its mark goes.
+    if (k == kKategoria) {
+        QSignalBlocker b(grid_Import_Podglad);
+        for (int i = 0; i < fImport->Wiersze().size(); ++i) {
+            const TWierszImportu& x = fImport->Wiersze()[i];
+            if (!x.SprawdzKategorie || x.Kategoria == x.KategoriaProponowana) continue;
+            for (int kol : {int(kKategoria), int(kPodpowiedz)})
+                if (QTableWidgetItem* it = grid_Import_Podglad->item(i, kol)) it->setBackground(QBrush());
+        }
+    }
     OdswiezPrzycisk();
 }
 
