@@ -311,7 +311,8 @@ void TImportWyciagu::ZaproponujKategorie() {
     QList<qsizetype> ktore;
     for (qsizetype i = 0; i < fWiersze.size(); ++i) {
         const TWierszImportu& w = fWiersze[i];
-        if (w.Pewnosc == 100 || !w.MaKwote || w.Kwota == 0.0) continue;
+        // A row whose cells may have shifted holds no category of the bank worth a hint.
+        if (w.Pewnosc == 100 || !w.MaKwote || w.Kwota == 0.0 || (w.Uwagi & uInnaLiczbaKomorek)) continue;
         zapytania << TZapytanieKategorii{w.Komentarz, w.Kwota < 0.0, w.Kwota, w.MaDate ? w.Data.Data() : QDate(),
                                          w.KategoriaBanku};
         ktore << i;

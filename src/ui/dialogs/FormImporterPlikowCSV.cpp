@@ -266,6 +266,8 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
                                                     QStringLiteral("Kiedy"), QStringLiteral("Kto"),
                                                     QStringLiteral("Komentarz"), QStringLiteral("Załącznik"),
                                                     QStringLiteral("Uwagi"), QStringLiteral("Podpowiedź kategorii")});
+    // The proposal's reason stands beside the category it explains.
+    grid_Import_Podglad->horizontalHeader()->moveSection(kPodpowiedz, kKategoria + 1);
     grid_Import_Podglad->verticalHeader()->hide();
     grid_Import_Podglad->verticalHeader()->setDefaultSectionSize(20);
     grid_Import_Podglad->setContextMenuPolicy(Qt::CustomContextMenu);
