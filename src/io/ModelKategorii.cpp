@@ -57,10 +57,14 @@ const QSet<QString>& PoczatkiAdresu() {
     return s;
 }
 
-bool LiteraLubCyfra(QChar c) {
+inline bool LiteraLubCyfra(QChar c) {
     const char16_t u = c.unicode();
     if (u < 128) return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
     return c.isLetterOrNumber();
+}
+inline bool Cyfra(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 128 ? (u >= '0' && u <= '9') : c.isDigit();
 }
 
 // Calls `slowo(widok, od, dlugosc)` for each word of the lower-cased description worth keeping:
@@ -84,7 +88,7 @@ void Slowa(const QString& komentarz, QString& male, F&& slowo) {
         const qsizetype od = i;
         int cyfr = 0;
         while (i < n && LiteraLubCyfra(d[i])) {
-            if (d[i].isDigit()) ++cyfr;
+            if (Cyfra(d[i])) ++cyfr;
             ++i;
         }
         const qsizetype dl = i - od;
@@ -237,7 +241,9 @@ void TModelKategorii::Podziel(const QString& komentarz, std::vector<TSlowo>& slo
         slowa.push_back({id, od, dl, miejsce});
     });
     // The counterparty's words first: a town or a street never names it.
-    std::stable_partition(slowa.begin(), slowa.end(), [](const TSlowo& w) { return !w.miejsce; });
+    const auto nieMiejsce = [](const TSlowo& w) { return !w.miejsce; };
+    if (!std::is_partitioned(slowa.begin(), slowa.end(), nieMiejsce))
+        std::stable_partition(slowa.begin(), slowa.end(), nieMiejsce);
 }
 
 void TModelKategorii::PodzielStale(const QString& komentarz, std::vector<TSlowo>& slowa) const {
@@ -248,7 +254,7 @@ void TModelKategorii::PodzielStale(const QString& komentarz, std::vector<TSlowo>
 void TModelKategorii::DodajWpis(bool wydatek, const QString& komentarz, const QString& kategoria, double kwota,
                                 const QDate& data) {
     if (kategoria.isEmpty()) return;
-    thread_local std::vector<TSlowo> s;
+    std::vector<TSlowo>& s = fSlowa;
     Podziel(komentarz, s, true);
     if (s.empty()) return;
     TStrona& st = Strona(wydatek);

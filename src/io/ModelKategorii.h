@@ -131,7 +131,16 @@ private:
     const TStrona& Strona(bool wydatek) const { return wydatek ? fWydatki : fPrzychody; }
 
     std::deque<std::u16string> fTeksty;  // the words the dictionary's views point into
-    std::unordered_map<std::u16string_view, int> fSlownik;
+    // Words are short: FNV-1a over their characters hashes them faster than the library's hash.
+    struct THasz {
+        size_t operator()(std::u16string_view s) const noexcept {
+            size_t h = 1469598103934665603ull;
+            for (char16_t c : s) h = (h ^ c) * 1099511628211ull;
+            return h;
+        }
+    };
+    std::unordered_map<std::u16string_view, int, THasz> fSlownik;
+    std::vector<TSlowo> fSlowa;  // a buffer
     // word id -> what it is besides a word: one of the bank's, a place, the start of an address
     static constexpr char kBankowe = 1, kMiejsce = 2, kAdres = 3;
     std::vector<char> fRodzaj;
