@@ -4,7 +4,7 @@
 //   TModelKategorii m;
 //   for (each entry) m.DodajWpis(wydatek, komentarz, kategoria, kwota, data);
 //   m.DodajPoprawke(…); m.DodajKategorieBanku(…);   // what earlier imports taught
-//   m.Zakoncz();                                      // counts rarities; no more entries after it
+//   m.Zakoncz();                                      // the history is complete
 //   QList<TPropozycjaKategorii> p = m.Zaproponuj(zapytania, kategorieWydatkow, kategoriePrzychodow);
 //
 // The signals, strongest first: a correction the user made at an earlier import for the same
@@ -62,6 +62,8 @@ public:
     // `ile` times the household chose `kategoria` for an operation the bank filed under
     // `kategoriaBanku`.
     void DodajKategorieBanku(bool wydatek, const QString& kategoriaBanku, const QString& kategoria, int ile = 1);
+    // The history is complete.  The counts are kept as entries come, so nothing is left to do
+    // today; callers say it so that a model that summarises at the end can.
     void Zakoncz();
 
     TModelKategorii();

@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -33,6 +34,8 @@ struct TPrzypadek {
     const char* oczekiwana;  // "" : no proposal
     const char* powod;       // a part of the reason
 };
+
+void PrintTo(const TPrzypadek& p, std::ostream* os) { *os << p.nazwa; }
 
 TModelKategorii Model(const std::vector<TWpis>& historia) {
     TModelKategorii m;
