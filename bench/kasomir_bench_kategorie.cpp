@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
                 QFile k(baza + QStringLiteral("-kategorie.tsv"));
                 if (k.open(QIODevice::WriteOnly)) {
                     QByteArray t = "wiersz\tkategoria\n";
-                    int wiersz = 8;  // the header of WyciagMBanku stands in row 7
+                    int wiersz = 6;  // the reader drops blank lines: the header stands in row 5
                     for (const TOperacja& o : g.miesiace[static_cast<size_t>(m)])
                         t += QByteArray::number(wiersz++) + '\t' + o.kategoria.toUtf8() + '\n';
                     k.write(t);
