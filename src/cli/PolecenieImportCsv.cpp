@@ -48,15 +48,17 @@ const char* kUzycie =
     "  kasomir-cli import-csv PLIK WYCIAG.csv [--podglad] [--od-wiersza N]\n"
     "      [--kwota KOL | --obciazenia KOL --uznania KOL] [--data KOL --format FORMAT] [--opis KOL[,KOL…]]\n"
     "      [--oszczednosc NAZWA] [--osoba NAZWA] [--kategoria-wydatkow NAZWA] [--kategoria-przychodow NAZWA]\n"
-    "      [--aktualizuj-oszczednosci]\n"
-    "  KOL: numer kolumny od 1 albo jej litery (A, B, …, AA).";
+    "      [--aktualizuj-oszczednosci] [--kategorie PLIK.tsv]\n"
+    "  KOL: numer kolumny od 1 albo jej litery (A, B, …, AA).\n"
+    "  --kategorie: wiersze \"wiersz<TAB>kategoria\" (numer wiersza jak w podglądzie); kategorie tych\n"
+    "      wierszy ustawione jak w oknie i zapamiętane jako poprawki na następne importy.";
 
 const char* kUzycieImportu =
     "Użycie:\n"
     "  kasomir-cli import PLIK WYCIAG [--format csv|mt940|camt|qif|ofx] [--podglad]\n"
     "      [--kolejnosc-dat dm|md] [--kategoria-pliku KATEGORIA_W_PLIKU=KATEGORIA]… [--rachunek RACHUNEK=OSZCZĘDNOŚĆ]…\n"
     "      [--oszczednosc NAZWA] [--osoba NAZWA] [--kategoria-wydatkow NAZWA] [--kategoria-przychodow NAZWA]\n"
-    "      [--aktualizuj-oszczednosci]\n"
+    "      [--aktualizuj-oszczednosci] [--kategorie PLIK.tsv]\n"
     "      [--od-wiersza N] [--kwota KOL | --obciazenia KOL --uznania KOL] [--data KOL --format-daty FORMAT]\n"
     "      [--opis KOL[,KOL…]]   (mapowanie kolumn tylko dla plików CSV)\n"
     "  Format pliku rozpoznawany jest po zawartości; --format go wymusza.";
@@ -79,6 +81,7 @@ struct TOpcjeImportu {
     std::optional<QString> format;
     std::optional<QList<int>> opis;
     QString oszczednosc, osoba, kategoriaWydatkow, kategoriaPrzychodow;
+    QString kategorie;
     bool aktualizuj = false;
     // import only: the statement's format (Nieznany: by content), the date order, the file's
     // categories mapped by hand.
@@ -166,6 +169,8 @@ QString CzytajOpcje(const QStringList& a, TOpcjeImportu& o) {
             o.kategoriaWydatkow = w;
         } else if (n == QLatin1String("--kategoria-przychodow")) {
             o.kategoriaPrzychodow = w;
+        } else if (n == QLatin1String("--kategorie")) {
+            o.kategorie = w;
         } else {
             return QStringLiteral("Nieznana opcja ") + n + QLatin1Char('.');
         }
@@ -257,6 +262,50 @@ int UstawOpcjeImportu(const TOpcjeImportu& o, TImportWyciagu& imp) {
     }
     return kOk;
 }
+
+// The user's categories for rows of the preview (--kategorie): set as the window sets them, so
+// the import remembers them as corrections.  An empty text when all were set, else why not.
+QString UstawKategorie(const QString& plik, TImportWyciagu& imp) {
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Nie można odczytać pliku kategorii \"") + plik + QStringLiteral("\".");
+    const QStringList linie = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const TSlownikiImportu& s = imp.Slowniki();
+    QStringList bledy;
+    for (qsizetype n = 0; n < linie.size(); ++n) {
+        QString linia = linie[n];
+        if (linia.endsWith(QLatin1Char('\r'))) linia.chop(1);
+        if (linia.trimmed().isEmpty()) continue;
+        const QStringList c = linia.split(QLatin1Char('\t'));
+        const QString gdzie = QStringLiteral("%1, linia %2: ").arg(plik).arg(n + 1);
+        bool liczba = false;
+        const int wiersz = c[0].trimmed().toInt(&liczba);
+        if (!liczba && n == 0) continue;  // the header "wiersz<TAB>kategoria"
+        if (!liczba || c.size() != 2) {
+            bledy << gdzie + QStringLiteral("oczekiwano \"wiersz<TAB>kategoria\".");
+            continue;
+        }
+        qsizetype indeks = -1;
+        for (qsizetype i = 0; i < imp.Wiersze().size() && indeks < 0; ++i)
+            if (imp.Wiersze()[i].Wiersz == wiersz) indeks = i;
+        if (indeks < 0) {
+            bledy << gdzie + QStringLiteral("w podglądzie nie ma wiersza %1.").arg(wiersz);
+            continue;
+        }
+        const TWierszImportu& w = imp.Wiersze()[indeks];
+        const QStringList& lista = w.Kwota > 0.0 ? s.KategoriePrzychodow : s.KategorieWydatkow;
+        QString kategoria, blad;
+        if (c[1].trimmed().isEmpty() ||
+            !Wybierz(c[1].trimmed(), lista, w.Kwota > 0.0 ? QStringLiteral("kategorii przychodów") : QStringLiteral("kategorii wydatków"),
+                     kategoria, blad)) {
+            bledy << gdzie + (blad.isEmpty() ? QStringLiteral("brak kategorii.") : blad);
+            continue;
+        }
+        imp.ZmienKategorie(static_cast<int>(indeks), kategoria, false);
+    }
+    return bledy.join(QLatin1Char('\r'));
+}
+
 
 // The file's categories that are none of the household's: one line naming them with their rows
 // and the option that maps them, instead of a line per row.
@@ -415,13 +464,26 @@ int ImportujWyciag(const TOpcjeImportu& o, const TWyciagPliku& wyciag) {
 
 int PodgladLubImport(const TOpcjeImportu& o, TImportWyciagu& imp, TProjektDB& db) {
     const TSlownikiImportu& s = imp.Slowniki();
+
+    if (!o.kategorie.isEmpty()) {
+        if (const QString bladKategorii = UstawKategorie(o.kategorie, imp); !bladKategorii.isEmpty()) {
+            Wypisz(stderr, bladKategorii);
+            return kBlad;
+        }
+    }
     if (o.podglad) {
-        Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi"));
-        for (const TWierszImportu& w : imp.Wiersze())
+        // pewnosc: how sure the proposed category is (empty for a row without one); powod: why,
+        // and "sprawdź kategorię" where it was not sure enough to propose.
+        Wypisz(stdout, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tpewnosc\tkomentarz\tuwagi\tpowod"));
+        for (const TWierszImportu& w : imp.Wiersze()) {
+            QString powod = w.Powod;
+            if (w.SprawdzKategorie) powod = QStringLiteral("sprawdź kategorię") + (powod.isEmpty() ? QString() : QStringLiteral(" (") + powod + QLatin1Char(')'));
             Wypisz(stdout, QString::number(w.Wiersz) + QLatin1Char('\t') + (w.Wybor ? QLatin1Char('1') : QLatin1Char('0')) +
                                QLatin1Char('\t') + (w.MaDate ? w.Data.Formatuj(QStringLiteral("yyyy-MM-dd")) : QString()) +
                                QLatin1Char('\t') + Kwota(w) + QLatin1Char('\t') + Pole(w.Kategoria) + QLatin1Char('\t') +
-                               Pole(w.Komentarz) + QLatin1Char('\t') + w.OpisUwag());
+                               (w.Pewnosc >= 0 ? QString::number(w.Pewnosc) : QString()) + QLatin1Char('\t') +
+                               Pole(w.Komentarz) + QLatin1Char('\t') + w.OpisUwag() + QLatin1Char('\t') + Pole(powod));
+        }
         return kOk;
     }
 

@@ -4,7 +4,6 @@
 #include "util/FunkcjeWspolne.h"
 #include "util/Rejestr.h"
 
-#include <QCryptographicHash>
 #include <QSet>
 
 #include <algorithm>
@@ -15,30 +14,9 @@
 namespace {
 
 QString KluczPoprawek() { return KLUCZ_PROGRAMU + QStringLiteral("\\ImportCSV"); }
-const QString kWartoscPoprawek = QStringLiteral("PoprawkiKategorii");
+const QString kWartoscPoprawek = QStringLiteral("PoprawkiKontrahentow");
 // The store keeps the latest corrections only; a household corrects a few hundred merchants.
 constexpr int kMaksymalniePoprawek = 3000;
-
-// Words banks put into every description; they say nothing about the merchant.
-const QSet<QString>& SlowaBankowe() {
-    static const QSet<QString> s = [] {
-        QSet<QString> w;
-        for (const char* t :
-             {"zakup", "przy", "użyciu", "uzyciu", "karty", "kartą", "karta", "karte", "kartę", "płatność",
-              "platnosc", "płatniczą", "platnicza", "blik", "przelew", "przelewu", "transakcja", "transakcji",
-              "pln", "eur", "usd", "gbp",
-              "chf", "tytuł", "tytul", "operacja", "operacji", "dnia", "data", "wykonania", "obciążenie", "uznanie",
-              "rachunku", "rachunek", "rachunkiem", "odbiorcy", "nadawcy", "nazwa", "zleceniodawcy", "adres",
-              "lokalizacja", "miasto", "kraj", "polska", "pol", "waluta", "kwota", "oryginalna", "numer", "nr",
-              "referencje", "własnych", "wlasnych", "www", "com", "tel", "mobile", "internet", "internetowy",
-              "wychodzący", "wychodzacy", "przychodzący", "przychodzacy", "zewnętrzny", "zewnetrzny", "krajowy",
-              "natychmiastowy", "express", "elixir", "sorbnet", "płatności", "platnosci", "autoryzacja",
-              "blokada", "rozliczenie", "rozliczenia", "sklep", "internetowa", "the", "and"})
-            w.insert(QString::fromUtf8(t));
-        return w;
-    }();
-    return s;
-}
 
 // Phrases a bank adds to an operation not yet booked (mBank writes the pending card payment with
 // its amount); the booked operation of the next statement says the same without them.
@@ -77,124 +55,91 @@ QString KluczKomentarza(const QString& komentarz) {
 
 // ---- categories from the past ----------------------------------------------------------------
 
-QStringList TPodpowiedziKategorii::Slowa(const QString& komentarz) {
-    QStringList slowa;
-    QString slowo;
-    auto zakoncz = [&] {
-        if (slowo.size() >= 3) {
-            bool litera = false;
-            for (QChar c : slowo) litera = litera || c.isLetter();
-            if (litera && !SlowaBankowe().contains(slowo) && !slowa.contains(slowo)) slowa << slowo;
-        }
-        slowo.clear();
-    };
-    for (QChar c : komentarz.toLower()) {
-        if (c.isLetterOrNumber())
-            slowo += c;
-        else
-            zakoncz();
-    }
-    zakoncz();
-    return slowa;
-}
+namespace {
 
-TPodpowiedziKategorii::TPodpowiedziKategorii(const TKolekcjeDanych& kolekcje) : fKolekcje(kolekcje) {
-    // A household writes the same few hundred comments over and over: they are counted first and
-    // each distinct one is split into words once (120,000 entries split one by one cost most of a
-    // preview).
-    auto dodaj = [](TIndeks& ind, const QHash<QString, QHash<int, int>>& komentarze) {
-        for (auto k = komentarze.constBegin(); k != komentarze.constEnd(); ++k) {
-            for (const QString& s : Slowa(k.key())) {
-                QHash<int, int>& licznik = ind.Licznik[s];
-                int& razem = ind.Razem[s];
-                for (auto c = k->constBegin(); c != k->constEnd(); ++c) {
-                    licznik[c.key()] += c.value();
-                    razem += c.value();
-                }
-            }
-        }
+const QString kWartoscKategoriiBanku = QStringLiteral("KategorieBanku");
+
+QString Strona(bool wydatek) { return wydatek ? QStringLiteral("W") : QStringLiteral("P"); }
+
+}  // namespace
+
+TPodpowiedziKategorii::TPodpowiedziKategorii(const TKolekcjeDanych& kolekcje) {
+    auto opis = [&](int id, TTabele tabela, QHash<int, QString>& pamiec) -> const QString& {
+        auto it = pamiec.constFind(id);
+        if (it == pamiec.constEnd()) it = pamiec.insert(id, kolekcje.PobierzOpisKategoriiPoID(id, tabela));
+        return *it;
     };
-    QHash<QString, QHash<int, int>> komentarze;
+    QHash<int, QString> wydatkow, przychodow;
     for (const auto& w : kolekcje.Wydatki())
-        if (w->Zmiany() != Usunieto && !w->Komentarz().isEmpty()) ++komentarze[w->Komentarz()][w->IdKategoriaWydatki()];
-    dodaj(fWydatki, komentarze);
-    komentarze.clear();
+        if (w->Zmiany() != Usunieto && !w->Komentarz().isEmpty())
+            fModel.DodajWpis(true, w->Komentarz(), opis(w->IdKategoriaWydatki(), Kategorie_Wydatki, wydatkow), w->Ile(),
+                             w->Data().Data());
     for (const auto& p : kolekcje.Przychody())
-        if (p->Zmiany() != Usunieto && !p->Komentarz().isEmpty()) ++komentarze[p->Komentarz()][p->IdKategoriaPrzychody()];
-    dodaj(fPrzychody, komentarze);
+        if (p->Zmiany() != Usunieto && !p->Komentarz().isEmpty())
+            fModel.DodajWpis(false, p->Komentarz(), opis(p->IdKategoriaPrzychody(), Kategorie_Przychody, przychodow),
+                             p->Ile(), p->Data().Data());
 
-    const QString zapis = CzytajTekst(HKEY_CURRENT_USER, KluczPoprawek(), kWartoscPoprawek, QString());
-    for (const QString& linia : zapis.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype tab = linia.indexOf(QLatin1Char('\t'));
-        if (tab > 0) fPoprawki.insert(linia.left(tab), linia.mid(tab + 1));
+    auto linie = [](const QString& wartosc) {
+        return CzytajTekst(HKEY_CURRENT_USER, KluczPoprawek(), wartosc, QString()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    for (const QString& linia : linie(kWartoscPoprawek)) {
+        const QStringList c = linia.split(QLatin1Char('\t'));
+        if (c.size() != 2 || c[0].size() < 2) continue;
+        fPoprawki.insert(c[0], c[1]);
+        fModel.DodajPoprawke(c[0].startsWith(QLatin1Char('W')), c[0].mid(1), c[1]);
     }
+    for (const QString& linia : linie(kWartoscKategoriiBanku)) {
+        const QStringList c = linia.split(QLatin1Char('\t'));
+        if (c.size() != 3 || c[0].size() < 2) continue;
+        const int ile = c[2].toInt();
+        fKategorieBanku[c[0]][c[1]] = ile;
+        fModel.DodajKategorieBanku(c[0].startsWith(QLatin1Char('W')), c[0].mid(1), c[1], ile);
+    }
+    fModel.Zakoncz();
 }
 
-QString TPodpowiedziKategorii::KluczPoprawki(const QString& komentarz, bool wydatek) {
-    const QStringList slowa = Slowa(komentarz);
-    if (slowa.isEmpty()) return QString();
-    const QByteArray skrot =
-        QCryptographicHash::hash(slowa.join(QLatin1Char(' ')).toUtf8(), QCryptographicHash::Sha1).toHex().left(20);
-    return (wydatek ? QStringLiteral("W") : QStringLiteral("P")) + QString::fromLatin1(skrot);
-}
-
-QString TPodpowiedziKategorii::Najlepsza(const TIndeks& indeks, const QStringList& slowa, bool wydatek) const {
-    QHash<int, double> wynik;
-    for (const QString& s : slowa) {
-        auto it = indeks.Licznik.constFind(s);
-        if (it == indeks.Licznik.constEnd()) continue;
-        const double razem = indeks.Razem.value(s);
-        for (auto k = it->constBegin(); k != it->constEnd(); ++k) wynik[k.key()] += k.value() / razem;
-    }
-    const TTabele tabela = wydatek ? Kategorie_Wydatki : Kategorie_Przychody;
-    QString najlepsza;
-    double najwiecej = 0.0;
-    for (auto it = wynik.constBegin(); it != wynik.constEnd(); ++it) {
-        const QString opis = fKolekcje.PobierzOpisKategoriiPoID(it.key(), tabela);
-        if (opis.isEmpty()) continue;
-        // Equal scores go to the first name in order, so the answer does not depend on hashing.
-        if (it.value() > najwiecej + 1e-9 || (std::fabs(it.value() - najwiecej) <= 1e-9 && opis < najlepsza)) {
-            najwiecej = it.value();
-            najlepsza = opis;
-        }
-    }
-    return najlepsza;
-}
-
-QString TPodpowiedziKategorii::Zaproponuj(const QString& komentarz, bool wydatek) const {
-    // A statement names the same merchants again and again: each comment is worked out once.
-    const QString pamiec = (wydatek ? QLatin1Char('W') : QLatin1Char('P')) + komentarz;
-    auto it = fOdpowiedzi.constFind(pamiec);
-    if (it != fOdpowiedzi.constEnd()) return *it;
-    QString wynik;
-    const QString klucz = KluczPoprawki(komentarz, wydatek);
-    if (!klucz.isEmpty()) {
-        wynik = fPoprawki.value(klucz);
-        if (wynik.isEmpty()) wynik = Najlepsza(wydatek ? fWydatki : fPrzychody, Slowa(komentarz), wydatek);
-    }
-    fOdpowiedzi.insert(pamiec, wynik);
-    return wynik;
+QList<TPropozycjaKategorii> TPodpowiedziKategorii::Zaproponuj(const QList<TZapytanieKategorii>& zapytania,
+                                                              const QStringList& kategorieWydatkow,
+                                                              const QStringList& kategoriePrzychodow) const {
+    return fModel.Zaproponuj(zapytania, kategorieWydatkow, kategoriePrzychodow);
 }
 
 void TPodpowiedziKategorii::ZapamietajPoprawke(const QString& komentarz, bool wydatek, const QString& kategoria) {
-    const QString klucz = KluczPoprawki(komentarz, wydatek);
-    if (klucz.isEmpty() || kategoria.isEmpty() || fPoprawki.value(klucz) == kategoria) return;
-    fPoprawki.insert(klucz, kategoria);
-    fOdpowiedzi.clear();
+    const QString klucz = TModelKategorii::KluczKontrahenta(komentarz);
+    if (klucz.isEmpty() || kategoria.isEmpty()) return;
+    const QString k = Strona(wydatek) + klucz;
+    if (fPoprawki.value(k) == kategoria) return;
+    fPoprawki.insert(k, kategoria);
     fZmienionoPoprawki = true;
 }
 
+void TPodpowiedziKategorii::ZapamietajKategorieBanku(const QString& kategoriaBanku, bool wydatek, const QString& kategoria) {
+    const QString kb = TModelKategorii::KluczKategoriiBanku(kategoriaBanku);
+    if (kb.isEmpty() || kategoria.isEmpty()) return;
+    ++fKategorieBanku[Strona(wydatek) + kb][kategoria];
+    fZmienionoKategorieBanku = true;
+}
+
 bool TPodpowiedziKategorii::ZapiszPoprawki() const {
-    if (!fZmienionoPoprawki) return true;
-    QStringList linie;
-    for (auto it = fPoprawki.constBegin(); it != fPoprawki.constEnd(); ++it) {
-        QString kategoria = it.value();
-        kategoria.remove(QLatin1Char('\n')).remove(QLatin1Char('\t'));
-        linie << it.key() + QLatin1Char('\t') + kategoria;
+    auto czysty = [](QString t) { return t.remove(QLatin1Char('\n')).remove(QLatin1Char('\t')); };
+    bool ok = true;
+    if (fZmienionoPoprawki) {
+        QStringList linie;
+        for (auto it = fPoprawki.constBegin(); it != fPoprawki.constEnd(); ++it)
+            linie << czysty(it.key()) + QLatin1Char('\t') + czysty(it.value());
+        linie.sort();
+        while (linie.size() > kMaksymalniePoprawek) linie.removeFirst();
+        ok = ZapiszTekst(HKEY_CURRENT_USER, KluczPoprawek(), kWartoscPoprawek, linie.join(QLatin1Char('\n'))) && ok;
     }
-    linie.sort();
-    while (linie.size() > kMaksymalniePoprawek) linie.removeFirst();
-    return ZapiszTekst(HKEY_CURRENT_USER, KluczPoprawek(), kWartoscPoprawek, linie.join(QLatin1Char('\n')));
+    if (fZmienionoKategorieBanku) {
+        QStringList linie;
+        for (auto b = fKategorieBanku.constBegin(); b != fKategorieBanku.constEnd(); ++b)
+            for (auto k = b->constBegin(); k != b->constEnd(); ++k)
+                linie << czysty(b.key()) + QLatin1Char('\t') + czysty(k.key()) + QLatin1Char('\t') + QString::number(k.value());
+        linie.sort();
+        ok = ZapiszTekst(HKEY_CURRENT_USER, KluczPoprawek(), kWartoscKategoriiBanku, linie.join(QLatin1Char('\n'))) && ok;
+    }
+    return ok;
 }
 
 // ---- operations already in the file ----------------------------------------------------------

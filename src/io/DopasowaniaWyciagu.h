@@ -3,6 +3,7 @@
 // probably belongs to, and which operations the data file already holds.
 
 #include "io/ImportWyciagu.h"
+#include "io/ModelKategorii.h"
 
 #include <QHash>
 #include <QString>
@@ -12,41 +13,29 @@ class TKolekcjeDanych;
 
 class TPodpowiedziKategorii {
 public:
-    // Indexes the comments of every expense and income of the collections.
+    // The model of the collections' expenses and incomes, with the corrections and the bank
+    // categories earlier imports remembered (settings store).
     explicit TPodpowiedziKategorii(const TKolekcjeDanych& kolekcje);
 
-    // The category for an operation with this comment: first a correction the user made at an
-    // earlier import for the same merchant text, then the category most used by earlier entries
-    // whose comment shares its words (a word many entries share weighs less than a rare one).
-    // "" when nothing matches.
-    QString Zaproponuj(const QString& komentarz, bool wydatek) const;
+    // A proposal for every question (see TModelKategorii::Zaproponuj).
+    QList<TPropozycjaKategorii> Zaproponuj(const QList<TZapytanieKategorii>& zapytania, const QStringList& kategorieWydatkow,
+                                           const QStringList& kategoriePrzychodow) const;
 
-    // Remembers the user's correction for the next import (settings store).
+    // Remembers the user's correction for the next import.
     void ZapamietajPoprawke(const QString& komentarz, bool wydatek, const QString& kategoria);
-    // Writes the remembered corrections; false when the store could not be written.
+    // Remembers that the household filed an operation of this bank category under `kategoria`.
+    void ZapamietajKategorieBanku(const QString& kategoriaBanku, bool wydatek, const QString& kategoria);
+    // Writes what was remembered; false when the store could not be written.
     bool ZapiszPoprawki() const;
 
-    // The words of a comment that may name a merchant: letters and digits in lower case, at least
-    // three characters with a letter among them, without the words every bank writes.
-    static QStringList Slowa(const QString& komentarz);
-
 private:
-    struct TIndeks {
-        // word -> category id -> how many entries
-        QHash<QString, QHash<int, int>> Licznik;
-        QHash<QString, int> Razem;
-    };
-    static QString KluczPoprawki(const QString& komentarz, bool wydatek);
-    QString Najlepsza(const TIndeks& indeks, const QStringList& slowa, bool wydatek) const;
-
-    const TKolekcjeDanych& fKolekcje;
-    TIndeks fWydatki;
-    TIndeks fPrzychody;
-    // merchant key -> category, as kept in the settings store
+    TModelKategorii fModel;
+    // "W"/"P" + counterparty key -> category, as kept in the settings store
     QHash<QString, QString> fPoprawki;
+    // "W"/"P" + bank category key -> category -> times chosen
+    QHash<QString, QHash<QString, int>> fKategorieBanku;
     bool fZmienionoPoprawki = false;
-    // Answers given, by kind and comment.
-    mutable QHash<QString, QString> fOdpowiedzi;
+    bool fZmienionoKategorieBanku = false;
 };
 
 // Marks the rows whose operation the data file already holds ("już w bazie"): the same kind,

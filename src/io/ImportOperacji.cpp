@@ -138,6 +138,9 @@ void TImportWyciagu::UstawWyciag(const TWyciagPliku& wyciag) {
     m.KolumnaKwoty = kKwota;
     m.KolumnyOpisu = {kOpis, kKontrahent};
     m.KolumnaRachunku = kRachunek;
+    // The file's own category is the bank's hint for the category proposal (QIF's are mapped
+    // onto the household's again below).
+    m.KolumnaKategorii = kKategoria;
     fMapowanie = m;
     fMapowanieUkladu = m;
     fWierszNaglowka = 0;

@@ -309,25 +309,59 @@ void TImportWyciagu::ZbudujPodglad() {
         }
         w.Osoba = fUstawienia.Osoba;
 
-        // The category: the file's cell when a column is mapped, else what the household's
-        // past (or a correction remembered from an earlier import) proposes, else the default.
+        // The category: the file's cell when it names one of the household's; else what the
+        // household's past proposes (see ZaproponujKategorie below), the file's cell a hint.
         const bool wydatek = w.Kwota <= 0.0;
         const QStringList& lista = wydatek ? fSlowniki.KategorieWydatkow : fSlowniki.KategoriePrzychodow;
         const QString zPliku = BezCudzyslowow(Komorka(r, m.KolumnaKategorii));
-        if (!zPliku.isEmpty()) {
-            const QString wLiscie = ZListy(lista, zPliku);
-            w.Kategoria = wLiscie.isEmpty() ? zPliku : wLiscie;
-        } else if (w.MaKwote && w.Kwota != 0.0) {
-            w.Kategoria = ZListy(lista, fPodpowiedzi->Zaproponuj(w.Komentarz, wydatek));
-            if (w.Kategoria.isEmpty())
-                w.Kategoria = ZListy(lista, wydatek ? fUstawienia.KategoriaWydatkow : fUstawienia.KategoriaPrzychodow);
+        const QString wLiscie = zPliku.isEmpty() ? QString() : ZListy(lista, zPliku);
+        if (!wLiscie.isEmpty()) {
+            w.Kategoria = wLiscie;
+            w.Pewnosc = 100;
+            w.Powod = QStringLiteral("kategoria z pliku");
+        } else {
+            w.KategoriaBanku = zPliku;
         }
-        w.KategoriaProponowana = w.Kategoria;
         w.Wybor = w.Uwagi == 0;
         fWiersze.append(std::move(w));
     }
+    ZaproponujKategorie();
+    for (TWierszImportu& w : fWiersze) w.KategoriaProponowana = w.Kategoria;
     OznaczDuplikaty(fWiersze, fKolekcje);
     if (fFormat != TFormatWyciagu::Csv) UzupelnijZWyciagu();
+}
+
+void TImportWyciagu::ZaproponujKategorie() {
+    QList<TZapytanieKategorii> zapytania;
+    QList<qsizetype> ktore;
+    for (qsizetype i = 0; i < fWiersze.size(); ++i) {
+        const TWierszImportu& w = fWiersze[i];
+        // A row whose cells may have shifted holds no category of the bank worth a hint.
+        if (w.Pewnosc == 100 || !w.MaKwote || w.Kwota == 0.0 || (w.Uwagi & uInnaLiczbaKomorek)) continue;
+        zapytania << TZapytanieKategorii{w.Komentarz, w.Kwota < 0.0, w.Kwota, w.MaDate ? w.Data.Data() : QDate(),
+                                         w.KategoriaBanku};
+        ktore << i;
+    }
+    const QList<TPropozycjaKategorii> propozycje =
+        fPodpowiedzi->Zaproponuj(zapytania, fSlowniki.KategorieWydatkow, fSlowniki.KategoriePrzychodow);
+    for (qsizetype j = 0; j < ktore.size(); ++j) {
+        TWierszImportu& w = fWiersze[ktore[j]];
+        const TPropozycjaKategorii& p = propozycje[j];
+        w.Pewnosc = p.Pewnosc;
+        w.Powod = p.Powod;
+        if (!p.Kategoria.isEmpty()) {
+            w.Kategoria = p.Kategoria;
+            continue;
+        }
+        // Not sure enough: the chosen default, else none for the user to choose (a bank's own
+        // word is no household category; the reason still names it).
+        w.SprawdzKategorie = true;
+        const bool wydatek = w.Kwota < 0.0;
+        w.Kategoria = ZListy(wydatek ? fSlowniki.KategorieWydatkow : fSlowniki.KategoriePrzychodow,
+                             wydatek ? fUstawienia.KategoriaWydatkow : fUstawienia.KategoriaPrzychodow);
+        if (w.Powod.isEmpty() && !w.KategoriaBanku.isEmpty())
+            w.Powod = QStringLiteral("kategoria banku: ") + w.KategoriaBanku;
+    }
 }
 
 void TImportWyciagu::ZmienKategorie(int indeks, const QString& nowa, bool wszystkie) {
@@ -475,6 +509,8 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
         ++wynik.Dodano;
         if (fPodpowiedzi && w.Kategoria != w.KategoriaProponowana)
             fPodpowiedzi->ZapamietajPoprawke(w.Komentarz, !przychod, w.Kategoria);
+        if (fPodpowiedzi && !w.KategoriaBanku.isEmpty())
+            fPodpowiedzi->ZapamietajKategorieBanku(w.KategoriaBanku, !przychod, w.Kategoria);
     }
 
     if (wynik.Blad.isEmpty()) DodajPrzelewy(wynik, liczba);

@@ -95,6 +95,17 @@ struct TWierszImportu {
     // The category as first proposed (from the file, the memory or the past), to tell a
     // correction the next import should know about.
     QString KategoriaProponowana;
+    // The category the file gives when it is none of the household's (a bank's own: "Żywność i
+    // chemia domowa"); the proposal takes it as a hint.
+    QString KategoriaBanku;
+    // How sure the proposal is, 0–100 (100: the file names a household category); -1 when no
+    // category was proposed (a row without an amount).
+    int Pewnosc = -1;
+    // Why the category was proposed ("jak 12 wcześniejszych: ŻABKA", "kategoria banku: Żywność").
+    QString Powod;
+    // The proposal was not sure enough: the row has the default category (or none) and the user
+    // should look at it.
+    bool SprawdzKategorie = false;
     QString Oszczednosc;
     bool MaDate = false;
     TDateTime Data;
@@ -227,6 +238,8 @@ private:
     void ZapamietajReferencje() const;
     // The savings that fits an account only when something in it fits (or the user chose it).
     QString OszczednoscPasujaca(const QString& rachunek) const;
+
+    void ZaproponujKategorie();
     QString Komorka(int wiersz, int kolumna) const;
 
     TKolekcjeDanych& fKolekcje;

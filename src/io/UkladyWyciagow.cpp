@@ -56,6 +56,8 @@ const QList<TUkladBanku>& UkladyBankow() {
         m.KolumnaDaty = 0;
         m.KolumnyOpisu = {1};
         m.KolumnaRachunku = 2;
+        // mBank's own category: a household category when the names agree, else a hint.
+        m.KolumnaKategorii = 3;
         m.KolumnaKwoty = 4;
         m.FormatDaty = QStringLiteral("yyyy-MM-dd");
         l << m;
@@ -181,6 +183,7 @@ std::optional<TRozpoznanyUklad> RozpoznajUklad(const TTablicaCSV& tabela) {
             m.KolumnaObciazen = u.KolumnaObciazen;
             m.KolumnaUznan = u.KolumnaUznan;
             m.KolumnaRachunku = u.KolumnaRachunku;
+            m.KolumnaKategorii = u.KolumnaKategorii;
             m.KolumnyOpisu = u.KolumnyOpisu;
             const int szerokosc = static_cast<int>(tabela[w].size());
             if (u.OpisDoKonca)

@@ -50,6 +50,8 @@ struct TUkladBanku {
     // The description goes on in the unnamed cells after the last named one.
     bool OpisDoKonca = false;
     int KolumnaRachunku = -1;
+    // The bank's own category of each operation.
+    int KolumnaKategorii = -1;
     QString FormatDaty;
 };
 

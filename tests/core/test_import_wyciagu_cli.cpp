@@ -122,8 +122,8 @@ TEST_F(ImportCsvCli, RecznieMapowanieIBledy) {
                        QStringLiteral("1"), QStringLiteral("--format"), QStringLiteral("yyyy-MM-dd"),
                        QStringLiteral("--opis"), QStringLiteral("I"), QStringLiteral("--od-wiersza"), QStringLiteral("8")});
     ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
-    EXPECT_EQ(w.wyjscie, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi\n"
-                                        "8\t1\t2024-04-10\t-300.00\t\tTytuł: zwrot za obiady\t\n"));
+    EXPECT_EQ(w.wyjscie, QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tpewnosc\tkomentarz\tuwagi\tpowod\n"
+                                        "8\t1\t2024-04-10\t-300.00\t\t0\tTytuł: zwrot za obiady\t\tsprawdź kategorię\n"));
     // A validation failure names the rows and changes nothing.
     w = Import(QStringLiteral("pko_historia_rachunku.csv"));
     EXPECT_EQ(w.kod, 1);
@@ -172,6 +172,76 @@ TEST_F(ImportCsvCli, BrakKategoriiRazZOpcjami) {
     }
     TSurowaBaza b(fPlik);
     EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 15);
+}
+
+// --kategorie sets rows' categories as the window does: the preview shows them, the import keeps
+// them and remembers them as corrections, so the next statement proposes them for the merchant.
+TEST_F(ImportCsvCli, KategorieZPlikuToPoprawki) {
+    auto zapisz = [&](const QString& nazwa, const QByteArray& tresc) {
+        const QString sciezka = fFolder.filePath(nazwa);
+        QFile f(sciezka);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+        return sciezka;
+    };
+    auto wyciag = [&](const char* nazwa, const char* data) {
+        return zapisz(QString::fromUtf8(nazwa),
+                      QByteArray("Data;Kwota;Opis\n") + data + ";-20,00;KWIACIARNIA ROZA WARSZAWA\n" + data +
+                          ";-35,00;ORLEN STACJA 412 PIASECZNO\n");
+    };
+    const QStringList mapa = {QStringLiteral("--kwota"), QStringLiteral("B"), QStringLiteral("--data"), QStringLiteral("A"),
+                              QStringLiteral("--opis"), QStringLiteral("C"), QStringLiteral("--od-wiersza"), QStringLiteral("2")};
+    auto import = [&](const QString& plik, QStringList opcje) {
+        return Uruchom(QStringList{QStringLiteral("import-csv"), fPlik, plik} + mapa + opcje);
+    };
+    const QString styczen = wyciag("styczen.csv", "2024-01-02");
+    const QString kategorie = zapisz(QStringLiteral("kategorie.tsv"), "wiersz\tkategoria\n2\tksiążki\n3\tInne wydatki\n");
+
+    // Before: the florist is unknown (no category, marked), Orlen is fuel as twice before.
+    TWynik w = import(styczen, {QStringLiteral("--podglad")});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    QStringList linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linie.size(), 3);
+    EXPECT_EQ(linie[0].split(QLatin1Char('\t')).mid(4, 2), (QStringList{QStringLiteral("kategoria"), QStringLiteral("pewnosc")}));
+    EXPECT_EQ(linie[1].split(QLatin1Char('\t')).at(4), QString());
+    // Its only known word is the town of the three Biedronka entries: too weak to propose.
+    EXPECT_EQ(linie[1].split(QLatin1Char('\t')).at(8), QStringLiteral("sprawdź kategorię (podobne opisy: WARSZAWA)"));
+    EXPECT_EQ(linie[2].split(QLatin1Char('\t')).mid(4, 2), (QStringList{QStringLiteral("Paliwo"), QStringLiteral("63")}));
+    // 100 × 2/(2 + 0.7) × 0.85: two entries, all fuel, named by their first word only.
+    EXPECT_EQ(linie[2].split(QLatin1Char('\t')).at(8), QStringLiteral("jak 2 wcześniejsze: Orlen"));
+
+    // The file's categories in the preview (the list's own spelling), then imported.
+    w = import(styczen, {QStringLiteral("--podglad"), QStringLiteral("--kategorie"), kategorie});
+    linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linie.size(), 3) << w.bledy.toStdString();
+    EXPECT_EQ(linie[1].split(QLatin1Char('\t')).at(4), QStringLiteral("Książki"));
+    EXPECT_EQ(linie[2].split(QLatin1Char('\t')).at(4), QStringLiteral("Inne wydatki"));
+    w = import(styczen, {QStringLiteral("--kategorie"), kategorie});
+    ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+    {
+        TSurowaBaza b(fPlik);
+        EXPECT_EQ(b.Wartosc(QStringLiteral("SELECT k.Opis FROM Wydatki w JOIN KategorieWydatkow k ON k.Id = "
+                                           "w.IdKategoriaWydatki WHERE w.Komentarz LIKE 'ORLEN STACJA%'")),
+                  QStringLiteral("Inne wydatki"));
+    }
+    // The next month: both merchants as corrected, the correction beating Orlen's two fuel entries.
+    w = import(wyciag("luty.csv", "2024-02-02"), {QStringLiteral("--podglad")});
+    linie = w.wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linie.size(), 3);
+    EXPECT_EQ(linie[1].split(QLatin1Char('\t')).at(4), QStringLiteral("Książki"));
+    EXPECT_EQ(linie[2].split(QLatin1Char('\t')).at(4), QStringLiteral("Inne wydatki"));
+    EXPECT_EQ(linie[2].split(QLatin1Char('\t')).at(8), QStringLiteral("poprawka z wcześniejszego importu: ORLEN STACJA"));
+
+    // A row the preview does not have, a category of the other kind, a line without a tab: all
+    // told, nothing imported.
+    const QString zle = zapisz(QStringLiteral("zle.tsv"), "9\tKsiążki\n2\tWynagrodzenie\n3 Paliwo\n");
+    w = import(wyciag("marzec.csv", "2024-03-02"), {QStringLiteral("--kategorie"), zle});
+    EXPECT_EQ(w.kod, 1);
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("linia 1: w podglądzie nie ma wiersza 9."))) << w.bledy.toStdString();
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("linia 2: Nie ma kategorii wydatków \"Wynagrodzenie\"")));
+    EXPECT_TRUE(w.bledy.contains(QStringLiteral("linia 3: oczekiwano")));
+    TSurowaBaza b(fPlik);
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki")), 17);
 }
 
 // A file that holds no statement is said to be none (exit 1), in the preview too, and changes

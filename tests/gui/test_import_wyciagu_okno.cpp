@@ -132,6 +132,43 @@ private Q_SLOTS:
         }
     }
 
+    // Each proposal says how sure it is and why, beside the category and over it; a row the
+    // import was not sure of is marked until the user chooses its category.
+    void PodpowiedziKategoriiZPowodemIZnakiem() {
+        TDialogiTestowe dialogi;
+        TFormImporterPlikowCSV okno(*fDb->Kolekcje());
+        okno.OtworzPlik(Wyciag("mbank_lista_operacji.csv"));
+        QTableWidget& g = *okno.grid_Import_Podglad;
+        QCOMPARE(g.horizontalHeaderItem(TFormImporterPlikowCSV::kPodpowiedz)->text(), QStringLiteral("Podpowiedź kategorii"));
+        const struct {
+            int wiersz;
+            const char* kategoria;
+            const char* podpowiedz;
+            bool zaznaczony;
+        } przypadki[] = {
+            // Three Biedronka entries in the household's past, all groceries.
+            {11, "Artykuły spożywcze", "86% · jak 3 wcześniejsze: Biedronka", false},
+            // Żabka is new: the bank's category, which Biedronka's row of the same file maps.
+            {12, "Artykuły spożywcze", "41% · kategoria banku: Żywność i chemia domowa", false},
+            {15, "Paliwo", "100% · kategoria z pliku", false},
+            // A refund the household has never had: nothing proposed, marked.
+            {18, "", "0% · sprawdź kategorię · kategoria banku: Podróże", true},
+        };
+        for (const auto& p : przypadki) {
+            const int r = WierszPliku(g, p.wiersz);
+            QVERIFY(r >= 0);
+            QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKategoria)->text(), QString::fromUtf8(p.kategoria));
+            QCOMPARE(g.item(r, TFormImporterPlikowCSV::kPodpowiedz)->text(), QString::fromUtf8(p.podpowiedz));
+            QCOMPARE(g.item(r, TFormImporterPlikowCSV::kKategoria)->toolTip(), QString::fromUtf8(p.podpowiedz));
+            const bool tlo = g.item(r, TFormImporterPlikowCSV::kKategoria)->background().style() != Qt::NoBrush;
+            QCOMPARE(tlo, p.zaznaczony);
+        }
+        const int zwrot = WierszPliku(g, 18);
+        g.item(zwrot, TFormImporterPlikowCSV::kKategoria)->setText(QStringLiteral("Zwrot"));
+        QCOMPARE(g.item(zwrot, TFormImporterPlikowCSV::kKategoria)->background().style(), Qt::NoBrush);
+        QCOMPARE(dialogi.Ile(), 0);
+    }
+
     // A user types the statement's path and presses Enter: the file is read, and neither the help
     // nor the import answers the key.
     void EnterWNazwiePlikuTylkoJaZatwierdza() {

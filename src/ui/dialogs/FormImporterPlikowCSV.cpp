@@ -36,6 +36,17 @@ const QString kFormatKiedy = QStringLiteral("yyyy-MM-dd hh:mm");
 const QColor kTloPominiete(236, 236, 236);
 const QColor kTloDuplikat(255, 243, 205);
 const QColor kTloBlad(255, 205, 205);
+// A category the import was not sure of: the user should look at it.
+const QColor kTloNiepewnaKategoria(255, 214, 153);
+
+// "93% · jak 12 wcześniejszych: ŻABKA"; "sprawdź kategorię" where nothing was sure enough.
+QString TekstPodpowiedzi(const TWierszImportu& w) {
+    if (w.Pewnosc < 0) return QString();
+    QString t = QString::number(w.Pewnosc) + QStringLiteral("%");
+    if (w.SprawdzKategorie) t += QStringLiteral(" · sprawdź kategorię");
+    if (!w.Powod.isEmpty()) t += QStringLiteral(" · ") + w.Powod;
+    return t;
+}
 
 // The editors of the preview: a number of limited length, the categories of the row's kind, a
 // date-time, a comment of at most 256 characters.
@@ -279,7 +290,9 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
                                                     QStringLiteral("Kategoria"), QStringLiteral("Oszczędność"),
                                                     QStringLiteral("Kiedy"), QStringLiteral("Kto"),
                                                     QStringLiteral("Komentarz"), QStringLiteral("Załącznik"),
-                                                    QStringLiteral("Uwagi")});
+                                                    QStringLiteral("Uwagi"), QStringLiteral("Podpowiedź kategorii")});
+    // The proposal's reason stands beside the category it explains.
+    grid_Import_Podglad->horizontalHeader()->moveSection(kPodpowiedz, kKategoria + 1);
     grid_Import_Podglad->verticalHeader()->hide();
     grid_Import_Podglad->verticalHeader()->setDefaultSectionSize(20);
     grid_Import_Podglad->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -319,7 +332,10 @@ void TFormImporterPlikowCSV::ZbudujUklad() {
             "nie ma w programie, przypisz lub utwórz w tabeli \"Kategoria w pliku\"; przelew między własnymi "
             "oszczędnościami zapisywany jest jako przelew.\r\rW podglądzie odznaczone są "
             "operacje bez kwoty (oczekujące), z kwotą 0, z nieczytelną datą oraz te, które już są w bazie - "
-            "powód podaje kolumna \"Uwagi\". Kategorię, kwotę, datę i komentarz można poprawić przed importem."));
+            "powód podaje kolumna \"Uwagi\". Kategorię, kwotę, datę i komentarz można poprawić przed importem.\r\r"
+            "Kategorię podpowiadają wcześniejsze wpisy tego samego kontrahenta, poprawki z wcześniejszych importów i "
+            "kategoria banku; kolumna \"Podpowiedź kategorii\" mówi, jak pewna jest podpowiedź i skąd pochodzi. "
+            "Wiersze wyróżnione pomarańczowo wymagają sprawdzenia kategorii."));
     });
 }
 
@@ -692,13 +708,16 @@ void TFormImporterPlikowCSV::PokazWiersz(int r) {
     auto* kwota = Komorka(w.MaKwote ? FormatujLiczbe(w.Kwota) : QString(), true);
     kwota->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g->setItem(r, kKwota, kwota);
-    g->setItem(r, kKategoria, Komorka(w.Kategoria, true));
+    auto* kategoria = Komorka(w.Kategoria, true);
+    kategoria->setToolTip(TekstPodpowiedzi(w));
+    g->setItem(r, kKategoria, kategoria);
     g->setItem(r, kOszczednosc, Komorka(w.Oszczednosc, false));
     g->setItem(r, kKiedy, Komorka(w.MaDate ? w.Data.Formatuj(kFormatKiedy) : w.TekstDaty, true));
     g->setItem(r, kKto, Komorka(w.Osoba, false));
     g->setItem(r, kKomentarz, Komorka(w.Komentarz, true));
     g->setItem(r, kZalacznik, Komorka(w.Zalacznik, false));
     g->setItem(r, kUwagi, Komorka(w.OpisUwag(), false));
+    g->setItem(r, kPodpowiedz, Komorka(TekstPodpowiedzi(w), false));
     // Rows that are not imported are greyed, operations already in the file stand out, and a cell
     // that did not read is marked where it stands.
     QColor tlo;
@@ -710,6 +729,10 @@ void TFormImporterPlikowCSV::PokazWiersz(int r) {
         for (int k = 0; k < kKolumn; ++k) g->item(r, k)->setBackground(tlo);
     if (w.Uwagi & (uZlaData | uBrakDaty)) g->item(r, kKiedy)->setBackground(kTloBlad);
     if (w.Uwagi & uZlaKwota) g->item(r, kKwota)->setBackground(kTloBlad);
+    if (w.SprawdzKategorie && w.Wybor && w.Kategoria == w.KategoriaProponowana) {
+        g->item(r, kKategoria)->setBackground(kTloNiepewnaKategoria);
+        g->item(r, kPodpowiedz)->setBackground(kTloNiepewnaKategoria);
+    }
     if (w.Uwagi & uKategoriaPliku) g->item(r, kKategoria)->setBackground(kTloBlad);
 }
 
@@ -754,6 +777,16 @@ void TFormImporterPlikowCSV::KomorkaZmieniona(int r, int k) {
     default: break;
     }
     if (k != kKategoria) PokazWiersz(r);
+    // A category the user chose is looked at: its mark goes.
+    if (k == kKategoria) {
+        QSignalBlocker b(grid_Import_Podglad);
+        for (int i = 0; i < fImport->Wiersze().size(); ++i) {
+            const TWierszImportu& x = fImport->Wiersze()[i];
+            if (!x.SprawdzKategorie || x.Kategoria == x.KategoriaProponowana) continue;
+            for (int kol : {int(kKategoria), int(kPodpowiedz)})
+                if (QTableWidgetItem* it = grid_Import_Podglad->item(i, kol)) it->setBackground(QBrush());
+        }
+    }
     OdswiezPrzycisk();
 }
 

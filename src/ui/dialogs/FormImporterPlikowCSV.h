@@ -47,7 +47,7 @@ public:
     void accept() override;
 
     // Preview columns.
-    enum { kNr = 0, kWybor, kKwota, kKategoria, kOszczednosc, kKiedy, kKto, kKomentarz, kZalacznik, kUwagi, kKolumn };
+    enum { kNr = 0, kWybor, kKwota, kKategoria, kOszczednosc, kKiedy, kKto, kKomentarz, kZalacznik, kUwagi, kPodpowiedz, kKolumn };
 
     TEdytorSciezki* e_CSVFilenameEdit;
     QLabel* lbl_Uklad;
