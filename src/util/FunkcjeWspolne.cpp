@@ -10,8 +10,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -36,6 +38,29 @@ inline bool JestSterujacy(QChar c) { return c.unicode() < 32; }
 QString StalyPrzecinek(double wartosc, int miejsca) {
     if (!std::isfinite(wartosc)) return QStringLiteral("0");
     miejsca = std::clamp(miejsca, 0, 15);
+    // Amounts are formatted for every cell painted or exported.  The shortest text that reads
+    // back as the value, when it has no more decimals than asked for and no exponent, is the
+    // rounded text itself (zeros added): no rounding to decide, and far cheaper to find.  That
+    // holds while the value's spacing (2^-52 of it) is finer than the last decimal asked for.
+    static constexpr double kGranica[] = {4e15, 4e14, 4e13, 4e12, 4e11, 4e10, 4e9, 4e8,
+                                          4e7,  4e6,  4e5,  4e4,  4e3,  4e2,  4e1, 4e0};
+    if (std::fabs(wartosc) < kGranica[miejsca] && wartosc != 0.0) {
+        char bufor[40];
+        const auto [koniec, ec] = std::to_chars(bufor, bufor + 24, wartosc);
+        if (ec == std::errc()) {
+            const std::string_view t(bufor, std::size_t(koniec - bufor));
+            if (t.find('e') == std::string_view::npos) {
+                const std::size_t kropka = t.find('.');
+                const int dziesietne = kropka == std::string_view::npos ? 0 : int(t.size() - kropka - 1);
+                if (dziesietne <= miejsca) {
+                    char* k = koniec;
+                    if (miejsca > 0 && dziesietne == 0) *k++ = '.';
+                    for (int i = dziesietne; i < miejsca; ++i) *k++ = '0';
+                    return QString::fromLatin1(bufor, k - bufor);
+                }
+            }
+        }
+    }
     QString s = QString::number(wartosc, 'f', miejsca);
     if (s.startsWith(QLatin1Char('-'))) {
         bool zero = true;
