@@ -118,7 +118,9 @@ private:
     void Oproznij() {
         if (fBufor.isEmpty()) return;
         Zapisz(fBufor.toUtf8());
-        fBufor.clear();
+        // Emptied, not cleared: the piece keeps its room, so the next one is not grown again
+        // from nothing (a copy of the growing text at every doubling).
+        fBufor.resize(0);
     }
     void Zapisz(const QByteArray& b) {
         if (fD.write(b) != b.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + fD.errorString());
@@ -160,6 +162,19 @@ const TKomorkaEksportu& Komorka(const std::vector<TKomorkaEksportu>& w, int k) {
 // ---- html ----------------------------------------------------------------------------------------------
 
 void DopiszHtml(QString& wynik, const QString& tekst) {
+    // Most texts hold nothing to escape: they go in whole.
+    bool zwykly = true;
+    for (QChar c : tekst) {
+        const char16_t u = c.unicode();
+        if (u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\r' || u == u'\n') {
+            zwykly = false;
+            break;
+        }
+    }
+    if (zwykly) {
+        wynik += tekst;
+        return;
+    }
     for (QChar c : tekst) {
         switch (c.unicode()) {
             case u'&': wynik += QLatin1String("&amp;"); break;
@@ -344,16 +359,16 @@ void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
 // stranger through the bank import) is written with an apostrophe in front: spreadsheets show
 // the text and the data import takes the apostrophe off.  The kind of the cell decides, not its
 // text: an amount of -12,50 stays a number.
-QString TekstKomorkiCsv(const TKomorkaEksportu& k) {
-    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return k.tekst;
+bool ZApostrofem(const TKomorkaEksportu& k) {
+    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return false;
     switch (k.tekst.at(0).unicode()) {
         case u'=':
         case u'+':
         case u'-':
         case u'@':
         case u'\t':
-        case u'\r': return QLatin1Char('\'') + k.tekst;
-        default: return k.tekst;
+        case u'\r': return true;
+        default: return false;
     }
 }
 
@@ -367,7 +382,9 @@ void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
         for (int k = 0; k < kolumn; ++k) {
             if (k > 0) w += QLatin1Char(';');
             if (scalenia.Przykryta(r, k)) continue;
-            const QString tekst = TekstKomorkiCsv(Komorka(wiersz, k));
+            const TKomorkaEksportu& komorka = Komorka(wiersz, k);
+            const QString& tekst = komorka.tekst;
+            const bool apostrof = ZApostrofem(komorka);
             bool cudzyslow = false;
             for (QChar c : tekst)
                 if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
@@ -375,10 +392,12 @@ void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
                     break;
                 }
             if (!cudzyslow) {
+                if (apostrof) w += QLatin1Char('\'');
                 w += tekst;
                 continue;
             }
             w += QLatin1Char('"');
+            if (apostrof) w += QLatin1Char('\'');
             for (QChar c : tekst) {
                 if (c == u'"') w += QLatin1Char('"');
                 w += c;
