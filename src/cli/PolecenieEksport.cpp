@@ -102,12 +102,25 @@ int PolecenieEksport(const QStringList& argumenty) {
         Wypisz(stderr, QStringLiteral("Plik \"") + plik + QStringLiteral("\" nie istnieje."));
         return kBlad;
     }
-    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Odczyt);
+    // Expenses and incomes are read straight from the file, in a compact form: of the household
+    // only the small tables their cells name are loaded (at a million expenses the load alone
+    // would take seconds and most of the memory).
+    const bool wpisy = tabela == Wydatki || tabela == Przychody;
+    std::vector<TTabele> wczytywane;
+    if (wpisy) wczytywane = {tabela == Wydatki ? Kategorie_Wydatki : Kategorie_Przychody, Kategorie_Oszczednosci, Osoby};
+    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Odczyt, wczytywane);
     const TPlikiDB& pliki = *db.PlikiDB();
     // Without --plik the name the program proposes, in the current folder.
     if (wynik.isEmpty()) wynik = pliki.WygenerujNazwePlikuDoExportu(tabela, RozszerzenieFormatu(*format));
-    // The rows are made as the writer reads them: a million expenses are never described whole.
-    const auto zrodlo = ZrodloTabeliDanych(*db.Kolekcje(), tabela, pliki.PobierzCaptionTabeli(tabela));
+    const QString tytul = pliki.PobierzCaptionTabeli(tabela);
+    std::unique_ptr<TZrodloWierszy> zrodlo;
+    if (wpisy) zrodlo = ZrodloWpisowZPliku(db.DataBase(), pliki.PobierzNazweTabeli(tabela), *db.Kolekcje(), tabela, tytul);
+    if (!zrodlo) {
+        // A value the compact reading does not take: the ordinary load reads it, or names it.
+        if (wpisy) db.WczytajDaneZTabeliDoKolekcji(tabela);
+        // The rows are made as the writer reads them: a million expenses are never described whole.
+        zrodlo = ZrodloTabeliDanych(*db.Kolekcje(), tabela, tytul);
+    }
     return Zapisz(*zrodlo, *format, wynik, pliki.GetDataFile());
 }
 

@@ -106,7 +106,8 @@ QString PowodPlikuTylkoDoOdczytu(const QString& plik) {
 
 }  // namespace
 
-TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb) : fTryb(tryb) {
+TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb, std::vector<TTabele> wczytywane)
+    : fTryb(tryb), fWczytywane(std::move(wczytywane)) {
     UstawFormatyProgramu();
     UtworzDomyslneListyKategorii();
     fPokazujLokatyWOszczednosciach = false;
@@ -244,7 +245,8 @@ void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
         UtworzTabele();
         UtworzWidoki();
     }
-    WczytajDaneZTabelDoKolekcji(Pusta);
+    if (fWczytywane.empty()) WczytajDaneZTabelDoKolekcji(Pusta);
+    for (TTabele t : fWczytywane) WczytajTabele(t);
 }
 
 // ---- statements ---------------------------------------------------------------------------------

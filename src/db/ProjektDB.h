@@ -53,8 +53,10 @@ class TProjektDB {
 public:
     // Sets the program formats, builds the default category lists and the collections, then
     // opens the data file named by `plikiDB` (which it keeps).  An opening error leaves the
-    // constructor as EBladBazy.
-    explicit TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb = TTrybOtwarcia::Tworzenie);
+    // constructor as EBladBazy.  `wczytywane`, when given, names the only tables loaded: a command
+    // that reads the large ones straight from the file loads just the small tables they point to.
+    explicit TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb = TTrybOtwarcia::Tworzenie,
+                        std::vector<TTabele> wczytywane = {});
     ~TProjektDB();
     TProjektDB(const TProjektDB&) = delete;
     TProjektDB& operator=(const TProjektDB&) = delete;
@@ -289,6 +291,7 @@ private:
 
     bool fReadOnlyMode = false;
     TTrybOtwarcia fTryb = TTrybOtwarcia::Tworzenie;
+    std::vector<TTabele> fWczytywane;  // empty: every table
     std::unique_ptr<TPlikiDB> fPlikiDB;
     TTabele fWyswietlanaTabela = Pusta;
     std::unique_ptr<TKolekcjeDanych> fKolekcje;

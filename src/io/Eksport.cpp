@@ -118,7 +118,9 @@ private:
     void Oproznij() {
         if (fBufor.isEmpty()) return;
         Zapisz(fBufor.toUtf8());
-        fBufor.clear();
+        // Emptied, not cleared: the piece keeps its room, so the next one is not grown again
+        // from nothing (a copy of the growing text at every doubling).
+        fBufor.resize(0);
     }
     void Zapisz(const QByteArray& b) {
         if (fD.write(b) != b.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + fD.errorString());
@@ -160,6 +162,19 @@ const TKomorkaEksportu& Komorka(const std::vector<TKomorkaEksportu>& w, int k) {
 // ---- html ----------------------------------------------------------------------------------------------
 
 void DopiszHtml(QString& wynik, const QString& tekst) {
+    // Most texts hold nothing to escape: they go in whole.
+    bool zwykly = true;
+    for (QChar c : tekst) {
+        const char16_t u = c.unicode();
+        if (u == u'&' || u == u'<' || u == u'>' || u == u'"' || u == u'\r' || u == u'\n') {
+            zwykly = false;
+            break;
+        }
+    }
+    if (zwykly) {
+        wynik += tekst;
+        return;
+    }
     for (QChar c : tekst) {
         switch (c.unicode()) {
             case u'&': wynik += QLatin1String("&amp;"); break;
@@ -241,7 +256,7 @@ void PiszHtml(const TZrodloWierszy& t, TWyjscie& wy) {
 // ---- txt -------------------------------------------------------------------------------------------------
 
 // Characters as a reader counts them in a fixed-width font (Polish letters are single code points).
-int Szerokosc(const QString& t) {
+int Szerokosc(QStringView t) {
     int n = 0;
     for (QChar c : t) {
         // Letters of Latin scripts (Polish ones included) are below U+0300: no table look-up.
@@ -267,26 +282,92 @@ QString JednaLinia(const QString& t) {
     return w;
 }
 
+// The cells of the first pass kept for the second, so that the rows are made once: the
+// alignment and the one-line text of each cell, a piece at a time in a temporary file (in memory
+// while the table is small, or when no temporary file can be made).
+class TZapasKomorek {
+public:
+    void Dopisz(TWyrownanieKomorki wyr, int szerokosc, const QString& tekst) {
+        const QChar naglowek[5] = {QChar(char16_t(wyr)), QChar(char16_t(tekst.size() >> 16)),
+                                   QChar(char16_t(tekst.size() & 0xFFFF)), QChar(char16_t(szerokosc >> 16)),
+                                   QChar(char16_t(szerokosc & 0xFFFF))};
+        fBufor.append(naglowek, 5);
+        fBufor.append(tekst);
+        if (fBufor.size() >= kPorcja && (fPlik.isOpen() || fPlik.open())) Zrzuc();
+    }
+    // After the last cell: reading starts at the first.
+    void DoOdczytu() {
+        if (!fPlik.isOpen()) return;
+        Zrzuc();
+        if (!fPlik.seek(0)) throw EBladEksportu(QStringLiteral("Nie można odczytać pliku tymczasowego: ") + fPlik.errorString());
+    }
+    // The next cell; its text stays valid until the next call.
+    QStringView Czytaj(TWyrownanieKomorki& wyr, int& szerokosc) {
+        Zapewnij(5);
+        const char16_t* p = reinterpret_cast<const char16_t*>(fBufor.constData()) + fPozycja;
+        wyr = TWyrownanieKomorki(p[0]);
+        const qsizetype n = (qsizetype(p[1]) << 16) | p[2];
+        szerokosc = int((unsigned(p[3]) << 16) | p[4]);
+        fPozycja += 5;
+        Zapewnij(n);
+        const QStringView tekst(fBufor.constData() + fPozycja, n);
+        fPozycja += n;
+        return tekst;
+    }
+
+private:
+    static constexpr qsizetype kPorcja = 1 << 19;
+    void Zrzuc() {
+        const qint64 bajty = fBufor.size() * qint64(sizeof(QChar));
+        if (fPlik.write(reinterpret_cast<const char*>(fBufor.constData()), bajty) != bajty)
+            throw EBladEksportu(QStringLiteral("Nie można zapisać pliku tymczasowego: ") + fPlik.errorString());
+        fBufor.resize(0);
+    }
+    // At least n characters from the reading position in the buffer.
+    void Zapewnij(qsizetype n) {
+        if (fBufor.size() - fPozycja >= n || !fPlik.isOpen()) return;
+        fBufor.remove(0, fPozycja);
+        fPozycja = 0;
+        while (fBufor.size() < n) {
+            const QByteArray b = fPlik.read(std::max<qint64>(n - fBufor.size(), kPorcja) * qint64(sizeof(QChar)));
+            if (b.isEmpty()) throw EBladEksportu(QStringLiteral("Nie można odczytać pliku tymczasowego: ") + fPlik.errorString());
+            fBufor.append(reinterpret_cast<const QChar*>(b.constData()), b.size() / qsizetype(sizeof(QChar)));
+        }
+    }
+    QTemporaryFile fPlik;
+    QString fBufor;
+    qsizetype fPozycja = 0;
+};
+
 void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
     const int kolumn = t.IleKolumn();
     const int wierszy = t.IleWierszy();
     const TMapaScalen scalenia(t);
+    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
     // How many columns a cell spans: its text may run over them, so it does not widen its own.
     auto Rozpietosc = [&](int r, int k) {
         const TScalenieKomorek* s = scalenia.Poczatek(r, k);
         return s ? s->kolumn : 1;
     };
-    // The columns' widths first (a pass of its own: the rows are not kept).
+    // The columns' widths come first: the rows are read once, their cells kept aside as the
+    // second pass writes them.
     std::vector<int> szerokosci(std::size_t(std::max(kolumn, 0)), 0);
+    TZapasKomorek zapas;
     for (int r = 0; r < wierszy; ++r) {
         const auto& wiersz = t.Wiersz(r);
-        for (int k = 0; k < kolumn && k < int(wiersz.size()); ++k) {
-            if (scalenia.Przykryta(r, k) || Rozpietosc(r, k) > 1) continue;
-            const QString& tekst = wiersz[std::size_t(k)].tekst;
-            const int d = JestJednaLinia(tekst) ? Szerokosc(tekst) : Szerokosc(JednaLinia(tekst));
-            szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], d);
+        for (int k = 0; k < kolumn;) {
+            const int n = Rozpietosc(r, k);
+            const bool przykryta = scalenia.Przykryta(r, k);
+            const TKomorkaEksportu& c = Komorka(wiersz, k);
+            const QString tekst = przykryta ? QString() : JednaLinia(c.tekst);
+            const int szerokosc = Szerokosc(tekst);
+            if (!przykryta && n == 1 && k < int(wiersz.size()))
+                szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], szerokosc);
+            zapas.Dopisz(r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne(), szerokosc, tekst);
+            k += n;
         }
     }
+    zapas.DoOdczytu();
 
     constexpr int kOdstep = 2;
     QString& w = wy.Tekst();
@@ -294,21 +375,18 @@ void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
         if (ile > 0) w.resize(w.size() + ile, c);
     };
     if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
-    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
     for (int r = 0; r < wierszy; ++r) {
-        const auto& wiersz = t.Wiersz(r);
         const qsizetype poczatekLinii = w.size();
         for (int k = 0; k < kolumn;) {
             const int n = Rozpietosc(r, k);
             int szer = 0;
             for (int i = k; i < k + n; ++i) szer += szerokosci[std::size_t(i)];
             szer += kOdstep * (n - 1);
-            const TKomorkaEksportu& c = Komorka(wiersz, k);
-            const bool przykryta = scalenia.Przykryta(r, k);
-            const QString tekst = przykryta ? QString() : JednaLinia(c.tekst);
-            const int brak = std::max(0, szer - Szerokosc(tekst));
+            TWyrownanieKomorki wyr;
+            int szerokosc = 0;
+            const QStringView tekst = zapas.Czytaj(wyr, szerokosc);
+            const int brak = std::max(0, szer - szerokosc);
             if (k > 0) dopisz(kOdstep, QLatin1Char(' '));
-            const TWyrownanieKomorki wyr = r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne();
             if (wyr == TWyrownanieKomorki::DoPrawej) {
                 dopisz(brak, QLatin1Char(' '));
                 w += tekst;
@@ -344,16 +422,16 @@ void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
 // stranger through the bank import) is written with an apostrophe in front: spreadsheets show
 // the text and the data import takes the apostrophe off.  The kind of the cell decides, not its
 // text: an amount of -12,50 stays a number.
-QString TekstKomorkiCsv(const TKomorkaEksportu& k) {
-    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return k.tekst;
+bool ZApostrofem(const TKomorkaEksportu& k) {
+    if (k.rodzaj != TKomorkaEksportu::Rodzaj::Tekst || k.tekst.isEmpty()) return false;
     switch (k.tekst.at(0).unicode()) {
         case u'=':
         case u'+':
         case u'-':
         case u'@':
         case u'\t':
-        case u'\r': return QLatin1Char('\'') + k.tekst;
-        default: return k.tekst;
+        case u'\r': return true;
+        default: return false;
     }
 }
 
@@ -367,7 +445,9 @@ void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
         for (int k = 0; k < kolumn; ++k) {
             if (k > 0) w += QLatin1Char(';');
             if (scalenia.Przykryta(r, k)) continue;
-            const QString tekst = TekstKomorkiCsv(Komorka(wiersz, k));
+            const TKomorkaEksportu& komorka = Komorka(wiersz, k);
+            const QString& tekst = komorka.tekst;
+            const bool apostrof = ZApostrofem(komorka);
             bool cudzyslow = false;
             for (QChar c : tekst)
                 if (c == u';' || c == u'"' || c == u'\n' || c == u'\r') {
@@ -375,10 +455,12 @@ void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
                     break;
                 }
             if (!cudzyslow) {
+                if (apostrof) w += QLatin1Char('\'');
                 w += tekst;
                 continue;
             }
             w += QLatin1Char('"');
+            if (apostrof) w += QLatin1Char('\'');
             for (QChar c : tekst) {
                 if (c == u'"') w += QLatin1Char('"');
                 w += c;

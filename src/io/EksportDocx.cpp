@@ -48,6 +48,17 @@ void DopiszXml(QByteArray& w, const QString& t) {
 
 // The runs of a paragraph: lines joined by breaks.
 void DopiszPrzebiegi(QByteArray& w, const QString& tekst, bool gruba) {
+    if (!tekst.contains(QLatin1Char('\n')) && !tekst.contains(QLatin1Char('\r'))) {
+        // One line, as nearly every cell: no copy and no list of lines.
+        w += gruba ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r>";
+        if (!tekst.isEmpty()) {
+            w += "<w:t xml:space=\"preserve\">";
+            DopiszXml(w, tekst);
+            w += "</w:t>";
+        }
+        w += "</w:r>";
+        return;
+    }
     QString t = tekst;
     t.remove(QLatin1Char('\r'));
     const QStringList linie = t.split(QLatin1Char('\n'));
@@ -98,15 +109,23 @@ void PiszDokument(const TZrodloWierszy& t, QIODevice& wy, QIODevice& tresc) {
     auto oproznij = [&w](QIODevice& d, bool zawsze) {
         if (!zawsze && w.size() < (1 << 20)) return;
         if (d.write(w) != w.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać dokumentu: ") + d.errorString());
-        w.clear();
+        // Emptied, not cleared: the buffer keeps its room for the next rows.
+        w.resize(0);
     };
     for (int r = 0; r < wierszy; ++r) {
         const auto& wiersz = t.Wiersz(r);
         const bool tytuly = r < naglowek;
         for (int k = 0; k < int(wiersz.size()) && k < kolumn; ++k) {
             if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) continue;
+            // The longest line, found without splitting the text (a list for every cell).
+            const QString& tekst = wiersz[std::size_t(k)].tekst;
             int dl = 0;
-            for (QStringView linia : QStringView(wiersz[std::size_t(k)].tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
+            for (qsizetype od = 0;;) {
+                const qsizetype nl = tekst.indexOf(u'\n', od);
+                dl = std::max<int>(dl, int((nl < 0 ? tekst.size() : nl) - od));
+                if (nl < 0) break;
+                od = nl + 1;
+            }
             naturalne[std::size_t(k)] = std::max(naturalne[std::size_t(k)], std::min(dl + 1, 60));
         }
         w += tytuly ? "<w:tr><w:trPr><w:tblHeader/></w:trPr>" : "<w:tr>";

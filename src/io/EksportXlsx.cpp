@@ -96,8 +96,14 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
     auto zmierz = [&](int r, int k, const TKomorkaEksportu& c) {
         // Cells whose text runs over several columns do not widen their first column.
         if (const TScalenieKomorek* s = scalenia.Poczatek(r, k); s && s->kolumn > 1) return;
+        // The longest line, found without splitting the text (a list for every cell).
         int dl = 0;
-        for (QStringView linia : QStringView(c.tekst).split(u'\n')) dl = std::max<int>(dl, int(linia.size()));
+        for (qsizetype od = 0;;) {
+            const qsizetype nl = c.tekst.indexOf(u'\n', od);
+            dl = std::max<int>(dl, int((nl < 0 ? c.tekst.size() : nl) - od));
+            if (nl < 0) break;
+            od = nl + 1;
+        }
         if (c.rodzaj == TKomorkaEksportu::Rodzaj::Data) dl = std::max(dl, 16);
         szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], std::min(dl + 2, 80));
     };

@@ -4,12 +4,21 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "collections/OpisyTabel.h"
+#include "db/DataBazy.h"
 #include "db/PlikiDB.h"
+#include "db/Sqlite.h"
 #include "util/FunkcjeWspolne.h"
 
 #include <QHash>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <memory>
 #include <type_traits>
 
@@ -95,11 +104,132 @@ auto Zrodlo(const QString& tytul, std::vector<TKomorkaEksportu> tytuly, const L&
     return std::make_unique<TZrodloListy<R>>(tytul, std::move(tytuly), lista, std::move(wiersz));
 }
 
+// The cells of an expense or income row; the lists and the rows read straight from the file
+// (WpisyZPliku.cpp) are described by this one function, so both give the same file.
+class TKomorkiWpisu {
+public:
+    TKomorkiWpisu(const TKolekcjeDanych& k, TTabele tabela)
+        // The descriptions by id live as long as the source.
+        : fKategorie(std::make_shared<TOpisyId>(k, tabela == Wydatki ? Kategorie_Wydatki : Kategorie_Przychody)),
+          fOszczednosci(std::make_shared<TOpisyId>(k, Kategorie_Oszczednosci)),
+          fOsoby(std::make_shared<TOpisyId>(k, Osoby)) {}
+    template <class R>
+    std::vector<TKomorkaEksportu> operator()(const R& r, int idKategorii) const {
+        return {Kwota(r.Ile()), TKomorkaEksportu::Tekst(fKategorie->Opis(idKategorii)),
+                TKomorkaEksportu::Tekst(fOszczednosci->Opis(r.IdKategoriaOszczednosci())), Data(r.Data()),
+                TKomorkaEksportu::Tekst(fOsoby->Opis(r.IdOsoba())), TKomorkaEksportu::Tekst(r.Komentarz())};
+    }
+
+private:
+    std::shared_ptr<TOpisyId> fKategorie, fOszczednosci, fOsoby;
+};
+
 template <class L>
 std::unique_ptr<TZrodloWierszy> Kategorie(const QString& tytul, const TTabela& tytuly, const L& lista) {
     return Zrodlo(tytul, Tytuly(tytuly, {1, 2}), lista, [](const auto& r) {
         return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety())};
     });
+}
+
+// ---- expenses and incomes read straight from the file -----------------------------------------------
+
+// A stored expense or income as the export needs it: 48 bytes, the comment's bytes kept in one
+// buffer for all the rows.  A million rows held so take less than a third of the loaded records.
+struct TWpisZPliku {
+    std::int64_t klucz;  // the date to the millisecond, as the lists sort it
+    double data;
+    double ile;
+    int id, kategoria, oszczednosci, osoba;
+    std::uint32_t komentarz, dlugosc;
+};
+
+// What the cells of a row read from a stored row, under the names the records give them.
+struct TWidokWpisu {
+    const TWpisZPliku& w;
+    const std::string& bajty;
+    double Ile() const { return w.ile; }
+    int IdKategoriaOszczednosci() const { return w.oszczednosci; }
+    TDateTime Data() const { return TDateTime(w.data); }
+    int IdOsoba() const { return w.osoba; }
+    QString Komentarz() const {
+        return w.dlugosc ? QString::fromUtf8(bajty.data() + w.komentarz, qsizetype(w.dlugosc)) : QString();
+    }
+};
+
+class TZrodloWpisowZPliku : public TZrodloWierszy {
+public:
+    TZrodloWpisowZPliku(const QString& t, std::vector<TKomorkaEksportu> tytuly, TKomorkiWpisu komorki,
+                        std::vector<TWpisZPliku> wpisy, std::string bajty)
+        : fTytuly(std::move(tytuly)), fKomorki(std::move(komorki)), fWpisy(std::move(wpisy)), fBajty(std::move(bajty)) {
+        tytul = t;
+    }
+    int IleWierszy() const override { return 1 + int(fWpisy.size()); }
+    int IleKolumn() const override { return int(fTytuly.size()); }
+    const std::vector<TKomorkaEksportu>& Wiersz(int w) const override {
+        if (w == 0) return fTytuly;
+        if (w != fNumer) {
+            const TWpisZPliku& r = fWpisy[std::size_t(w - 1)];
+            fBiezacy = fKomorki(TWidokWpisu{r, fBajty}, r.kategoria);
+            fNumer = w;
+        }
+        return fBiezacy;
+    }
+
+private:
+    std::vector<TKomorkaEksportu> fTytuly;
+    TKomorkiWpisu fKomorki;
+    std::vector<TWpisZPliku> fWpisy;
+    std::string fBajty;
+    mutable std::vector<TKomorkaEksportu> fBiezacy;
+    mutable int fNumer = -1;
+};
+
+// The rows of the table in the view's order (latest first, higher id first), or nothing when a
+// stored value is not of the kind the program writes (the loader reads those the long way).
+std::optional<std::pair<std::vector<TWpisZPliku>, std::string>> CzytajWpisy(TPolaczenie& baza, const QString& nazwa,
+                                                                             const char* kolumnaKategorii) {
+    const QString tabela = QStringLiteral("\"") + QString(nazwa).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                           QLatin1Char('"');
+    std::vector<TWpisZPliku> wpisy;
+    wpisy.reserve(std::size_t(std::max(0LL, baza.Liczba(QStringLiteral("SELECT count(*) FROM ") + tabela))));
+    std::string bajty;
+    TPolecenie p(baza, QStringLiteral("SELECT \"Id\", \"") + QLatin1String(kolumnaKategorii) +
+                           QStringLiteral("\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", \"IdOsoba\", "
+                                          "\"Komentarz\" FROM ") + tabela);
+    sqlite3_stmt* s = p.Uchwyt();
+    auto calkowita = [s](int k, int& wynik) {
+        if (sqlite3_column_type(s, k) != SQLITE_INTEGER) return false;
+        wynik = static_cast<int>(sqlite3_column_int64(s, k));
+        return true;
+    };
+    while (p.Krok()) {
+        TWpisZPliku w{};
+        const int typIle = sqlite3_column_type(s, 2);
+        if (!calkowita(0, w.id) || !calkowita(1, w.kategoria) || !calkowita(3, w.oszczednosci) || !calkowita(5, w.osoba) ||
+            (typIle != SQLITE_INTEGER && typIle != SQLITE_FLOAT) || sqlite3_column_type(s, 4) != SQLITE_TEXT)
+            return std::nullopt;
+        w.ile = sqlite3_column_double(s, 2);
+        int n = 0;
+        const char* data = p.TekstUtf8(4, n);
+        TDateTime d;
+        if (!data || !datybazy::Czytaj(data, n, d)) return std::nullopt;
+        w.data = d.Wartosc();
+        w.klucz = static_cast<std::int64_t>(std::llround(w.data * 86400000.0));
+        if (const char* kom = p.TekstUtf8(6, n); kom && n > 0) {
+            w.komentarz = std::uint32_t(bajty.size());
+            w.dlugosc = std::uint32_t(n);
+            bajty.append(kom, std::size_t(n));
+        }
+        wpisy.push_back(w);
+    }
+    auto pozniej = [](const TWpisZPliku& a, const TWpisZPliku& b) {
+        return a.klucz != b.klucz ? a.klucz > b.klucz : a.id > b.id;
+    };
+    // Rows are stored in the order they were added, mostly oldest first: turned round, they are
+    // often in order already.
+    std::reverse(wpisy.begin(), wpisy.end());
+    if (!std::is_sorted(wpisy.begin(), wpisy.end(), pozniej)) std::sort(wpisy.begin(), wpisy.end(), pozniej);
+    return std::make_pair(std::move(wpisy), std::move(bajty));
 }
 
 }  // namespace
@@ -140,20 +270,11 @@ std::unique_ptr<TZrodloWierszy> ZrodloTabeliDanych(TKolekcjeDanych& k, TTabele t
             const bool wydatki = tabela == Wydatki;
             if (wydatki) k.PosortujWydatki();
             else k.PosortujPrzychody();
-            // The descriptions by id live as long as the source.
-            auto kategorie = std::make_shared<TOpisyId>(k, wydatki ? Kategorie_Wydatki : Kategorie_Przychody);
-            auto oszczednosci = std::make_shared<TOpisyId>(k, Kategorie_Oszczednosci);
-            auto osoby = std::make_shared<TOpisyId>(k, Osoby);
+            TKomorkiWpisu komorki(k, tabela);
             auto tytuly = Tytuly(wydatki ? k.TabelaWydatki() : k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6});
-            auto wiersz = [=](const auto& r, int idKategorii) {
-                return std::vector<TKomorkaEksportu>{
-                    Kwota(r.Ile()), TKomorkaEksportu::Tekst(kategorie->Opis(idKategorii)),
-                    TKomorkaEksportu::Tekst(oszczednosci->Opis(r.IdKategoriaOszczednosci())), Data(r.Data()),
-                    TKomorkaEksportu::Tekst(osoby->Opis(r.IdOsoba())), TKomorkaEksportu::Tekst(r.Komentarz())};
-            };
             if (wydatki)
-                return Zrodlo(tytul, std::move(tytuly), k.Wydatki(), [=](const TWydatek& r) { return wiersz(r, r.IdKategoriaWydatki()); });
-            return Zrodlo(tytul, std::move(tytuly), k.Przychody(), [=](const TPrzychod& r) { return wiersz(r, r.IdKategoriaPrzychody()); });
+                return Zrodlo(tytul, std::move(tytuly), k.Wydatki(), [=](const TWydatek& r) { return komorki(r, r.IdKategoriaWydatki()); });
+            return Zrodlo(tytul, std::move(tytuly), k.Przychody(), [=](const TPrzychod& r) { return komorki(r, r.IdKategoriaPrzychody()); });
         }
         case Oszczednosci: {
             k.PosortujOszczednosci();
@@ -198,6 +319,16 @@ std::unique_ptr<TZrodloWierszy> ZrodloTabeliDanych(TKolekcjeDanych& k, TTabele t
     auto pusta = std::make_unique<TWidokTabeli>();
     pusta->tytul = tytul;
     return pusta;
+}
+
+std::unique_ptr<TZrodloWierszy> ZrodloWpisowZPliku(TPolaczenie& baza, const QString& nazwaTabeli,
+                                                  TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
+    if (tabela != Wydatki && tabela != Przychody) return nullptr;
+    const bool wydatki = tabela == Wydatki;
+    auto wpisy = CzytajWpisy(baza, nazwaTabeli, wydatki ? "IdKategoriaWydatki" : "IdKategoriaPrzychody");
+    if (!wpisy) return nullptr;
+    return std::make_unique<TZrodloWpisowZPliku>(tytul, Tytuly(wydatki ? k.TabelaWydatki() : k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6}),
+                                                 TKomorkiWpisu(k, tabela), std::move(wpisy->first), std::move(wpisy->second));
 }
 
 TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {

@@ -13,6 +13,7 @@
 #include <memory>
 
 class TKolekcjeDanych;
+class TPolaczenie;
 
 // Wydatki, Przychody, Oszczednosci, Osoby, Kategorie_Wydatki, Kategorie_Przychody,
 // Kategorie_Oszczednosci.
@@ -25,6 +26,13 @@ TTabele TabelaDanychZNazwy(const QString& nazwa);
 // The source makes each row when a writer asks for it; it reads the collections, which must
 // outlive it unchanged.
 std::unique_ptr<TZrodloWierszy> ZrodloTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
+// The expenses or incomes of ZrodloTabeliDanych read straight from the open data file
+// (`nazwaTabeli` there) instead of the loaded list: the same rows in the same order, made from a
+// compact copy of the stored rows, so that an export need not load the household.  The
+// collections need only the categories and persons loaded.  Null for another table, or when a
+// stored value is not of the kind the program writes (the ordinary load reads or names it).
+std::unique_ptr<TZrodloWierszy> ZrodloWpisowZPliku(TPolaczenie& baza, const QString& nazwaTabeli,
+                                                  TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
 // The same rows gathered whole.
 TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& kolekcje, TTabele tabela, const QString& tytul);
 

@@ -99,12 +99,39 @@ QString TDateTime::Formatuj(const QString& wzorzec) const {
 
 QString TDateTime::NaTekstBazy() const {
     if (!JestPoprawna()) return QString();
-    QDate d = Data();
-    QTime t = Czas();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", d.year(), d.month(), d.day(), t.hour(),
-                  t.minute());
-    return QString::fromLatin1(buf);
+    // Every exported and stored date goes through here: the day is turned into its calendar date
+    // by arithmetic (the proleptic Gregorian calendar, as QDate counts) and the digits written
+    // straight into the text, without a QDate and a formatted print.
+    qint64 dni;
+    int ms;
+    Rozloz(fWartosc, dni, ms);
+    const qint64 z = dni - 25569 + 719468;  // days since 0000-03-01
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 dzienEry = z - era * 146097;
+    const qint64 rokEry = (dzienEry - dzienEry / 1460 + dzienEry / 36524 - dzienEry / 146096) / 365;
+    const qint64 dzienRoku = dzienEry - (365 * rokEry + rokEry / 4 - rokEry / 100);
+    const qint64 mp = (5 * dzienRoku + 2) / 153;
+    const int dzien = int(dzienRoku - (153 * mp + 2) / 5 + 1);
+    const int miesiac = int(mp < 10 ? mp + 3 : mp - 9);
+    const int rok = int(rokEry + era * 400 + (miesiac <= 2 ? 1 : 0));
+    const int minuty = ms / 60000;
+    const int godz = minuty / 60, min = minuty % 60;
+    char16_t t[16];
+    auto dwie = [&t](int i, int v) {
+        t[i] = char16_t(u'0' + v / 10);
+        t[i + 1] = char16_t(u'0' + v % 10);
+    };
+    dwie(0, rok / 100);
+    dwie(2, rok % 100);
+    t[4] = u'-';
+    dwie(5, miesiac);
+    t[7] = u'-';
+    dwie(8, dzien);
+    t[10] = u' ';
+    dwie(11, godz);
+    t[13] = u':';
+    dwie(14, min);
+    return QString(reinterpret_cast<const QChar*>(t), 16);
 }
 
 bool TDateTime::CzytajTekstBazy(const char* s, int n, TDateTime& wynik) {

@@ -10,8 +10,10 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -32,10 +34,33 @@ inline bool JestOdstepemLiczby(QChar c) {
 
 inline bool JestSterujacy(QChar c) { return c.unicode() < 32; }
 
+// The "%.Nf" text of a value written the short way into `bufor` (48 bytes), or -1.  Amounts are
+// formatted for every cell painted or exported.  The shortest text that reads back as the value,
+// when it has no more decimals than asked for, is the rounded text itself (zeros added): no
+// rounding to decide, and far cheaper to find.  That holds while the value's spacing (2^-52 of
+// it) is finer than the last decimal asked for.
+int KrotkiPrzecinek(double wartosc, int miejsca, char* bufor) {
+    static constexpr double kGranica[] = {4e15, 4e14, 4e13, 4e12, 4e11, 4e10, 4e9, 4e8,
+                                          4e7,  4e6,  4e5,  4e4,  4e3,  4e2,  4e1, 4e0};
+    if (!(std::fabs(wartosc) < kGranica[miejsca]) || wartosc == 0.0) return -1;
+    const auto [koniec, ec] = std::to_chars(bufor, bufor + 24, wartosc, std::chars_format::fixed);
+    if (ec != std::errc()) return -1;
+    const std::string_view t(bufor, std::size_t(koniec - bufor));
+    const std::size_t kropka = t.find('.');
+    const int dziesietne = kropka == std::string_view::npos ? 0 : int(t.size() - kropka - 1);
+    if (dziesietne > miejsca) return -1;
+    char* k = koniec;
+    if (miejsca > 0 && dziesietne == 0) *k++ = '.';
+    for (int i = dziesietne; i < miejsca; ++i) *k++ = '0';
+    return int(k - bufor);
+}
+
 // "%.Nf" in the C locale, with "-0.00" turned into "0.00".
 QString StalyPrzecinek(double wartosc, int miejsca) {
     if (!std::isfinite(wartosc)) return QStringLiteral("0");
     miejsca = std::clamp(miejsca, 0, 15);
+    char bufor[48];
+    if (const int n = KrotkiPrzecinek(wartosc, miejsca, bufor); n >= 0) return QString::fromLatin1(bufor, n);
     QString s = QString::number(wartosc, 'f', miejsca);
     if (s.startsWith(QLatin1Char('-'))) {
         bool zero = true;
@@ -51,9 +76,32 @@ QString StalyPrzecinek(double wartosc, int miejsca) {
 }
 
 // Splits "-1234.56" into its sign, integer digits and fraction digits, then joins them in the
-// program's format.  Written straight into one text with room for a currency after it: amounts
-// are formatted for every cell painted or exported, and the pieces each cost an allocation.
-QString ZapiszWFormacie(double wartosc, int miejsca, bool zSeparatorem) {
+// program's format, `przyrostek` after it.  Written straight into one text: amounts are
+// formatted for every cell painted or exported, and the pieces each cost an allocation.
+QString ZapiszWFormacie(double wartosc, int miejsca, bool zSeparatorem, QStringView przyrostek = {}) {
+    char krotki[48];
+    const int dlugosc = std::isfinite(wartosc) ? KrotkiPrzecinek(wartosc, std::clamp(miejsca, 0, 15), krotki) : -1;
+    if (dlugosc >= 0 && przyrostek.size() <= 16) {
+        // The short way: digits from a byte buffer into a character buffer, one text made.
+        char16_t w[96];
+        int n = 0;
+        const int poczatek = krotki[0] == '-' ? 1 : 0;
+        int kropka = poczatek;
+        while (kropka < dlugosc && krotki[kropka] != '.') ++kropka;
+        const int cyfr = kropka - poczatek;
+        if (poczatek) w[n++] = u'-';
+        const char16_t tysiace = Formaty().SeparatorTysiecy.unicode();
+        for (int i = 0; i < cyfr; ++i) {
+            if (zSeparatorem && i > 0 && (cyfr - i) % 3 == 0) w[n++] = tysiace;
+            w[n++] = char16_t(krotki[poczatek + i]);
+        }
+        if (kropka + 1 < dlugosc) {
+            w[n++] = Formaty().SeparatorDziesietny.unicode();
+            for (int i = kropka + 1; i < dlugosc; ++i) w[n++] = char16_t(krotki[i]);
+        }
+        for (QChar c : przyrostek) w[n++] = c.unicode();
+        return QString(reinterpret_cast<const QChar*>(w), n);
+    }
     const QString s = StalyPrzecinek(wartosc, miejsca);
     const QChar* p = s.constData();
     const qsizetype n = s.size();
@@ -62,7 +110,7 @@ QString ZapiszWFormacie(double wartosc, int miejsca, bool zSeparatorem) {
     if (kropka < 0) kropka = n;
     const qsizetype cyfr = kropka - poczatek;
     QString wynik;
-    wynik.reserve(n + cyfr / 3 + 8);
+    wynik.reserve(n + cyfr / 3 + 8 + przyrostek.size());
     if (poczatek) wynik += QLatin1Char('-');
     for (qsizetype i = 0; i < cyfr; ++i) {
         if (zSeparatorem && i > 0 && (cyfr - i) % 3 == 0) wynik += Formaty().SeparatorTysiecy;
@@ -72,6 +120,7 @@ QString ZapiszWFormacie(double wartosc, int miejsca, bool zSeparatorem) {
         wynik += Formaty().SeparatorDziesietny;
         wynik.append(p + kropka + 1, n - kropka - 1);
     }
+    wynik += przyrostek;
     return wynik;
 }
 
@@ -224,10 +273,14 @@ QString FormatujLiczbeZSeparatorem(double wartosc, int miejsca) {
 }
 
 QString FormatujKwote(double wartosc, int miejsca) {
-    QString t = ZapiszWFormacie(wartosc, miejsca, true);
-    t += QLatin1Char(' ');
-    t += Formaty().SymbolWaluty;
-    return t;
+    const QString& symbol = Formaty().SymbolWaluty;
+    if (symbol.size() < 16) {
+        char16_t przyrostek[16];
+        przyrostek[0] = u' ';
+        std::copy(symbol.utf16(), symbol.utf16() + symbol.size(), przyrostek + 1);
+        return ZapiszWFormacie(wartosc, miejsca, true, QStringView(przyrostek, symbol.size() + 1));
+    }
+    return ZapiszWFormacie(wartosc, miejsca, true, QString(QLatin1Char(' ') + symbol));
 }
 
 QString KwotaDoSQL(double wartosc) { return StalyPrzecinek(Zaokraglij(wartosc), 2); }

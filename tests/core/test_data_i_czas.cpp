@@ -131,6 +131,26 @@ TEST(TDateTime, TekstBazyWTeIZPowrotem) {
     EXPECT_EQ(z, TDateTime::Z(2014, 3, 5, 7, 8));
 }
 
+// The stored text of a date written by arithmetic must be the calendar's: the years the program
+// takes (1 to 9999) in steps that move through the days and times, every day of the centuries a
+// household uses (leap days, 1900 and 2000 included), times rounded to the millisecond up to the
+// next day.
+TEST(TDateTime, TekstBazyJakKalendarz) {
+    auto wzorzec = [](TDateTime d) {
+        return d.Data().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + d.Czas().toString(QStringLiteral("hh:mm"));
+    };
+    const TDateTime pierwszy = TDateTime::Z(1, 1, 1);
+    const TDateTime ostatni = TDateTime::Z(9999, 12, 31, 23, 59, 59, 999);
+    for (double dzien = pierwszy.Wartosc(); dzien <= ostatni.Wartosc(); dzien += 13.37)
+        ASSERT_EQ(TDateTime(dzien).NaTekstBazy(), wzorzec(TDateTime(dzien))) << dzien;
+    for (double dzien = TDateTime::Z(1896, 1, 1).Wartosc(); dzien < TDateTime::Z(2104, 1, 1).Wartosc(); dzien += 1.0) {
+        const TDateTime d(dzien + std::fmod(std::fabs(dzien) * 0.618, 1.0));
+        ASSERT_EQ(d.NaTekstBazy(), wzorzec(d)) << dzien;
+    }
+    for (double v : {-0.5, -1e-9, 0.0, 0.99999999999, 1.0 - 1e-12, 41000.999999999, 2958465.99999999, ostatni.Wartosc()})
+        EXPECT_EQ(TDateTime(v).NaTekstBazy(), wzorzec(TDateTime(v))) << v;
+}
+
 // ---- the clock ------------------------------------------------------------------------------
 
 class ZegarTest : public ::testing::Test {

@@ -4,6 +4,9 @@
 
 #include "BazaTestowa.h"
 #include "CzytnikiEksportu.h"
+#include "collections/KolekcjeDanych.h"
+#include "io/Eksport.h"
+#include "io/TabeleDanych.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -250,6 +253,56 @@ TEST_F(EksportCli, EveryPdfPageHasTheHeadingAndColumnTitlesAndNoRowIsLostBetween
         for (auto it = kwota.globalMatch(strona); it.hasNext();) kwoty.insert(it.next().captured(1).toInt());
     }
     EXPECT_EQ(kwoty.size(), 300);
+}
+
+// The command reads expenses and incomes straight from the file; the rows must be those the
+// loaded lists give, in their order: equal dates by the higher id, a row added later with an
+// older date, a date stored in its long form, an empty and a missing comment, an unknown
+// category, the deposits' savings category.  A value the direct reading does not take (an amount
+// stored as text) sends the command through the ordinary load, with the same file.
+TEST_F(EksportCli, ExpensesAndIncomesReadFromTheFileAreTheRowsOfTheLoadedLists) {
+    TSurowaBaza b(Sciezka());
+    b.Wykonaj(U("INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES "
+                "(101, 10, 121, '2014-09-16 08:05', 131, 'ten sam dzień', 0), "
+                "(102, -0.5, 121, '2013-01-01 00:00', 131, NULL, 0), "
+                "(999, 7.25, -1000, '2014-09-03 10:00:00', 131, '', 0), "
+                "(101, 1e6, 121, '2014-09-16 08:05', 999, 'Łódź', 0);"));
+    b.Wykonaj(U("INSERT INTO \"Przychody\" (\"IdKategoriaPrzychody\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") VALUES "
+                "(1, 5000, 121, '2014-08-10 09:00', 131, 'pensja', 0), (1, 12.3, 121, '2014-08-10 09:00', 131, NULL, 0);"));
+    struct TPrzypadek {
+        const char* opis;
+        const char* sql;
+        bool wprost;
+    } przypadki[] = {{"stored as the program writes", "", true},
+                     {"an amount stored as text", "UPDATE \"Wydatki\" SET \"Ile\" = '12,50' WHERE \"Ile\" = 10;", false}};
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        if (*p.sql) b.Wykonaj(QString::fromUtf8(p.sql));
+        auto pelna = Otworz();
+        auto czesciowa = std::make_unique<TProjektDB>(std::make_unique<TPlikiDB>(Sciezka()), TTrybOtwarcia::Odczyt,
+                                                      std::vector<TTabele>{Kategorie_Wydatki, Kategorie_Przychody,
+                                                                           Kategorie_Oszczednosci, Osoby});
+        for (TTabele t : {Wydatki, Przychody}) {
+            const QString tytul = pelna->PlikiDB()->PobierzCaptionTabeli(t);
+            const TWidokTabeli oczekiwany = OpisTabeliDanych(*pelna->Kolekcje(), t, tytul);
+            const auto zPliku = ZrodloWpisowZPliku(czesciowa->DataBase(), czesciowa->PlikiDB()->PobierzNazweTabeli(t),
+                                                   *czesciowa->Kolekcje(), t, tytul);
+            if (t == Wydatki) EXPECT_EQ(zPliku != nullptr, p.wprost);
+            if (zPliku) {
+                EXPECT_EQ(TekstTxt(*zPliku), TekstTxt(oczekiwany));
+                EXPECT_EQ(TekstCsv(*zPliku), TekstCsv(oczekiwany));
+            }
+            const QString plik = Sciezka(QStringLiteral("w.csv"));
+            const TWynik w = Uruchom({QStringLiteral("eksport"), Sciezka(), pelna->PlikiDB()->PobierzNazweTabeli(t),
+                                      QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--plik"), plik});
+            ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + TekstCsv(oczekiwany)) << t;
+        }
+    }
 }
 
 TEST_F(EksportCli, WrongUseAndFailedWritesAreReported) {

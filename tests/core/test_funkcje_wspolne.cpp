@@ -4,6 +4,8 @@
 #include "BudowaProgramu.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <QRegularExpression>
+
 #include "DialogiTestowe.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,23 @@ TEST(Formaty, MiejscaDziesietne) {
     EXPECT_EQ(FormatujLiczbe(1234.5678, 0), QStringLiteral("1235"));
     EXPECT_EQ(FormatujLiczbeZSeparatorem(1234.5678, 3), QStringLiteral("1 234,568"));
     EXPECT_EQ(FormatujKwote(1234.6, 0), QStringLiteral("1 235 zł"));
+}
+
+// Amounts take a short way when the shortest text of the value already has few enough decimals;
+// the long way (Qt's rounding of the exact binary value) must give the same digits for every
+// value, halves and the limits of the short way included.
+TEST(Formaty, KrotkaDrogaDajeTeSameCyfryCoZaokraglenie) {
+    auto wzorzec = [](double v, int miejsca) {
+        QString s = QString::number(v, 'f', miejsca);
+        if (s.startsWith(QLatin1Char('-')) && !s.contains(QRegularExpression(QStringLiteral("[1-9]")))) s.remove(0, 1);
+        return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    std::vector<double> wartosci = {0.5, 0.125, 0.375, 1.005, 2.675, 1234.56, -1234.56, 99.995, 0.01, -0.01, 1e-7, 12.5,
+                                    1e13, 3.999e13, 4.0001e13, 45035996273704.95, 4503599627370495.5, 1e15, 1.5e16, 123456789.123};
+    for (int i = 1; i < 20000; ++i) wartosci.push_back(i * 0.01 + (i % 7) * 1000.0);
+    for (int i = 1; i < 2000; ++i) wartosci.push_back(-i * 1.37 / 3.0);
+    for (double v : wartosci)
+        for (int miejsca : {0, 1, 2, 3, 6, 15}) ASSERT_EQ(FormatujLiczbe(v, miejsca), wzorzec(v, miejsca)) << v << " " << miejsca;
 }
 
 TEST(Formaty, NiezalezneOdDomyslnegoJezyka) {
