@@ -7,7 +7,6 @@
 #include "db/ProjektDB.h"
 
 #include <array>
-#include <cstdlib>
 #include <initializer_list>
 
 // Names the loaders and the writers, which are private.
