@@ -19,6 +19,7 @@
 //  - Without collections the totals are 0, the lists empty and the grouped maps absent
 //    (std::nullopt); a collection without elements gives an empty map.
 
+#include "analysis/Okres.h"
 #include "records/WlasneTypyDanych.h"
 #include "util/DataICzas.h"
 
@@ -76,17 +77,6 @@ private:
 
 using TListaWydatkowNaMiesiac = std::vector<TWydatekNaMiesiacDlaIDKategorii>;
 using TListaWydatkowNaRok = std::vector<TWydatekNaRokDlaIDKategorii>;
-
-// Which entries a grouped walk takes.
-struct TOkres {
-    enum class Rodzaj { Wszystko, Rok, Miesiac } rodzaj = Rodzaj::Wszystko;
-    std::uint16_t rok = 0;
-    QString miesiac;
-
-    static TOkres Wszystko() { return {}; }
-    static TOkres WRoku(std::uint16_t r) { return {Rodzaj::Rok, r, {}}; }
-    static TOkres WMiesiacu(const QString& m) { return {Rodzaj::Miesiac, 0, m}; }
-};
 
 class TAnaliza {
 public:

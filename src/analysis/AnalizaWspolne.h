@@ -3,7 +3,7 @@
 // day-of-week number and an insertion sort that tolerates the rounded comparisons of the
 // ranked lists.
 
-#include "analysis/Analiza.h"
+#include "analysis/Okres.h"
 #include "collections/KolekcjePomocnicze.h"
 #include "records/WlasneTypyDanych.h"
 

@@ -113,6 +113,16 @@ struct TBudowaOpisowTabel {
              HistoriaPrzelewow, ZleceniaStaleWydatki, ZleceniaStalePrzychody, HistoriaZlecenStalychWydatki,
              HistoriaZlecenStalychPrzychody, StanyOszczednosci},
             &TOpisTabeli::pasekZmian, true);
+
+        dla({Wydatki, Przychody, HistoriaPrzelewow, HistoriaZlecenStalychWydatki, HistoriaZlecenStalychPrzychody,
+             StanyOszczednosci, Plany},
+            &TOpisTabeli::odczyt, " ORDER BY \"Data\", \"Id\";");
+        o[Osoby].odczyt = " ORDER BY \"Waga\", \"Imie\" || \"Nazwisko\", \"Id\";";
+        dla({Kategorie_Wydatki, Kategorie_Przychody, Kategorie_Oszczednosci}, &TOpisTabeli::odczyt,
+            " ORDER BY \"Waga\", \"Opis\", \"Id\";");
+        o[ZleceniaStaleWydatki].odczyt = " WHERE \"TypZleceniaStalego\"=0 ORDER BY \"Id\";";
+        o[ZleceniaStalePrzychody].odczyt = " WHERE \"TypZleceniaStalego\"=1 ORDER BY \"Id\";";
+        dla({Ograniczenia, Lokaty, HarmonogramyLokatBankowych, GrupyKategorii}, &TOpisTabeli::odczyt, " ORDER BY \"Id\";");
         return o;
     }
 };

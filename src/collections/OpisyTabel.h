@@ -74,6 +74,10 @@ struct TOpisTabeli {
     // The grid column of the check box that hides a dictionary's row or switches a standing
     // order off, -1 for none.
     int kolumnaWidocznosci = -1;
+    // What follows SELECT * FROM "<nazwa>" when the table is read back: the order its list takes
+    // the rows in, and for the two kinds of standing orders stored in one table the kind.
+    // nullptr: a statement of its own (savings take their categories' weights) or none.
+    const char* odczyt = nullptr;
 
     // ---- the main window's status bar while the grid shows the table (OpisyTabel.cpp) ----
     // What the panel beside the caption says of the rows shown.

@@ -2,6 +2,7 @@
 
 #include "analysis/Analiza.h"
 #include "collections/KolekcjeDanych.h"
+#include "collections/OpisyTabel.h"
 #include "db/Przeladowanie.h"
 #include "util/Dialogi.h"
 #include "util/FunkcjeWspolne.h"
@@ -327,16 +328,8 @@ bool TProjektDB::WykonajJednoPolecenie(const QString& polecenie, bool wyczyscPar
 QString TProjektDB::ZapytanieDlaTabeli(TTabele tabela) const {
     if (!fPlikiDB) return QString();
     const QString nazwa = fPlikiDB->PobierzNazweTabeli(tabela);
-    switch (tabela) {
-    case Wydatki:
-    case Przychody:
-    case HistoriaPrzelewow:
-    case HistoriaZlecenStalychWydatki:
-    case HistoriaZlecenStalychPrzychody:
-    case StanyOszczednosci:
-    case Plany:
-        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ORDER BY \"Data\", \"Id\";");
-    case Oszczednosci: {
+    // The savings take their categories' weights, which order them: a statement of their own.
+    if (tabela == Oszczednosci) {
         const QString o = fPlikiDB->TabNameOszczednosci();
         const QString k = fPlikiDB->TabNameKategorieOszczednosci();
         return QStringLiteral("SELECT ") + o + QStringLiteral(".*, ") + k + QStringLiteral(".Waga FROM ") + o +
@@ -344,28 +337,8 @@ QString TProjektDB::ZapytanieDlaTabeli(TTabele tabela) const {
                QStringLiteral(".IdKategoriaOszczednosci=") + k +
                QStringLiteral(".Id ORDER BY \"Waga\", \"Opis\", ") + o + QStringLiteral(".\"Id\";");
     }
-    case Osoby:
-        return QStringLiteral("SELECT * FROM \"") + nazwa +
-               QStringLiteral("\" ORDER BY \"Waga\", \"Imie\" || \"Nazwisko\", \"Id\";");
-    case Kategorie_Wydatki:
-    case Kategorie_Przychody:
-    case Kategorie_Oszczednosci:
-        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ORDER BY \"Waga\", \"Opis\", \"Id\";");
-    case ZleceniaStaleWydatki:
-        return QStringLiteral("SELECT * FROM \"") + nazwa +
-               QStringLiteral("\" WHERE \"TypZleceniaStalego\"=0 ORDER BY \"Id\";");
-    case ZleceniaStalePrzychody:
-        return QStringLiteral("SELECT * FROM \"") + nazwa +
-               QStringLiteral("\" WHERE \"TypZleceniaStalego\"=1 ORDER BY \"Id\";");
-    case Ograniczenia:
-    case Lokaty:
-    case HarmonogramyLokatBankowych:
-    case GrupyKategorii:
-        return QStringLiteral("SELECT * FROM \"") + nazwa + QStringLiteral("\" ORDER BY \"Id\";");
-    case Pusta:
-    case PrzychodyIRozchody:
-        break;
-    }
+    if (const char* odczyt = OpisTabeli(tabela).odczyt)
+        return QStringLiteral("SELECT * FROM \"") + nazwa + QLatin1Char('"') + QString::fromUtf8(odczyt);
     return QString();
 }
 

@@ -180,7 +180,7 @@ public:
     QMap<int, QString>& ZapisKategoriOszczednosci() { return fZapisKategoriOszczednosci; }
     QMap<int, QString>& ZapisOsob() { return fZapisOsob; }
 
-    // ---- saving (ZapisKolekcji.cpp) ------------------------------------------------------------
+    // ---- saving (ZapisTabeli.cpp) --------------------------------------------------------------
     // Writes the changes of one list as one transaction and returns the report: a heading and
     // one line per problem, empty when every change was written.  Records that fail a check are
     // not written and keep their state; once the statements are committed, the written records
@@ -311,4 +311,7 @@ private:
     QString fOstatniaKopia;
     // Snapshots of the large lists for reloads that read only what changed (Przeladowanie.h).
     std::unique_ptr<TStanPrzeladowania> fPrzeladowanie;
+
+    // The table descriptions name the loaders (db/OpisyBazy).
+    friend struct TBudowaOpisowBazy;
 };

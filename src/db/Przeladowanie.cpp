@@ -84,11 +84,9 @@ std::uint64_t SkrotRekordu(const TPrzychod& p) {
 
 TMigawkaListy* TStanPrzeladowania::Migawka(TTabele tabela) {
     // Only the entries, the large lists, keep a snapshot to reload from.
-    switch (tabela) {
-    case Wydatki: return &fWydatki;
-    case Przychody: return &fPrzychody;
-    default: return nullptr;
-    }
+    if (tabela == Wydatki) return &fWydatki;
+    if (tabela == Przychody) return &fPrzychody;
+    return nullptr;
 }
 
 void TStanPrzeladowania::UniewaznijWszystko() {

@@ -9,6 +9,7 @@
 
 #include "collections/KolekcjeDanych.h"
 #include "db/DataBazy.h"
+#include "db/OpisyBazy.h"
 #include "db/PrzeladowanieMigawki.h"
 
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <bit>
 #include <charconv>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -472,45 +474,18 @@ void ZZapasem(TLista<T>& lista, F&& wczytaj) {
     }
 }
 
+// Reads the tables' lists from the first on, each inside the spare copy of the one before.
+void ZZapasemTabel(TKolekcjeDanych& k, const TTabele* tabele, std::size_t ile, const std::function<void()>& wczytaj) {
+    if (ile == 0) return wczytaj();
+    k.NaLiscieTabeli(*tabele, [&](auto& lista) { ZZapasem(lista, [&] { ZZapasemTabel(k, tabele + 1, ile - 1, wczytaj); }); });
+}
+
 }  // namespace
 
 void TProjektDB::WczytajTabele(TTabele tabela) {
-    // The lists the add-ons' tails read back keep a spare copy while they are read again.
-    switch (tabela) {
-    case Oszczednosci: ZZapasem(fKolekcje->Oszczednosci(), [this] { WczytajOszczednosci(); }); return;
-    case Plany: ZZapasem(fKolekcje->Plany(), [this] { WczytajPlany(); }); return;
-    case Ograniczenia: ZZapasem(fKolekcje->Ograniczenia(), [this] { WczytajOgraniczenia(); }); return;
-    case Lokaty:
-    case HarmonogramyLokatBankowych:
-        ZZapasem(fKolekcje->Lokaty(), [this] {
-            ZZapasem(fKolekcje->HarmonogramyLokatBankowych(), [this] { WczytajLokatyIHarmonogramy(); });
-        });
-        return;
-    default: break;
-    }
-    // Each table is read by its own code (its columns, its checks): this maps a table to it.
-    switch (tabela) {
-    case Wydatki: WczytajWydatki(); break;
-    case Przychody: WczytajPrzychody(); break;
-    case Oszczednosci: WczytajOszczednosci(); break;
-    case Osoby: WczytajOsoby(); break;
-    case Kategorie_Wydatki: WczytajKategorieWydatkow(); break;
-    case Kategorie_Przychody: WczytajKategoriePrzychodow(); break;
-    case Kategorie_Oszczednosci: WczytajKategorieOszczednosci(); break;
-    case HistoriaPrzelewow: WczytajHistoriePrzelewow(); break;
-    case ZleceniaStaleWydatki:
-    case ZleceniaStalePrzychody: WczytajZleceniaStale(tabela); break;
-    case HistoriaZlecenStalychWydatki:
-    case HistoriaZlecenStalychPrzychody: WczytajHistorieZlecenStalych(); break;
-    case StanyOszczednosci: WczytajStanyOszczednosci(); break;
-    case Plany: WczytajPlany(); break;
-    case Ograniczenia: WczytajOgraniczenia(); break;
-    case Lokaty:
-    case HarmonogramyLokatBankowych: WczytajLokatyIHarmonogramy(); break;
-    case Pusta:
-    case PrzychodyIRozchody:
-    case GrupyKategorii: break;
-    }
+    const TOpisTabeliBazy& opis = OpisTabeliBazy(tabela);
+    if (!opis.wczytaj) return;
+    ZZapasemTabel(*fKolekcje, opis.zapas.data(), opis.zapas.size(), [&] { opis.wczytaj(*this); });
 }
 
 // ---- one loader per list ------------------------------------------------------------------------

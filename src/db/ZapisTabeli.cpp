@@ -1,22 +1,27 @@
-// The data side of saving one table (the window asks and reports), the state of the lists,
-// the id repair after new persons and categories, the savings-state snapshots and the in-place changes of categories.
+// The data side of saving one table (the window asks and reports): writing a list's changes in
+// one transaction (the statements come from TBudowaZapisu) and bringing the written records to
+// their saved state, the state of the lists, the id repair after new persons and categories, the
+// savings-state snapshots and the in-place changes of categories.
 
 #include "db/ProjektDB.h"
 
 #include "collections/KolekcjeDanych.h"
 #include "collections/KolekcjePomocnicze.h"
 #include "collections/OpisyTabel.h"
+#include "db/BudowaZapisu.h"
+#include "db/OpisyBazy.h"
 #include "db/Przeladowanie.h"
 #include "util/FunkcjeWspolne.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
+#include <vector>
 
 namespace {
-
-bool TabelaKategoriiLubOsob(TTabele t) {
-    return t == Osoby || t == Kategorie_Wydatki || t == Kategorie_Przychody || t == Kategorie_Oszczednosci;
-}
 
 template <class T>
 void OznaczZmieniony(T* r) {
@@ -132,7 +137,7 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
         }
         // Only the lists without unsaved changes are read again; the others keep their records.
         WczytajDaneZTabelDoKolekcji(Pusta);
-        if (TabelaKategoriiLubOsob(tabela)) PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(tabela);
+        if (OpisTabeli(tabela).slownik) PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(tabela);
         wynik.Zapisano = wynik.Raport.isEmpty();
     } catch (const std::exception& e) {
         const EBladBazy* bladBazy = dynamic_cast<const EBladBazy*>(&e);
@@ -145,20 +150,14 @@ TWynikZapisuTabeli TProjektDB::ZapiszTabele(TTabele tabela) {
 // ---- id repair -------------------------------------------------------------------------------------
 
 void TProjektDB::PoZapisaniuKategoriiUaktualnijNumeryIDKategoriiWKolekcjach(TTabele tabela) {
-    if (!fKolekcje || !TabelaKategoriiLubOsob(tabela)) return;
+    if (!fKolekcje || !OpisTabeli(tabela).slownik) return;
     TKolekcjeDanych& k = *fKolekcje;
 
     // Only the map of the table just saved: a temporary id of an earlier save may since have
     // become the real id of another row.
-    const QMap<int, QString>* mapa = nullptr;
-    // The texts of the rows a save added are kept by the database per dictionary.
-    switch (tabela) {
-    case Osoby: mapa = &fZapisOsob; break;
-    case Kategorie_Wydatki: mapa = &fZapisKategoriWydatkow; break;
-    case Kategorie_Przychody: mapa = &fZapisKategoriPrzychodow; break;
-    case Kategorie_Oszczednosci: mapa = &fZapisKategoriOszczednosci; break;
-    default: return;
-    }
+    const auto noweOpisy = OpisTabeliBazy(tabela).noweOpisy;
+    if (!noweOpisy) return;
+    const QMap<int, QString>* mapa = &(this->*noweOpisy)();
     if (mapa->isEmpty()) return;
     // Rows get ids above every id the table ever had, so of several rows with the description
     // the new one has the highest id: an older namesake must not take the entries.
@@ -304,4 +303,247 @@ void TProjektDB::ZmienCharakterDluguKategoriiOszczednosci(int id, bool wartosc) 
         r->SetCharakterDlugu(wartosc);
         OznaczZmieniony(r);
     }
+}
+
+// ---- writing one list ----------------------------------------------------------------------------
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+
+// The statements of the builder's table, by the table's own writer.
+void Buduj(TBudowaZapisu& budowa) {
+    if (const auto zapisz = OpisTabeliBazy(budowa.Tabela()).zapisz) zapisz(budowa);
+}
+
+// ---- bringing the written records to their saved state ----------------------------------------
+
+// Right after the commit, before anything else can fail: the records whose statements are in the
+// file are no longer changes.  New and deleted ones leave the list (the reload brings the rows
+// back with their real ids), changed ones are saved as they stand.  Records a check kept back stay
+// as they are.  `tylkoUsuniete`: the list writes only its deletions.
+template <class T>
+void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pominiete, bool tylkoUsuniete = false) {
+    ZmienionoRekord();
+    std::erase_if(lista.Elementy(), [&](std::unique_ptr<T>& r) {
+        if (pominiete.count(r.get())) return false;
+        switch (r->Zmiany()) {
+        case BezZmian: return false;
+        case Zmieniono:
+            if (!tylkoUsuniete) r->SetZmiany(BezZmian);
+            return false;
+        case Dodano: return !tylkoUsuniete;
+        case Usunieto: return true;
+        }
+        return false;
+    });
+}
+
+// The same for expenses and incomes, whose every changed record the statements either write or
+// keep back: only the records written are looked at.  A million records are not followed one by
+// one for the few a save writes; the list's array is walked for the new and deleted ones alone.
+template <class T>
+void OznaczZapisaneWpisy(TLista<T>& lista, const std::vector<const void*>& zapisane) {
+    std::vector<const void*> wychodza;
+    for (const void* p : zapisane) {
+        T* r = const_cast<T*>(static_cast<const T*>(p));
+        if (r->Zmiany() == Zmieniono)
+            r->SetZmiany(BezZmian);
+        else
+            wychodza.push_back(p);
+    }
+    if (wychodza.empty()) return;
+    ZmienionoRekord();
+    std::sort(wychodza.begin(), wychodza.end());
+    std::erase_if(lista.Elementy(), [&wychodza](const std::unique_ptr<T>& r) {
+        return std::binary_search(wychodza.begin(), wychodza.end(), static_cast<const void*>(r.get()));
+    });
+}
+
+// Reloads a list from the file and puts back the records a check kept back: new ones with their
+// temporary ids, changed and deleted ones in place of the row the file still holds.  The list
+// keeps its unsaved flag for them.
+template <class T>
+void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const std::unordered_set<const void*>& pominiete,
+                       bool noweNaPoczatku) {
+    ZmienionoRekord();
+    auto& v = lista.Elementy();
+    std::vector<std::unique_ptr<T>> wyjete;
+    std::vector<std::unique_ptr<T>> reszta;
+    reszta.reserve(v.size());
+    for (auto& r : v) (pominiete.count(r.get()) ? wyjete : reszta).push_back(std::move(r));
+    v = std::move(reszta);
+
+    auto odloz = [&]() {
+        std::vector<std::unique_ptr<T>> nowe;
+        QHash<int, int> indeksy;
+        for (int i = 0; i < lista.Count(); ++i) indeksy.insert(lista[i]->Id(), i);
+        for (auto& r : wyjete) {
+            if (r->Zmiany() == Dodano) {
+                nowe.push_back(std::move(r));
+                continue;
+            }
+            auto it = indeksy.constFind(r->Id());
+            if (it != indeksy.constEnd())
+                v[static_cast<std::size_t>(*it)] = std::move(r);
+            else
+                v.push_back(std::move(r));
+        }
+        if (noweNaPoczatku)
+            v.insert(v.begin(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
+        else
+            v.insert(v.end(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
+        db.Kolekcje()->SetZmienionoINiezapisano(tabela, true);
+    };
+
+    try {
+        db.OdswiezZawartoscKolekcji(tabela);
+    } catch (...) {
+        odloz();  // the changes the user made are never dropped
+        throw;
+    }
+    odloz();
+}
+
+// Marks as saved what a save of `tabela` wrote (every record it did not keep back): the savings
+// carry the transfers written with them, a deposit its schedule and the other way round; of the
+// savings states only the deleted ones leave (the others were rewritten as they are).
+void OznaczZapisaneTabeli(TKolekcjeDanych& k, TTabele tabela, const std::unordered_set<const void*>& p,
+                          const std::vector<const void*>& zapisaneWpisy) {
+    if (tabela == TTabele::Wydatki) return OznaczZapisaneWpisy(k.Wydatki(), zapisaneWpisy);
+    if (tabela == TTabele::Przychody) return OznaczZapisaneWpisy(k.Przychody(), zapisaneWpisy);
+    if (tabela == TTabele::Lokaty || tabela == TTabele::HarmonogramyLokatBankowych) {
+        OznaczZapisane(k.Lokaty(), p);
+        OznaczZapisane(k.HarmonogramyLokatBankowych(), p);
+        return;
+    }
+    k.NaLiscieTabeli(tabela, [&](auto& lista) { OznaczZapisane(lista, p, tabela == TTabele::StanyOszczednosci); });
+    if (tabela == TTabele::Oszczednosci) OznaczZapisane(k.HistoriaPrzelewow(), p);
+}
+
+// Puts the records a save kept back where the user expects them; new expenses and incomes go to
+// the front of their list as a new entry does.
+void PrzywrocPominieteTabeli(TProjektDB& db, TKolekcjeDanych& k, TTabele tabela,
+                             const std::unordered_set<const void*>& p) {
+    const bool noweNaPoczatku = tabela == TTabele::Wydatki || tabela == TTabele::Przychody;
+    k.NaLiscieTabeli(tabela, [&](auto& lista) { PrzywrocPominiete(db, lista, tabela, p, noweNaPoczatku); });
+}
+
+}  // namespace
+
+QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
+    if (!fKolekcje || !fPlikiDB) return QStringList();
+    const QString caption = fPlikiDB->PobierzCaptionTabeli(tabela);
+    auto blad = [&caption](const QString& przyczyna) {
+        return EBladBazy(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + caption + QStringLiteral("\" !!!") +
+                         kCR + QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
+    };
+
+    TBudowaZapisu budowa(*this, tabela);
+    try {
+        Buduj(budowa);
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    } catch (const std::exception& e) {
+        throw blad(QString::fromUtf8(e.what()));
+    }
+
+    if (!budowa.fPolecenia.isEmpty()) {
+        // A failure rolls everything back; nothing in memory has changed yet.
+        try {
+            WykonajZapisBezKomunikatu(budowa.fPolecenia, budowa.fOpisy);
+        } catch (const EBladBazy& e) {
+            throw blad(e.Tekst());
+        }
+
+        // The statements are in the file: the records they wrote must not be written again,
+        // whatever happens to the reloads below.
+        {
+            TKolekcjeDanych& k = *fKolekcje;
+            const auto& p = budowa.fPominiete;
+            OznaczZapisaneTabeli(k, tabela, p, budowa.fZapisaneWpisy);
+        }
+        try {
+            if (!budowa.fPominiete.empty()) {
+                TKolekcjeDanych& k = *fKolekcje;
+                const auto& p = budowa.fPominiete;
+                PrzywrocPominieteTabeli(*this, k, tabela, p);
+            }
+            // Transfers go with the savings and have no checks: all of them are written.
+            if (budowa.fPrzelewy && tabela == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
+        } catch (const EBladBazy& e) {
+            throw blad(e.Tekst());
+        }
+    }
+
+    if (OpisTabeli(tabela).zmieniaStanOszczednosci) AktualizujStanOszczednosci();
+    return budowa.Raport();
+}
+
+TWynikZapisuRazem TProjektDB::ZapiszKolekcjeRazem(const std::vector<TTabele>& tabele,
+                                                  const std::unordered_set<const void*>& wymagane) {
+    TWynikZapisuRazem wynik;
+    if (!fKolekcje || !fPlikiDB || tabele.empty()) return wynik;
+    TKolekcjeDanych& k = *fKolekcje;
+    QStringList captiony;
+    for (TTabele t : tabele) captiony << fPlikiDB->PobierzCaptionTabeli(t);
+    auto blad = [&captiony](const QString& przyczyna) {
+        return EBladBazy(QStringLiteral("Nie udało się zapisać zawartości tabel \"") +
+                         captiony.join(QStringLiteral("\", \"")) + QStringLiteral("\" !!!") + kCR +
+                         QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
+    };
+
+    for (TTabele t : tabele)
+        if (!OpisTabeli(t).zapisRazem) throw blad(QStringLiteral("Tej tabeli nie zapisuje się razem z innymi."));
+
+    std::vector<std::unique_ptr<TBudowaZapisu>> budowy;
+    QStringList polecenia;
+    TOpisyPolecen opisy;
+    try {
+        for (TTabele t : tabele) {
+            auto b = std::make_unique<TBudowaZapisu>(*this, t);
+            Buduj(*b);
+            // Without a savings entry that can pay the savings list writes nothing at all: every
+            // change of it counts as kept back.
+            if (t == TTabele::Oszczednosci && !k.KolekcjaZawieraOszczednosciZMozliwosciaZaplaty())
+                for (const auto& o : k.Oszczednosci())
+                    if (o->Zmiany() != BezZmian) b->fPominiete.insert(o.get());
+            for (const void* r : b->fPominiete)
+                if (wymagane.count(r)) wynik.Wstrzymano = true;
+            b->fOpisy.resize(static_cast<std::size_t>(b->fPolecenia.size()));
+            polecenia += b->fPolecenia;
+            opisy.insert(opisy.end(), b->fOpisy.begin(), b->fOpisy.end());
+            wynik.Raporty.emplace_back(t, b->Raport());
+            budowy.push_back(std::move(b));
+        }
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    } catch (const std::exception& e) {
+        throw blad(QString::fromUtf8(e.what()));
+    }
+    if (wynik.Wstrzymano || polecenia.isEmpty()) return wynik;
+
+    try {
+        WykonajZapisBezKomunikatu(polecenia, opisy);
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    }
+    // In the file now: none of these records may be written a second time.
+    for (const auto& b : budowy) {
+        const auto& p = b->fPominiete;
+        OznaczZapisaneTabeli(k, b->Tabela(), p, b->fZapisaneWpisy);
+    }
+    try {
+        for (const auto& b : budowy) {
+            const auto& p = b->fPominiete;
+            if (!p.empty()) {
+                PrzywrocPominieteTabeli(*this, k, b->Tabela(), p);
+            }
+            if (b->fPrzelewy && b->Tabela() == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
+        }
+    } catch (const EBladBazy& e) {
+        throw blad(e.Tekst());
+    }
+    AktualizujStanOszczednosci();
+    return wynik;
 }

@@ -11,6 +11,7 @@
 //   int ile = imp.Importuj(wybrane);
 
 #include "io/CzytnikCSV.h"
+#include "io/WierszImportu.h"
 #include "records/WlasneTypyDanych.h"
 #include "util/DataICzas.h"
 
@@ -31,34 +32,10 @@ private:
     QString fTekst;
 };
 
-struct TKolumnaImportu {
-    enum class Typ { Tekst, Liczba, Data };
-    QString nazwa;          // "KWOTA"
-    Typ typ = Typ::Tekst;
-    bool wymagana = false;
-};
-
 // The layout of a target table (Wydatki … Kategorie_Oszczednosci); empty for other tables.
 const std::vector<TKolumnaImportu>& KolumnyImportu(TTabele tabela);
 // The layout written as a definition: "KWOTA:&;NACO;CZYMZAPLACONO;KIEDY:@;KTO;KOMENTARZ".
 QString DefinicjaKolumnImportu(TTabele tabela);
-
-struct TWierszImportuDanych {
-    int numer = 0;            // the row's number among the rows read (1 = the first after a header)
-    QStringList pola;         // the texts read, one per column of the layout
-    double kwota = 0.0;
-    TDateTime data;
-    int idKategorii = -1;     // NACO, TYTULPRZYCHODU, RODZAJ
-    int idOszczednosci = -1;  // CZYMZAPLACONO, WPLACONONA (a savings category)
-    int idOsoby = -1;
-    bool widoczna = true;
-    bool moznaZaplacic = false;
-    bool charakterDlugu = false;
-    TTypOszczednosci typOszczednosci = toZwiekszenieDlugu;
-    // Why the row cannot be imported; empty when it can.
-    QStringList powody;
-    bool Importowalny() const { return powody.isEmpty(); }
-};
 
 class TImportDanych {
 public:

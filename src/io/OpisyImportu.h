@@ -5,7 +5,8 @@
 // rows cannot be imported, and how a row becomes a new entry.  TImportDanych reads it instead
 // of deciding by the table in each of its steps, so a table's import is described in one place.
 
-#include "io/ImportDanych.h"
+#include "io/WierszImportu.h"
+#include "records/WlasneTypyDanych.h"
 
 #include <QString>
 

@@ -232,6 +232,74 @@ std::optional<std::pair<std::vector<TWpisZPliku>, std::string>> CzytajWpisy(TPol
     return std::make_pair(std::move(wpisy), std::move(bajty));
 }
 
+// Each data table's plain view, by the type of its records (TKolekcjeDanych::NaLiscieTabeli finds
+// the list of a table): its order, its titles and the cells of a row.
+template <class R>
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych&, const TLista<R>&, const QString&) {
+    return nullptr;  // not a data table
+}
+
+// Expenses and incomes: the same columns, each with the categories of its own.
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TWydatek>& lista, const QString& tytul) {
+    k.PosortujWydatki();
+    TKomorkiWpisu komorki(k, Wydatki);
+    return Zrodlo(tytul, Tytuly(k.TabelaWydatki(), {1, 2, 3, 4, 5, 6}), lista,
+                  [=](const TWydatek& r) { return komorki(r, r.IdKategoriaWydatki()); });
+}
+
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TPrzychod>& lista, const QString& tytul) {
+    k.PosortujPrzychody();
+    TKomorkiWpisu komorki(k, Przychody);
+    return Zrodlo(tytul, Tytuly(k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6}), lista,
+                  [=](const TPrzychod& r) { return komorki(r, r.IdKategoriaPrzychody()); });
+}
+
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TOszczednosc>& lista, const QString& tytul) {
+    k.PosortujOszczednosci();
+    auto kategorie = std::make_shared<TOpisyId>(k, Kategorie_Oszczednosci);
+    auto tytuly = Tytuly(k.TabelaOszczednosci(), {1, 2, 3, 4});
+    TKomorkaEksportu typ = TKomorkaEksportu::Tekst(TytulTypuOszczednosci());
+    typ.pogrubiona = true;
+    tytuly.push_back(typ);
+    const TKolekcjeDanych* kolekcje = &k;
+    // Without the kind a loan being repaid would come back as a card whose debt grows.
+    return Zrodlo(tytul, std::move(tytuly), lista, [=](const TOszczednosc& r) {
+        const QString typ = kolekcje->KategoriaOszczednosciMaCharakterDlugu(r.IdKategoriaOszczednosci())
+                                ? EtykietaTypuOszczednosci(r.TypOszczednosci())
+                                : QString();
+        return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(kategorie->Opis(r.IdKategoriaOszczednosci())),
+                                             Kwota(r.Ile()), Data(r.Data()), TKomorkaEksportu::Tekst(r.Komentarz()),
+                                             TKomorkaEksportu::Tekst(typ)};
+    });
+}
+
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TOsoba>& lista, const QString& tytul) {
+    k.PosortujOsoby();
+    return Zrodlo(tytul, Tytuly(k.TabelaOsoby(), {1, 2, 3, 4, 5, 7}), lista, [](const TOsoba& o) {
+        return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(o.Imie()), TKomorkaEksportu::Tekst(o.Nazwisko()),
+                                             TKomorkaEksportu::Tekst(o.Pseudonim()), TKomorkaEksportu::Tekst(o.Adres()),
+                                             TKomorkaEksportu::Tekst(o.Telefon()), Pole(!o.Usuniety())};
+    });
+}
+
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TKategoriaWydatki>& lista, const QString& tytul) {
+    k.PosortujKategorieWydatkow();
+    return Kategorie(tytul, k.TabelaKategorieWydatki(), lista);
+}
+
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TKategoriaPrzychody>& lista, const QString& tytul) {
+    k.PosortujKategoriePrzychodow();
+    return Kategorie(tytul, k.TabelaKategoriePrzychody(), lista);
+}
+
+std::unique_ptr<TZrodloWierszy> Widok(TKolekcjeDanych& k, const TLista<TKategoriaOszczednosci>& lista, const QString& tytul) {
+    k.PosortujKategorieOszczednosci();
+    return Zrodlo(tytul, Tytuly(k.TabelaKategorieOszczednosci(), {1, 2, 3, 4}), lista, [](const TKategoriaOszczednosci& r) {
+        return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety()), Pole(r.MoznaZaplacic()),
+                                             Pole(r.CharakterDlugu())};
+    });
+}
+
 }  // namespace
 
 QString TekstPolaWyboru(bool zaznaczone) { return zaznaczone ? QStringLiteral("TAK") : QStringLiteral("NIE"); }
@@ -264,58 +332,9 @@ TTabele TabelaDanychZNazwy(const QString& nazwa) {
 }
 
 std::unique_ptr<TZrodloWierszy> ZrodloTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {
-    switch (tabela) {
-        case Wydatki:
-        case Przychody: {
-            const bool wydatki = tabela == Wydatki;
-            if (wydatki) k.PosortujWydatki();
-            else k.PosortujPrzychody();
-            TKomorkiWpisu komorki(k, tabela);
-            auto tytuly = Tytuly(wydatki ? k.TabelaWydatki() : k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6});
-            if (wydatki)
-                return Zrodlo(tytul, std::move(tytuly), k.Wydatki(), [=](const TWydatek& r) { return komorki(r, r.IdKategoriaWydatki()); });
-            return Zrodlo(tytul, std::move(tytuly), k.Przychody(), [=](const TPrzychod& r) { return komorki(r, r.IdKategoriaPrzychody()); });
-        }
-        case Oszczednosci: {
-            k.PosortujOszczednosci();
-            auto kategorie = std::make_shared<TOpisyId>(k, Kategorie_Oszczednosci);
-            auto tytuly = Tytuly(k.TabelaOszczednosci(), {1, 2, 3, 4});
-            TKomorkaEksportu typ = TKomorkaEksportu::Tekst(TytulTypuOszczednosci());
-            typ.pogrubiona = true;
-            tytuly.push_back(typ);
-            const TKolekcjeDanych* kolekcje = &k;
-            // Without the kind a loan being repaid would come back as a card whose debt grows.
-            return Zrodlo(tytul, std::move(tytuly), k.Oszczednosci(), [=](const TOszczednosc& r) {
-                const QString typ = kolekcje->KategoriaOszczednosciMaCharakterDlugu(r.IdKategoriaOszczednosci())
-                                        ? EtykietaTypuOszczednosci(r.TypOszczednosci())
-                                        : QString();
-                return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(kategorie->Opis(r.IdKategoriaOszczednosci())),
-                                                     Kwota(r.Ile()), Data(r.Data()), TKomorkaEksportu::Tekst(r.Komentarz()),
-                                                     TKomorkaEksportu::Tekst(typ)};
-            });
-        }
-        case Osoby:
-            k.PosortujOsoby();
-            return Zrodlo(tytul, Tytuly(k.TabelaOsoby(), {1, 2, 3, 4, 5, 7}), k.Osoby(), [](const TOsoba& o) {
-                return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(o.Imie()), TKomorkaEksportu::Tekst(o.Nazwisko()),
-                                                     TKomorkaEksportu::Tekst(o.Pseudonim()), TKomorkaEksportu::Tekst(o.Adres()),
-                                                     TKomorkaEksportu::Tekst(o.Telefon()), Pole(!o.Usuniety())};
-            });
-        case Kategorie_Wydatki:
-            k.PosortujKategorieWydatkow();
-            return Kategorie(tytul, k.TabelaKategorieWydatki(), k.KategorieWydatki());
-        case Kategorie_Przychody:
-            k.PosortujKategoriePrzychodow();
-            return Kategorie(tytul, k.TabelaKategoriePrzychody(), k.KategoriePrzychody());
-        case Kategorie_Oszczednosci:
-            k.PosortujKategorieOszczednosci();
-            return Zrodlo(tytul, Tytuly(k.TabelaKategorieOszczednosci(), {1, 2, 3, 4}), k.KategorieOszczednosci(),
-                          [](const TKategoriaOszczednosci& r) {
-                              return std::vector<TKomorkaEksportu>{TKomorkaEksportu::Tekst(r.Opis()), Pole(!r.Usuniety()),
-                                                                   Pole(r.MoznaZaplacic()), Pole(r.CharakterDlugu())};
-                          });
-        default: break;
-    }
+    std::unique_ptr<TZrodloWierszy> zrodlo;
+    k.NaLiscieTabeli(tabela, [&](const auto& lista) { zrodlo = Widok(k, lista, tytul); });
+    if (zrodlo) return zrodlo;
     auto pusta = std::make_unique<TWidokTabeli>();
     pusta->tytul = tytul;
     return pusta;

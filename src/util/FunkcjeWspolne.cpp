@@ -1,7 +1,6 @@
 #include "util/FunkcjeWspolne.h"
 
 #include "BudowaProgramu.h"
-#include "util/LokalizacjaProgramu.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -165,12 +164,6 @@ std::function<QString(const QString&)>& ZrodloWersji() {
 }  // namespace
 
 // ---- formats --------------------------------------------------------------------------------
-
-void UstawFormatyProgramu() {
-    // The program's own functions use the fixed settings above; the process locale makes
-    // everything Qt formats on its own follow them too.
-    ZainstalujLokalizacjeProgramu();
-}
 
 const TFormatyProgramu& FormatyProgramu() { return Formaty(); }
 

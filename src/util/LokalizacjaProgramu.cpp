@@ -7,6 +7,8 @@
 // program's settings instead, so a QLocale() that names nothing formats the way the program's own
 // functions do.  Names of months and days, quotation marks and lists come from the Polish data.
 
+#include "util/LokalizacjaProgramu.h"
+
 #include "util/FunkcjeWspolne.h"
 
 #include <QDate>
@@ -120,4 +122,10 @@ void ZainstalujLokalizacjeProgramu() {
     static TLokalizacjaProgramu* lokalizacja = new TLokalizacjaProgramu;
     (void)lokalizacja;
     QLocale::setDefault(QLocale::system());
+}
+
+void UstawFormatyProgramu() {
+    // The program's own functions use the fixed settings of FunkcjeWspolne; the process locale
+    // makes everything Qt formats on its own follow them too.
+    ZainstalujLokalizacjeProgramu();
 }

@@ -5,6 +5,7 @@
 #include "BazaTestowa.h"
 #include "collections/KolekcjeDanych.h"
 #include "collections/OpisyTabel.h"
+#include "db/OpisyBazy.h"
 
 #include <set>
 
@@ -79,6 +80,27 @@ TEST_F(OpisyTabel, ListaIKolumnyTabeli) {
     EXPECT_EQ(historia, &k.HistoriaZlecenStalych());
     EXPECT_EQ(k.TabelaDla(Osoby), &k.TabelaOsoby());
     EXPECT_EQ(k.TabelaDla(GrupyKategorii), &k.TabelaGrupaOszczednosci());
+}
+
+// The storage's descriptions cover exactly the tables with a list: each is read back and written
+// by code of its own, a dictionary keeps the texts of the rows a save adds, the spare copies are
+// of lists, and every stored table's read statement runs on a new file.
+TEST_F(OpisyTabel, OpisBazyKazdejListy) {
+    auto db = Otworz();
+    TKolekcjeDanych& k = *db->Kolekcje();
+    auto maListe = [&k](TTabele t) { return k.NaLiscieTabeli(t, [](auto&) {}); };
+    for (const TOpisTabeli& o : ::OpisyTabel()) {
+        SCOPED_TRACE(int(o.tabela));
+        const TOpisTabeliBazy& b = OpisTabeliBazy(o.tabela);
+        EXPECT_EQ(b.tabela, o.tabela);
+        EXPECT_EQ(b.wczytaj != nullptr, maListe(o.tabela));
+        EXPECT_EQ(b.zapisz != nullptr, maListe(o.tabela));
+        EXPECT_EQ(b.noweOpisy != nullptr, o.slownik);
+        for (TTabele t : b.zapas) EXPECT_TRUE(maListe(t)) << int(t);
+        if (!o.Nazwa().isEmpty()) {
+            EXPECT_NO_THROW(db->PobierzDaneZTabeli(o.tabela));
+        }
+    }
 }
 
 // The file names of the export follow the descriptions: the history of transfers and the empty

@@ -1,29 +1,17 @@
-// Saving one list of the collections: the checks, the statements, one transaction, and bringing
-// the written records to their saved state.
-//
-// Every value reaches the SQL text formatted: amounts with two decimals and ".", dates as
-// "yyyy-MM-dd hh:mm", flags 0/1, free texts cleaned of | ' " ; and single-quoted, empty texts
-// as NULL.
+// The statement builder: each table's writer, its checks and its report.
 
-#include "db/ProjektDB.h"
+#include "db/BudowaZapisu.h"
 
-#include "collections/KolekcjeDanych.h"
 #include "collections/OpisyTabel.h"
-#include "db/Przeladowanie.h"
+#include "db/ProjektDB.h"
 #include "util/FunkcjeWspolne.h"
 
-#include <QHash>
-
 #include <algorithm>
-#include <initializer_list>
+#include <functional>
 #include <type_traits>
-#include <unordered_set>
 #include <utility>
-#include <vector>
 
 namespace {
-
-const QString kCR = QStringLiteral("\r");
 
 // ---- values --------------------------------------------------------------------------------------
 
@@ -138,137 +126,15 @@ QString TekstWidocznosci(const QString& caption) {
                           "znajdujących się w tej tabeli musi mieć włączoną Widoczność !");
 }
 
-// The report of one table: a heading before the first message, each message once.
-class TRaport {
-public:
-    explicit TRaport(const QString& caption)
-        : fNaglowek(QStringLiteral("Przebieg zapisu dokonanych zmian w tabeli ") + caption) {}
+}  // namespace
 
-    void Dodaj(const QString& linia) {
-        DodajNaglowek();
-        if (!fLinie.contains(linia)) fLinie.append(linia);
-    }
-    // The message about savings entries using unsaved categories comes before the heading.
-    void DodajPrzedNaglowkiem(const QString& linia) {
-        if (!fLinie.contains(linia)) fLinie.append(linia);
-        DodajNaglowek();
-    }
-    const QStringList& Linie() const { return fLinie; }
+TBudowaZapisu::TBudowaZapisu(TProjektDB& db, TTabele tabela)
+    : fDb(db), k(*db.Kolekcje()), fTabela(tabela), fCaption(db.PlikiDB()->PobierzCaptionTabeli(tabela)), fRaport(fCaption) {}
 
-private:
-    void DodajNaglowek() {
-        if (fJestNaglowek) return;
-        fLinie.append(fNaglowek);
-        fJestNaglowek = true;
-    }
-
-    QString fNaglowek;
-    QStringList fLinie;
-    bool fJestNaglowek = false;
-};
-
-// Builds the statements of one table.
-class TBudowaZapisu {
-public:
-    TBudowaZapisu(TProjektDB& db, TTabele tabela)
-        : fDb(db), k(*db.Kolekcje()), fTabela(tabela), fCaption(db.PlikiDB()->PobierzCaptionTabeli(tabela)),
-          fRaport(fCaption) {}
-
-    void Buduj();
-
-    QStringList fPolecenia;
-    TOpisyPolecen fOpisy;                        // rows of expenses and incomes the statements write
-    std::unordered_set<const void*> fPominiete;  // records a check kept back
-    std::vector<const void*> fZapisaneWpisy;     // expenses or incomes the statements write
-    bool fPrzelewy = false;                      // the transfer history was written too
-    const QStringList& Raport() const { return fRaport.Linie(); }
-    TTabele Tabela() const { return fTabela; }
-
-private:
-    template <class T>
-    void Wpisy(const TLista<T>& lista, const char* tabela);
-    void Oszczednosci();
-    void Przelewy();
-    void Osoby();
-    template <class K, class W>
-    void KategorieWpisow(const TLista<K>& lista, const TLista<W>& wpisy);
-    void KategorieOszczednosci();
-    void ZleceniaStale(bool wydatki);
-    void HistoriaZlecen();
-    void StanyOszczednosci();
-    void Plany();
-    void Ograniczenia();
-    void Lokaty();
-    void Harmonogramy();
-
-    // The captions of both histories of standing orders, as the "in use" messages name them.
-    QString CaptionHistoriiZlecen() const {
-        const TPlikiDB& pliki = *fDb.PlikiDB();
-        return pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
-               pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
-    }
-    template <class T>
-    void Pomin(const T* r) {
-        fPominiete.insert(r);
-    }
-    // A record to be written with a date the file cannot hold (outside the years 1 to 9999) is
-    // kept back: written, it would be read back as no date and the table would no longer load.
-    template <class T>
-    bool DatyDoZapisu(const T& r, std::initializer_list<TDateTime> daty) {
-        if (r.Zmiany() != Zmieniono && r.Zmiany() != Dodano) return true;
-        for (const TDateTime& d : daty) {
-            if (d.JestPoprawna()) continue;
-            fRaport.Dodaj(QStringLiteral(" • Nie udało się zapisać co najmniej jednej pozycji tabeli \"") + fCaption +
-                          QStringLiteral("\" - jej data jest niepoprawna (rok musi mieścić się w przedziale od 1 do "
-                                         "9999). Popraw datę i zapisz tabelę ponownie."));
-            Pomin(&r);
-            return false;
-        }
-        return true;
-    }
-    // Names the row of expenses or incomes the statement just added writes.
-    void Opisz(TOpisPolecenia::TRodzaj rodzaj, int id) {
-        fOpisy.resize(static_cast<std::size_t>(fPolecenia.size()));
-        fOpisy.back() = TOpisPolecenia{rodzaj, fTabela, id};
-    }
-
-    TProjektDB& fDb;
-    TKolekcjeDanych& k;
-    TTabele fTabela;
-    QString fCaption;
-    TRaport fRaport;
-};
-
-void TBudowaZapisu::Buduj() {
-    // Each table's writer has checks of its own (which references must be saved first, what a
-    // row needs): this maps a table to its writer.
-    switch (fTabela) {
-    case TTabele::Wydatki: Wpisy(k.Wydatki(), "Wydatki"); break;
-    case TTabele::Przychody: Wpisy(k.Przychody(), "Przychody"); break;
-    case TTabele::Oszczednosci: Oszczednosci(); break;
-    case TTabele::Osoby: Osoby(); break;
-    case TTabele::Kategorie_Wydatki: KategorieWpisow(k.KategorieWydatki(), k.Wydatki()); break;
-    case TTabele::Kategorie_Przychody: KategorieWpisow(k.KategoriePrzychody(), k.Przychody()); break;
-    case TTabele::Kategorie_Oszczednosci: KategorieOszczednosci(); break;
-    case TTabele::HistoriaPrzelewow: Przelewy(); break;
-    case TTabele::ZleceniaStaleWydatki: ZleceniaStale(true); break;
-    case TTabele::ZleceniaStalePrzychody: ZleceniaStale(false); break;
-    case TTabele::HistoriaZlecenStalychWydatki:
-    case TTabele::HistoriaZlecenStalychPrzychody: HistoriaZlecen(); break;
-    case TTabele::StanyOszczednosci: StanyOszczednosci(); break;
-    case TTabele::Plany: Plany(); break;
-    case TTabele::Ograniczenia: Ograniczenia(); break;
-    case TTabele::Lokaty:
-    case TTabele::HarmonogramyLokatBankowych:
-        // Deposits and offers share one unsaved flag and are reloaded together, so they are
-        // written together: saving one never drops the unsaved changes of the other.
-        Harmonogramy();
-        Lokaty();
-        break;
-    case TTabele::Pusta:
-    case TTabele::PrzychodyIRozchody:
-    case TTabele::GrupyKategorii: break;
-    }
+QString TBudowaZapisu::CaptionHistoriiZlecen() const {
+    const TPlikiDB& pliki = *fDb.PlikiDB();
+    return pliki.PobierzCaptionTabeli(HistoriaZlecenStalychWydatki) + QStringLiteral("\"/\"") +
+           pliki.PobierzCaptionTabeli(HistoriaZlecenStalychPrzychody);
 }
 
 // Expenses and incomes, the last first: a record is written only when its categories and its person
@@ -691,93 +557,85 @@ void TBudowaZapisu::StanyOszczednosci() {
         if (s->Zmiany() == Usunieto) fPolecenia << Usun("StanOszczednosci", s->Id());
 }
 
+// The statement of a record whose table has no checks of its own: the UPDATE of a changed one
+// and the INSERT of a new one name the columns in one order, a deleted one is deleted by its id.
+template <class T>
+void TBudowaZapisu::Polecenie(const char* tabela, const T& r, const QStringList& kolumny,
+                              const std::function<QStringList()>& wartosci) {
+    switch (r.Zmiany()) {
+    case BezZmian: break;
+    case Zmieniono: {
+        const QStringList w = wartosci();
+        QStringList pary;
+        for (int i = 0; i < kolumny.size(); ++i) pary << QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + w[i];
+        fPolecenia << QStringLiteral("UPDATE \"") + QLatin1String(tabela) + QStringLiteral("\" SET ") +
+                          pary.join(QLatin1Char(',')) + QStringLiteral(" WHERE \"Id\"=") + Liczba(r.Id()) + QLatin1Char(';');
+        break;
+    }
+    case Dodano: {
+        QStringList nazwy;
+        for (const QString& kol : kolumny) nazwy << QLatin1Char('"') + kol + QLatin1Char('"');
+        fPolecenia << QStringLiteral("INSERT INTO \"") + QLatin1String(tabela) + QStringLiteral("\" (") +
+                          nazwy.join(QStringLiteral(", ")) + QLatin1Char(')') + Wartosci(wartosci());
+        break;
+    }
+    case Usunieto: fPolecenia << Usun(tabela, r.Id()); break;
+    }
+}
+
 void TBudowaZapisu::Plany() {
+    const QStringList kolumny = {QStringLiteral("Nazwa"),     QStringLiteral("Kwota"),    QStringLiteral("IdKategorii"),
+                                 QStringLiteral("Wykonany"),  QStringLiteral("DodanyDoKolekcji"),
+                                 QStringLiteral("TypPlanu"),  QStringLiteral("Data"),     QStringLiteral("Komentarz")};
     for (const auto& p : k.Plany()) {
         if (!DatyDoZapisu(*p, {p->Data()})) continue;
-        switch (p->Zmiany()) {
-        case BezZmian: break;
-        case Zmieniono:
-            fPolecenia << QStringLiteral("UPDATE \"Plany\" SET \"Nazwa\"=") + Tekst(p->Nazwa()) + QStringLiteral(",\"Kwota\"=") +
-                              Kwota(p->Kwota()) + QStringLiteral(",\"IdKategorii\"=") + Liczba(p->IdKategorii()) +
-                              QStringLiteral(",\"Wykonany\"=") + Flaga(p->Wykonany()) +
-                              QStringLiteral(",\"DodanyDoKolekcji\"=") + Flaga(p->DodanyDoKolekcji()) +
-                              QStringLiteral(",\"TypPlanu\"=") + Liczba(p->TypPlanu()) + QStringLiteral(",\"Data\"=") +
-                              Data(p->Data()) + QStringLiteral(",\"Komentarz\"=") + Tekst(p->Komentarz()) +
-                              QStringLiteral(" WHERE \"Id\"=") + Liczba(p->Id()) + QLatin1Char(';');
-            break;
-        case Dodano:
-            fPolecenia << QStringLiteral("INSERT INTO \"Plany\" (\"Nazwa\", \"Kwota\", \"IdKategorii\", \"Wykonany\", "
-                                         "\"DodanyDoKolekcji\", \"TypPlanu\", \"Data\", \"Komentarz\" )") +
-                              Wartosci({Tekst(p->Nazwa()), Kwota(p->Kwota()), Liczba(p->IdKategorii()),
-                                        Flaga(p->Wykonany()), Flaga(p->DodanyDoKolekcji()), Liczba(p->TypPlanu()),
-                                        Data(p->Data()), Tekst(p->Komentarz())});
-            break;
-        case Usunieto: fPolecenia << Usun("Plany", p->Id()); break;
-        }
+        Polecenie("Plany", *p, kolumny, [&p]() -> QStringList {
+            return {Tekst(p->Nazwa()),  Kwota(p->Kwota()),       Liczba(p->IdKategorii()), Flaga(p->Wykonany()),
+                    Flaga(p->DodanyDoKolekcji()), Liczba(p->TypPlanu()), Data(p->Data()), Tekst(p->Komentarz())};
+        });
     }
 }
 
 void TBudowaZapisu::Ograniczenia() {
+    const QStringList kolumny = {QStringLiteral("IdKategoriiWydatku"), QStringLiteral("MaxMiesiac"), QStringLiteral("MaxRok"),
+                                 QStringLiteral("RokOgraniczenia"), QStringLiteral("Data")};
     for (const auto& o : k.Ograniczenia()) {
         if (!DatyDoZapisu(*o, {o->Data()})) continue;
-        switch (o->Zmiany()) {
-        case BezZmian: break;
-        case Zmieniono:
-            fPolecenia << QStringLiteral("UPDATE \"Ograniczenia\" SET \"IdKategoriiWydatku\"=") +
-                              Liczba(o->IdKategoriiWydatku()) + QStringLiteral(",\"MaxMiesiac\"=") + Kwota(o->MaxMiesiac()) +
-                              QStringLiteral(",\"MaxRok\"=") + Kwota(o->MaxRok()) + QStringLiteral(",\"RokOgraniczenia\"=") +
-                              Liczba(o->RokOgraniczenia()) + QStringLiteral(",\"Data\"=") + Data(o->Data()) +
-                              QStringLiteral(" WHERE \"Id\"=") + Liczba(o->Id()) + QLatin1Char(';');
-            break;
-        case Dodano:
-            fPolecenia << QStringLiteral("INSERT INTO \"Ograniczenia\" (\"IdKategoriiWydatku\", \"MaxMiesiac\", "
-                                         "\"MaxRok\", \"RokOgraniczenia\", \"Data\")") +
-                              Wartosci({Liczba(o->IdKategoriiWydatku()), Kwota(o->MaxMiesiac()), Kwota(o->MaxRok()),
-                                        Liczba(o->RokOgraniczenia()), Data(o->Data())});
-            break;
-        case Usunieto: fPolecenia << Usun("Ograniczenia", o->Id()); break;
-        }
+        Polecenie("Ograniczenia", *o, kolumny, [&o]() -> QStringList {
+            return {Liczba(o->IdKategoriiWydatku()), Kwota(o->MaxMiesiac()), Kwota(o->MaxRok()), Liczba(o->RokOgraniczenia()),
+                    Data(o->Data())};
+        });
     }
 }
 
 void TBudowaZapisu::Lokaty() {
+    const QStringList kolumny = {QStringLiteral("Nazwa"),           QStringLiteral("Kwota"),
+                                 QStringLiteral("DataRozpoczecia"), QStringLiteral("OkresLokaty"),
+                                 QStringLiteral("JednostkaLokaty"), QStringLiteral("IdHarmonogramLokaty"),
+                                 QStringLiteral("Aktywna")};
     for (const auto& l : k.Lokaty()) {
         if (!DatyDoZapisu(*l, {l->DataRozpoczecia()})) continue;
-        switch (l->Zmiany()) {
-        case BezZmian: break;
-        case Zmieniono:
-            fPolecenia << QStringLiteral("UPDATE \"Lokaty\" SET \"Nazwa\"=") + Tekst(l->Nazwa()) + QStringLiteral(",\"Kwota\"=") +
-                              Kwota(l->Kwota()) + QStringLiteral(",\"DataRozpoczecia\"=") + Data(l->DataRozpoczecia()) +
-                              QStringLiteral(",\"OkresLokaty\"=") + Liczba(l->OkresLokaty()) +
-                              QStringLiteral(",\"JednostkaLokaty\"=") + Liczba(l->JednostkaLokaty()) +
-                              QStringLiteral(",\"IdHarmonogramLokaty\"=") + Liczba(l->IdHarmonogramLokaty()) +
-                              QStringLiteral(",\"Aktywna\"=") + Flaga(l->Aktywna()) + QStringLiteral(" WHERE \"Id\"=") +
-                              Liczba(l->Id()) + QLatin1Char(';');
-            break;
-        case Dodano:
-            fPolecenia << QStringLiteral("INSERT INTO \"Lokaty\" (\"Nazwa\", \"Kwota\", \"DataRozpoczecia\", "
-                                         "\"OkresLokaty\", \"JednostkaLokaty\", \"IdHarmonogramLokaty\", \"Aktywna\")") +
-                              Wartosci({Tekst(l->Nazwa()), Kwota(l->Kwota()), Data(l->DataRozpoczecia()),
-                                        Liczba(l->OkresLokaty()), Liczba(l->JednostkaLokaty()),
-                                        Liczba(l->IdHarmonogramLokaty()), Flaga(l->Aktywna())});
-            break;
-        case Usunieto: fPolecenia << Usun("Lokaty", l->Id()); break;
-        }
+        Polecenie("Lokaty", *l, kolumny, [&l]() -> QStringList {
+            return {Tekst(l->Nazwa()),          Kwota(l->Kwota()),
+                    Data(l->DataRozpoczecia()), Liczba(l->OkresLokaty()),
+                    Liczba(l->JednostkaLokaty()), Liczba(l->IdHarmonogramLokaty()),
+                    Flaga(l->Aktywna())};
+        });
     }
 }
 
 void TBudowaZapisu::Harmonogramy() {
+    const QStringList kolumny = {
+        QStringLiteral("Bank"), QStringLiteral("Nazwa"), QStringLiteral("OkresDepozytu"),
+        QStringLiteral("JednostkaDepozytu"), QStringLiteral("OprocentowanieStaleWCalymOkresieLokaty"),
+        QStringLiteral("OprocentowanieWSkaliRoku"), QStringLiteral("Kapitalizacja"), QStringLiteral("KwotaMinimalna"),
+        QStringLiteral("KwotaMaksymalna"), QStringLiteral("WymaganeKontoOsobisteWTymBanku"),
+        QStringLiteral("MozliwoscWczesniejszegoZerwaniaLokaty"),
+        QStringLiteral("WarunkiWczesniejszegoZerwaniaLokaty"), QStringLiteral("PozostaleInformacje"),
+        QStringLiteral("HarmonogramDodanyPrzezUzytkownika"), QStringLiteral("DataDodania")};
     for (const auto& h : k.HarmonogramyLokatBankowych()) {
         if (!DatyDoZapisu(*h, {h->DataDodaniaModyfikacji()})) continue;
-        const QStringList kolumny = {
-            QStringLiteral("Bank"), QStringLiteral("Nazwa"), QStringLiteral("OkresDepozytu"),
-            QStringLiteral("JednostkaDepozytu"), QStringLiteral("OprocentowanieStaleWCalymOkresieLokaty"),
-            QStringLiteral("OprocentowanieWSkaliRoku"), QStringLiteral("Kapitalizacja"), QStringLiteral("KwotaMinimalna"),
-            QStringLiteral("KwotaMaksymalna"), QStringLiteral("WymaganeKontoOsobisteWTymBanku"),
-            QStringLiteral("MozliwoscWczesniejszegoZerwaniaLokaty"),
-            QStringLiteral("WarunkiWczesniejszegoZerwaniaLokaty"), QStringLiteral("PozostaleInformacje"),
-            QStringLiteral("HarmonogramDodanyPrzezUzytkownika"), QStringLiteral("DataDodania")};
-        auto wartosci = [&h]() -> QStringList {
+        Polecenie("HarmonogramyLokat", *h, kolumny, [&h]() -> QStringList {
             return {Tekst(h->Bank()),
                     Tekst(h->NazwaHarmonogramu()),
                     Liczba(h->OkresDepozytu()),
@@ -793,257 +651,12 @@ void TBudowaZapisu::Harmonogramy() {
                     Tekst(h->PozostaleInformacje()),
                     Flaga(h->HarmonogramDodanyPrzezUzytkownika()),
                     Data(h->DataDodaniaModyfikacji())};
-        };
-        switch (h->Zmiany()) {
-        case BezZmian: break;
-        case Zmieniono: {
-            const QStringList w = wartosci();
-            QStringList pary;
-            for (int i = 0; i < kolumny.size(); ++i) pary << QLatin1Char('"') + kolumny[i] + QStringLiteral("\"=") + w[i];
-            fPolecenia << QStringLiteral("UPDATE \"HarmonogramyLokat\" SET ") + pary.join(QLatin1Char(',')) +
-                              QStringLiteral(" WHERE \"Id\"=") + Liczba(h->Id()) + QLatin1Char(';');
-            break;
-        }
-        case Dodano: {
-            QStringList nazwy;
-            for (const QString& kol : kolumny) nazwy << QLatin1Char('"') + kol + QLatin1Char('"');
-            fPolecenia << QStringLiteral("INSERT INTO \"HarmonogramyLokat\" (") + nazwy.join(QStringLiteral(", ")) +
-                              QLatin1Char(')') + Wartosci(wartosci());
-            break;
-        }
-        case Usunieto: fPolecenia << Usun("HarmonogramyLokat", h->Id()); break;
-        }
+        });
     }
 }
 
-// ---- bringing the written records to their saved state ----------------------------------------
-
-// Right after the commit, before anything else can fail: the records whose statements are in the
-// file are no longer changes.  New and deleted ones leave the list (the reload brings the rows
-// back with their real ids), changed ones are saved as they stand.  Records a check kept back stay
-// as they are.  `tylkoUsuniete`: the list writes only its deletions.
-template <class T>
-void OznaczZapisane(TLista<T>& lista, const std::unordered_set<const void*>& pominiete, bool tylkoUsuniete = false) {
-    ZmienionoRekord();
-    std::erase_if(lista.Elementy(), [&](std::unique_ptr<T>& r) {
-        if (pominiete.count(r.get())) return false;
-        switch (r->Zmiany()) {
-        case BezZmian: return false;
-        case Zmieniono:
-            if (!tylkoUsuniete) r->SetZmiany(BezZmian);
-            return false;
-        case Dodano: return !tylkoUsuniete;
-        case Usunieto: return true;
-        }
-        return false;
-    });
-}
-
-// The same for expenses and incomes, whose every changed record the statements either write or
-// keep back: only the records written are looked at.  A million records are not followed one by
-// one for the few a save writes; the list's array is walked for the new and deleted ones alone.
-template <class T>
-void OznaczZapisaneWpisy(TLista<T>& lista, const std::vector<const void*>& zapisane) {
-    std::vector<const void*> wychodza;
-    for (const void* p : zapisane) {
-        T* r = const_cast<T*>(static_cast<const T*>(p));
-        if (r->Zmiany() == Zmieniono)
-            r->SetZmiany(BezZmian);
-        else
-            wychodza.push_back(p);
-    }
-    if (wychodza.empty()) return;
-    ZmienionoRekord();
-    std::sort(wychodza.begin(), wychodza.end());
-    std::erase_if(lista.Elementy(), [&wychodza](const std::unique_ptr<T>& r) {
-        return std::binary_search(wychodza.begin(), wychodza.end(), static_cast<const void*>(r.get()));
-    });
-}
-
-// Reloads a list from the file and puts back the records a check kept back: new ones with their
-// temporary ids, changed and deleted ones in place of the row the file still holds.  The list
-// keeps its unsaved flag for them.
-template <class T>
-void PrzywrocPominiete(TProjektDB& db, TLista<T>& lista, TTabele tabela, const std::unordered_set<const void*>& pominiete,
-                       bool noweNaPoczatku) {
-    ZmienionoRekord();
-    auto& v = lista.Elementy();
-    std::vector<std::unique_ptr<T>> wyjete;
-    std::vector<std::unique_ptr<T>> reszta;
-    reszta.reserve(v.size());
-    for (auto& r : v) (pominiete.count(r.get()) ? wyjete : reszta).push_back(std::move(r));
-    v = std::move(reszta);
-
-    auto odloz = [&]() {
-        std::vector<std::unique_ptr<T>> nowe;
-        QHash<int, int> indeksy;
-        for (int i = 0; i < lista.Count(); ++i) indeksy.insert(lista[i]->Id(), i);
-        for (auto& r : wyjete) {
-            if (r->Zmiany() == Dodano) {
-                nowe.push_back(std::move(r));
-                continue;
-            }
-            auto it = indeksy.constFind(r->Id());
-            if (it != indeksy.constEnd())
-                v[static_cast<std::size_t>(*it)] = std::move(r);
-            else
-                v.push_back(std::move(r));
-        }
-        if (noweNaPoczatku)
-            v.insert(v.begin(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
-        else
-            v.insert(v.end(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
-        db.Kolekcje()->SetZmienionoINiezapisano(tabela, true);
-    };
-
-    try {
-        db.OdswiezZawartoscKolekcji(tabela);
-    } catch (...) {
-        odloz();  // the changes the user made are never dropped
-        throw;
-    }
-    odloz();
-}
-
-// Marks as saved what a save of `tabela` wrote (every record it did not keep back): the savings
-// carry the transfers written with them, a deposit its schedule and the other way round; of the
-// savings states only the deleted ones leave (the others were rewritten as they are).
-void OznaczZapisaneTabeli(TKolekcjeDanych& k, TTabele tabela, const std::unordered_set<const void*>& p,
-                          const std::vector<const void*>& zapisaneWpisy) {
-    if (tabela == TTabele::Wydatki) return OznaczZapisaneWpisy(k.Wydatki(), zapisaneWpisy);
-    if (tabela == TTabele::Przychody) return OznaczZapisaneWpisy(k.Przychody(), zapisaneWpisy);
-    if (tabela == TTabele::Lokaty || tabela == TTabele::HarmonogramyLokatBankowych) {
-        OznaczZapisane(k.Lokaty(), p);
-        OznaczZapisane(k.HarmonogramyLokatBankowych(), p);
-        return;
-    }
-    k.NaLiscieTabeli(tabela, [&](auto& lista) { OznaczZapisane(lista, p, tabela == TTabele::StanyOszczednosci); });
-    if (tabela == TTabele::Oszczednosci) OznaczZapisane(k.HistoriaPrzelewow(), p);
-}
-
-// Puts the records a save kept back where the user expects them; new expenses and incomes go to
-// the front of their list as a new entry does.
-void PrzywrocPominieteTabeli(TProjektDB& db, TKolekcjeDanych& k, TTabele tabela,
-                             const std::unordered_set<const void*>& p) {
-    const bool noweNaPoczatku = tabela == TTabele::Wydatki || tabela == TTabele::Przychody;
-    k.NaLiscieTabeli(tabela, [&](auto& lista) { PrzywrocPominiete(db, lista, tabela, p, noweNaPoczatku); });
-}
-
-}  // namespace
-
-QStringList TProjektDB::ZapiszZawartoscKolekcjiDoBazy(TTabele tabela) {
-    if (!fKolekcje || !fPlikiDB) return QStringList();
-    const QString caption = fPlikiDB->PobierzCaptionTabeli(tabela);
-    auto blad = [&caption](const QString& przyczyna) {
-        return EBladBazy(QStringLiteral("Nie udało się zapisać zawartości tabeli \"") + caption + QStringLiteral("\" !!!") +
-                         kCR + QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
-    };
-
-    TBudowaZapisu budowa(*this, tabela);
-    try {
-        budowa.Buduj();
-    } catch (const EBladBazy& e) {
-        throw blad(e.Tekst());
-    } catch (const std::exception& e) {
-        throw blad(QString::fromUtf8(e.what()));
-    }
-
-    if (!budowa.fPolecenia.isEmpty()) {
-        // A failure rolls everything back; nothing in memory has changed yet.
-        try {
-            WykonajZapisBezKomunikatu(budowa.fPolecenia, budowa.fOpisy);
-        } catch (const EBladBazy& e) {
-            throw blad(e.Tekst());
-        }
-
-        // The statements are in the file: the records they wrote must not be written again,
-        // whatever happens to the reloads below.
-        {
-            TKolekcjeDanych& k = *fKolekcje;
-            const auto& p = budowa.fPominiete;
-            OznaczZapisaneTabeli(k, tabela, p, budowa.fZapisaneWpisy);
-        }
-        try {
-            if (!budowa.fPominiete.empty()) {
-                TKolekcjeDanych& k = *fKolekcje;
-                const auto& p = budowa.fPominiete;
-                PrzywrocPominieteTabeli(*this, k, tabela, p);
-            }
-            // Transfers go with the savings and have no checks: all of them are written.
-            if (budowa.fPrzelewy && tabela == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
-        } catch (const EBladBazy& e) {
-            throw blad(e.Tekst());
-        }
-    }
-
-    if (OpisTabeli(tabela).zmieniaStanOszczednosci) AktualizujStanOszczednosci();
-    return budowa.Raport();
-}
-
-TWynikZapisuRazem TProjektDB::ZapiszKolekcjeRazem(const std::vector<TTabele>& tabele,
-                                                  const std::unordered_set<const void*>& wymagane) {
-    TWynikZapisuRazem wynik;
-    if (!fKolekcje || !fPlikiDB || tabele.empty()) return wynik;
-    TKolekcjeDanych& k = *fKolekcje;
-    QStringList captiony;
-    for (TTabele t : tabele) captiony << fPlikiDB->PobierzCaptionTabeli(t);
-    auto blad = [&captiony](const QString& przyczyna) {
-        return EBladBazy(QStringLiteral("Nie udało się zapisać zawartości tabel \"") +
-                         captiony.join(QStringLiteral("\", \"")) + QStringLiteral("\" !!!") + kCR +
-                         QStringLiteral("PRZYCZYNA BŁĘDU:") + kCR + przyczyna);
-    };
-
-    for (TTabele t : tabele)
-        if (!OpisTabeli(t).zapisRazem) throw blad(QStringLiteral("Tej tabeli nie zapisuje się razem z innymi."));
-
-    std::vector<std::unique_ptr<TBudowaZapisu>> budowy;
-    QStringList polecenia;
-    TOpisyPolecen opisy;
-    try {
-        for (TTabele t : tabele) {
-            auto b = std::make_unique<TBudowaZapisu>(*this, t);
-            b->Buduj();
-            // Without a savings entry that can pay the savings list writes nothing at all: every
-            // change of it counts as kept back.
-            if (t == TTabele::Oszczednosci && !k.KolekcjaZawieraOszczednosciZMozliwosciaZaplaty())
-                for (const auto& o : k.Oszczednosci())
-                    if (o->Zmiany() != BezZmian) b->fPominiete.insert(o.get());
-            for (const void* r : b->fPominiete)
-                if (wymagane.count(r)) wynik.Wstrzymano = true;
-            b->fOpisy.resize(static_cast<std::size_t>(b->fPolecenia.size()));
-            polecenia += b->fPolecenia;
-            opisy.insert(opisy.end(), b->fOpisy.begin(), b->fOpisy.end());
-            wynik.Raporty.emplace_back(t, b->Raport());
-            budowy.push_back(std::move(b));
-        }
-    } catch (const EBladBazy& e) {
-        throw blad(e.Tekst());
-    } catch (const std::exception& e) {
-        throw blad(QString::fromUtf8(e.what()));
-    }
-    if (wynik.Wstrzymano || polecenia.isEmpty()) return wynik;
-
-    try {
-        WykonajZapisBezKomunikatu(polecenia, opisy);
-    } catch (const EBladBazy& e) {
-        throw blad(e.Tekst());
-    }
-    // In the file now: none of these records may be written a second time.
-    for (const auto& b : budowy) {
-        const auto& p = b->fPominiete;
-        OznaczZapisaneTabeli(k, b->Tabela(), p, b->fZapisaneWpisy);
-    }
-    try {
-        for (const auto& b : budowy) {
-            const auto& p = b->fPominiete;
-            if (!p.empty()) {
-                PrzywrocPominieteTabeli(*this, k, b->Tabela(), p);
-            }
-            if (b->fPrzelewy && b->Tabela() == TTabele::Oszczednosci) OdswiezZawartoscKolekcji(HistoriaPrzelewow);
-        }
-    } catch (const EBladBazy& e) {
-        throw blad(e.Tekst());
-    }
-    AktualizujStanOszczednosci();
-    return wynik;
-}
+// The table descriptions (db/OpisyBazy.cpp) name these writers for each kind of entry.
+template void TBudowaZapisu::Wpisy(const TLista<TWydatek>&, const char*);
+template void TBudowaZapisu::Wpisy(const TLista<TPrzychod>&, const char*);
+template void TBudowaZapisu::KategorieWpisow(const TLista<TKategoriaWydatki>&, const TLista<TWydatek>&);
+template void TBudowaZapisu::KategorieWpisow(const TLista<TKategoriaPrzychody>&, const TLista<TPrzychod>&);
