@@ -4,7 +4,7 @@
 // import of every checked row with the savings update, saved in one transaction and reloaded.
 // Each repetition works on a fresh copy of the data file.
 //
-//   kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS]
+//   kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS] [--target-import MS]
 // With KASOMIR_BENCH_SZCZEGOLY set, the steps of the preview are timed on the error stream.
 
 #include "collections/KolekcjeDanych.h"
@@ -91,14 +91,16 @@ int main(int argc, char* argv[]) {
     QString zrodlo;
     int powtorzen = 5, operacji = 10000;
     double cel = 1000.0;
+    double celImportu = -1.0;  // the preview's target unless given
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) powtorzen = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--operations") == 0 && i + 1 < argc) operacji = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc) cel = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--target-import") == 0 && i + 1 < argc) celImportu = std::atof(argv[++i]);
         else zrodlo = QString::fromLocal8Bit(argv[i]);
     }
     if (zrodlo.isEmpty()) {
-        std::fprintf(stderr, "usage: kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS]\n");
+        std::fprintf(stderr, "usage: kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS] [--target-import MS]\n");
         return 2;
     }
     const QString plikWyciagu = tmp.filePath(QStringLiteral("wyciag.csv"));
@@ -160,6 +162,6 @@ int main(int argc, char* argv[]) {
     std::snprintf(nazwa, sizeof nazwa, "statement of %d: read and preview", operacji);
     Wiersz(nazwa, Mediana(podglad), cel);
     std::snprintf(nazwa, sizeof nazwa, "import %d rows, savings update, saved", zaimportowano);
-    Wiersz(nazwa, Mediana(import), cel);
+    Wiersz(nazwa, Mediana(import), celImportu > 0 ? celImportu : cel);
     return 0;
 }

@@ -47,10 +47,30 @@ QString Zakres(TDateTime od, TDateTime doDaty) {
 
 TRaportDlaWidocznychWydatkow::TRaportDlaWidocznychWydatkow(const TLista<TWydatek>& aWydatki,
                                                            const QList<int>& aIdWidocznychWydatkow) {
-    const QSet<int> widoczne(aIdWidocznychWydatkow.begin(), aIdWidocznychWydatkow.end());
-    fWydatkiDoAnalizy.reserve(std::size_t(widoczne.size()));
+    // The visible ids are marked in a table indexed by id: the file numbers expenses from 1, so
+    // the table is about as long as the list and a look-up costs no hashing.  Ids scattered far
+    // beyond the list's length are looked up in a sorted copy instead.
+    int najwieksze = -1;
+    for (int id : aIdWidocznychWydatkow) najwieksze = std::max(najwieksze, id);
+    const qsizetype zakres = 4 * (aIdWidocznychWydatkow.size() + qsizetype(aWydatki.Count())) + 1024;
+    const bool tablica = najwieksze < zakres;
+    std::vector<char> widoczne;
+    std::vector<int> posortowane;
+    if (tablica) {
+        widoczne.assign(std::size_t(najwieksze + 1), 0);
+        for (int id : aIdWidocznychWydatkow)
+            if (id >= 0) widoczne[std::size_t(id)] = 1;
+    } else {
+        posortowane.assign(aIdWidocznychWydatkow.begin(), aIdWidocznychWydatkow.end());
+        std::sort(posortowane.begin(), posortowane.end());
+    }
+    auto jest = [&](int id) {
+        if (tablica) return id >= 0 && id <= najwieksze && widoczne[std::size_t(id)] != 0;
+        return std::binary_search(posortowane.begin(), posortowane.end(), id);
+    };
+    fWydatkiDoAnalizy.reserve(std::size_t(aIdWidocznychWydatkow.size()));
     for (const auto& w : aWydatki)
-        if (Zywy(*w) && widoczne.contains(w->Id())) fWydatkiDoAnalizy.push_back(w.get());
+        if (jest(w->Id()) && Zywy(*w)) fWydatkiDoAnalizy.push_back(w.get());
 }
 
 double TRaportDlaWidocznychWydatkow::GetLacznaSumaWydatkow() const {
