@@ -8,9 +8,11 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -82,7 +84,9 @@ struct TDaneSurowe::TKolumna {
     std::vector<std::int64_t> wartosci;  // the integer, the bits of the real, or the text's place
     std::string teksty;                  // each text as its length (4 bytes) and its bytes
     unsigned rodzaje = 0;                // the kinds seen besides NULL
-    bool daty = true;                    // every text seen reads as a moment
+    // Whether every text reads as a moment: worked out when first asked (a sort), not while the
+    // rows are read, as most views are never sorted.
+    mutable std::optional<bool> daty;
 
     // Texts that repeat (descriptions, moments of a day) are stored once while that pays: a
     // column whose texts hardly repeat (comments) stops looking after a while.
@@ -194,8 +198,18 @@ TDaneSurowe::TRodzajKolumny TDaneSurowe::Rodzaj(int kolumna) const {
     const TKolumna& k = fKolumny[static_cast<std::size_t>(kolumna)];
     if (k.rodzaje == 0) return TRodzajKolumny::Pusta;
     if (!(k.rodzaje & TKolumna::kTeksty)) return TRodzajKolumny::Liczba;
-    if (k.rodzaje == TKolumna::kTeksty && k.daty) return TRodzajKolumny::Data;
-    return TRodzajKolumny::Tekst;
+    if (k.rodzaje != TKolumna::kTeksty) return TRodzajKolumny::Tekst;
+    if (!k.daty) {
+        bool daty = true;
+        double dni = 0;
+        for (std::size_t w = 0; daty && w < k.typy.size(); ++w) {
+            if (k.typy[w] != SQLITE_TEXT) continue;
+            const std::string_view t = k.Tekst(k.wartosci[w]);
+            daty = CzytajMomentSurowy(t.data(), t.size(), dni);
+        }
+        k.daty = daty;
+    }
+    return *k.daty ? TRodzajKolumny::Data : TRodzajKolumny::Tekst;
 }
 
 bool TDaneSurowe::WartoscTypowana(int wiersz, int kolumna, double& v) const {
@@ -228,15 +242,29 @@ bool TDaneSurowe::Klucz(int wiersz, int kolumna, long long& klucz) const {
 TDaneSurowe PobierzDaneSurowe(TPolaczenie& baza, const QString& nazwa) {
     QString n = nazwa;
     n.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    TPolecenie p(baza, QStringLiteral("SELECT * FROM \"") + n + QStringLiteral("\""));
-    return CzytajDaneSurowe(p);
+    const QString tabela = QStringLiteral("\"") + n + QStringLiteral("\"");
+    // A table's largest rowid (one step down its tree) is about its row count: the columns are
+    // sized once instead of growing by copies.  A view has none.
+    long long oczekiwanych = 0;
+    try {
+        oczekiwanych = baza.Liczba(QStringLiteral("SELECT max(rowid) FROM ") + tabela);
+    } catch (const EBladBazy&) {
+    }
+    TPolecenie p(baza, QStringLiteral("SELECT * FROM ") + tabela);
+    return TDaneSurowe::Czytaj(p, std::clamp(oczekiwanych, 0LL, 4'000'000LL));
 }
 
-TDaneSurowe CzytajDaneSurowe(TPolecenie& p) {
+TDaneSurowe CzytajDaneSurowe(TPolecenie& p) { return TDaneSurowe::Czytaj(p, 0); }
+
+TDaneSurowe TDaneSurowe::Czytaj(TPolecenie& p, long long oczekiwanych) {
     TDaneSurowe d;
     const int kolumn = p.IloscKolumn();
     for (int k = 0; k < kolumn; ++k) d.kolumny << p.NazwaKolumny(k);
     d.fKolumny.resize(static_cast<std::size_t>(kolumn));
+    for (TDaneSurowe::TKolumna& c : d.fKolumny) {
+        c.typy.reserve(static_cast<std::size_t>(oczekiwanych));
+        c.wartosci.reserve(static_cast<std::size_t>(oczekiwanych));
+    }
     sqlite3_stmt* s = p.Uchwyt();
     while (p.Krok()) {
         for (int k = 0; k < kolumn; ++k) {
@@ -264,8 +292,6 @@ TDaneSurowe CzytajDaneSurowe(TPolecenie& p) {
                 c.typy.push_back(SQLITE_TEXT);
                 c.wartosci.push_back(c.DodajTekst(t));
                 c.rodzaje |= TDaneSurowe::TKolumna::kTeksty;
-                double dni = 0;
-                if (c.daty && !CzytajMomentSurowy(t.data(), t.size(), dni)) c.daty = false;
                 break;
             }
             }

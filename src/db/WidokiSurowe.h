@@ -68,6 +68,9 @@ public:
 
 private:
     friend TDaneSurowe CzytajDaneSurowe(TPolecenie& polecenie);
+    friend TDaneSurowe PobierzDaneSurowe(TPolaczenie& baza, const QString& nazwa);
+    // The rows of the statement; `oczekiwanych` sizes the columns ahead (0: unknown).
+    static TDaneSurowe Czytaj(TPolecenie& polecenie, long long oczekiwanych);
     std::vector<TKolumna> fKolumny;
 };
 // "SELECT * FROM" the table or view.  Raises EBladBazy (a missing table, a damaged file).
