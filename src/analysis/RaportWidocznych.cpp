@@ -181,15 +181,27 @@ TRaportWidocznych ZbudujRaportWidocznych(TAnaliza& analiza, const QList<int>& id
     const int ilosc = raport.GetIloscPrzekazanychWydatkow();
     const int iloscWszystkich = analiza.GetWydatkiIlosc();
     w.push_back(Wiersz(U("Ilość"), QString::number(ilosc), QString::number(iloscWszystkich), Udzial(ilosc, iloscWszystkich)));
-    w.push_back(Wiersz(U("Przedział dat"), DoBr(raport.GetPrzedzialDatStr()), DoBr(analiza.GetWydatkiPrzedzialDatStr()),
+    // The first and the last of all expenses (by date, then id) in one pass, as the engine's
+    // date queries answer them: those sort the whole list for it, and the view sorts it back.
+    const TDateTime dzis = TDateTime::Teraz();
+    const TWydatek* pierwszy = nullptr;
+    const TWydatek* ostatni = nullptr;
+    for (const auto& x : k->Wydatki()) {
+        if (!Zywy(*x)) continue;
+        if (!pierwszy || x->Data() < pierwszy->Data() || (x->Data() == pierwszy->Data() && x->Id() < pierwszy->Id()))
+            pierwszy = x.get();
+        if (!ostatni || x->Data() > ostatni->Data() || (x->Data() == ostatni->Data() && x->Id() > ostatni->Id()))
+            ostatni = x.get();
+    }
+    const TDateTime pierwszaData = pierwszy ? pierwszy->Data() : dzis;
+    const TDateTime ostatniaData = !ostatni || ostatni->Data() > dzis ? dzis : ostatni->Data();
+    w.push_back(Wiersz(U("Przedział dat"), DoBr(raport.GetPrzedzialDatStr()), DoBr(Zakres(pierwszaData, ostatniaData)),
                        std::nullopt));
     // Both spans end today at the latest: an expense dated ahead (a planned payment) would
     // otherwise stretch the subset's span past the span of all expenses, which stops at today.
-    const TDateTime dzis = TDateTime::Teraz();
     auto przytnij = [&dzis](TDateTime d) { return d > dzis ? dzis : d; };
     const double dni = std::fabs(przytnij(raport.GetDataMax()) - przytnij(raport.GetDataMin()));
-    const double dniWszystkich =
-        std::fabs(przytnij(analiza.GetOstatniWydatekData()) - przytnij(analiza.GetPierwszyWydatekData()));
+    const double dniWszystkich = std::fabs(przytnij(ostatniaData) - przytnij(pierwszaData));
     w.push_back(Wiersz(U("Ilość dni"), FormatujLiczbe(dni, 2), FormatujLiczbe(dniWszystkich, 2), Udzial(dni, dniWszystkich)));
     const double suma = raport.GetLacznaSumaWydatkow();
     const double sumaWszystkich = analiza.GetWydatkiKwotaLaczna();
