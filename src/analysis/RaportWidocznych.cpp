@@ -6,7 +6,6 @@
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +27,7 @@ void Sortuj(TListaPar& pary) {
     });
 }
 
-template <class Klucz>
-TListaPar Sumy(const std::vector<const TWydatek*>& wydatki, Klucz klucz, bool ilosc = false) {
-    std::map<int, double> sumy;
-    for (const TWydatek* w : wydatki) sumy[klucz(*w)] += ilosc ? 1.0 : w->Ile();
+TListaPar Posortowane(const std::map<int, double>& sumy) {
     TListaPar wynik(sumy.begin(), sumy.end());
     Sortuj(wynik);
     return wynik;
@@ -73,11 +69,31 @@ TRaportDlaWidocznychWydatkow::TRaportDlaWidocznychWydatkow(const TLista<TWydatek
         if (jest(w->Id()) && Zywy(*w)) fWydatkiDoAnalizy.push_back(w.get());
 }
 
-double TRaportDlaWidocznychWydatkow::GetLacznaSumaWydatkow() const {
-    double s = 0.0;
-    for (const TWydatek* w : fWydatkiDoAnalizy) s += w->Ile();
-    return s;
+struct TRaportDlaWidocznychWydatkow::TSumy {
+    double suma = 0.0;
+    std::map<int, double> kategorie, oszczednosci, osoby, kwotaNaDzien, iloscNaDzien;
+};
+
+// The subset's expenses lie scattered in memory: each is visited once for every sum, in the
+// list's order (so each sum adds up as it always did).
+const TRaportDlaWidocznychWydatkow::TSumy& TRaportDlaWidocznychWydatkow::Sumy() const {
+    if (fSumy) return *fSumy;
+    auto s = std::make_shared<TSumy>();
+    for (const TWydatek* w : fWydatkiDoAnalizy) {
+        const double ile = w->Ile();
+        const int dzien = analiza::DzienTygodnia(w->Data());
+        s->suma += ile;
+        s->kategorie[w->IdKategoriaWydatki()] += ile;
+        s->oszczednosci[w->IdKategoriaOszczednosci()] += ile;
+        s->osoby[w->IdOsoba()] += ile;
+        s->kwotaNaDzien[dzien] += ile;
+        s->iloscNaDzien[dzien] += 1.0;
+    }
+    fSumy = s;
+    return *fSumy;
 }
+
+double TRaportDlaWidocznychWydatkow::GetLacznaSumaWydatkow() const { return Sumy().suma; }
 
 // The oldest expense (ties: the lower id) and the newest (ties: the lower id), found in one
 // pass: the same answers a sort by date would put first, without sorting a large subset.
@@ -105,33 +121,14 @@ QString TRaportDlaWidocznychWydatkow::GetPrzedzialDatStr() {
     return Zakres(od, GetDataMax());
 }
 
-int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatWydatkow() const {
-    QSet<int> idy;
-    for (const TWydatek* w : fWydatkiDoAnalizy) idy.insert(w->IdKategoriaWydatki());
-    return int(idy.size());
-}
+int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatWydatkow() const { return int(Sumy().kategorie.size()); }
+int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatOszczednosci() const { return int(Sumy().oszczednosci.size()); }
 
-int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatOszczednosci() const {
-    QSet<int> idy;
-    for (const TWydatek* w : fWydatkiDoAnalizy) idy.insert(w->IdKategoriaOszczednosci());
-    return int(idy.size());
-}
-
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatWydatki() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return w.IdKategoriaWydatki(); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatOszczednosci() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return w.IdKategoriaOszczednosci(); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaOsoby() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return w.IdOsoba(); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaWydatkowNaDzienTygodnia() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return analiza::DzienTygodnia(w.Data()); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetIloscWydatkowNaDzienTygodnia() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return analiza::DzienTygodnia(w.Data()); }, true);
-}
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatWydatki() const { return Posortowane(Sumy().kategorie); }
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatOszczednosci() const { return Posortowane(Sumy().oszczednosci); }
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaOsoby() const { return Posortowane(Sumy().osoby); }
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaWydatkowNaDzienTygodnia() const { return Posortowane(Sumy().kwotaNaDzien); }
+TListaPar TRaportDlaWidocznychWydatkow::GetIloscWydatkowNaDzienTygodnia() const { return Posortowane(Sumy().iloscNaDzien); }
 
 // ---- the report's rows ------------------------------------------------------------------------------
 
