@@ -1,6 +1,6 @@
 // Measures the raw view of the expense table on the database page: from the menu item
 // "Wydatki" of "ZAWARTOŚĆ TABEL" to the filled grid, and to its first painted picture, in the
-// real window offscreen on a copy of the file.  The target is 300 ms at 100,000 rows, growing
+// real window offscreen on a copy of the file.  The target is 100 ms at 100,000 rows, growing
 // linearly beyond (bench/run passes it).
 //
 //   kasomir-bench-baza FILE [--repeat N] [--target MS]
@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     TParametry parametry;
-    parametry.cel = 300.0;
+    parametry.cel = 100.0;
     if (const int blad = PrzygotujPlik(argc, argv, "kasomir-bench-baza", tmp, parametry); blad >= 0) return blad;
     TCicheDialogi dialogi(false, true);
 

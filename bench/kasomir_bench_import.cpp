@@ -6,7 +6,7 @@
 // written as one statement of MT940, camt.053, QIF or OFX and go through that format's reader.
 //
 //   kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS] [--target-preview MS]
-//                        [--format csv|mt940|camt|qif|ofx]
+//                        [--target-import MS] [--format csv|mt940|camt|qif|ofx]
 // With KASOMIR_BENCH_SZCZEGOLY set, the steps of the preview are timed on the error stream.
 
 #include "collections/KolekcjeDanych.h"
@@ -183,17 +183,20 @@ int main(int argc, char* argv[]) {
 
     QString zrodlo, format = QStringLiteral("csv");
     int powtorzen = 5, operacji = 10000;
-    double cel = 1000.0, celPodgladu = 0.0;
+    double cel = 1000.0;
+    // The preview's and the import's targets, --target's unless given.
+    double celPodgladu = -1.0, celImportu = -1.0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) powtorzen = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--operations") == 0 && i + 1 < argc) operacji = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--target") == 0 && i + 1 < argc) cel = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--target-preview") == 0 && i + 1 < argc) celPodgladu = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--target-import") == 0 && i + 1 < argc) celImportu = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc) format = QString::fromLatin1(argv[++i]);
         else zrodlo = QString::fromLocal8Bit(argv[i]);
     }
     if (zrodlo.isEmpty()) {
-        std::fprintf(stderr, "usage: kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS]\n");
+        std::fprintf(stderr, "usage: kasomir-bench-import FILE [--repeat N] [--operations N] [--target MS] [--target-import MS]\n");
         return 2;
     }
     const QString plikWyciagu = tmp.filePath(QStringLiteral("wyciag.csv"));
@@ -270,8 +273,8 @@ int main(int argc, char* argv[]) {
     char nazwa[64];
     const QByteArray f = format == QLatin1String("csv") ? QByteArray() : format.toUtf8() + ' ';
     std::snprintf(nazwa, sizeof nazwa, "%sstatement of %d: read and preview", f.constData(), operacji);
-    Wiersz(nazwa, Mediana(podglad), celPodgladu);
+    Wiersz(nazwa, Mediana(podglad), celPodgladu > 0 ? celPodgladu : cel);
     std::snprintf(nazwa, sizeof nazwa, "%simport %d rows, savings update, saved", f.constData(), zaimportowano);
-    Wiersz(nazwa, Mediana(import), cel);
+    Wiersz(nazwa, Mediana(import), celImportu > 0 ? celImportu : cel);
     return 0;
 }

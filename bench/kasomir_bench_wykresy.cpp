@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir tmp;
     PrzygotujSrodowisko(tmp);
     QApplication app(argc, argv);
-    double celRaportu = 200.0;
+    double celRaportu = 100.0;
     double celC3C5 = -1.0;
     QString tylko;
     std::vector<char*> argumenty;

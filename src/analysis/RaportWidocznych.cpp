@@ -6,7 +6,6 @@
 #include "collections/KolekcjeDanych.h"
 #include "util/FunkcjeWspolne.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -28,10 +27,7 @@ void Sortuj(TListaPar& pary) {
     });
 }
 
-template <class Klucz>
-TListaPar Sumy(const std::vector<const TWydatek*>& wydatki, Klucz klucz, bool ilosc = false) {
-    std::map<int, double> sumy;
-    for (const TWydatek* w : wydatki) sumy[klucz(*w)] += ilosc ? 1.0 : w->Ile();
+TListaPar Posortowane(const std::map<int, double>& sumy) {
     TListaPar wynik(sumy.begin(), sumy.end());
     Sortuj(wynik);
     return wynik;
@@ -47,17 +43,57 @@ QString Zakres(TDateTime od, TDateTime doDaty) {
 
 TRaportDlaWidocznychWydatkow::TRaportDlaWidocznychWydatkow(const TLista<TWydatek>& aWydatki,
                                                            const QList<int>& aIdWidocznychWydatkow) {
-    const QSet<int> widoczne(aIdWidocznychWydatkow.begin(), aIdWidocznychWydatkow.end());
-    fWydatkiDoAnalizy.reserve(std::size_t(widoczne.size()));
+    // The visible ids are marked in a table indexed by id: the file numbers expenses from 1, so
+    // the table is about as long as the list and a look-up costs no hashing.  Ids scattered far
+    // beyond the list's length are looked up in a sorted copy instead.
+    int najwieksze = -1;
+    for (int id : aIdWidocznychWydatkow) najwieksze = std::max(najwieksze, id);
+    const qsizetype zakres = 4 * (aIdWidocznychWydatkow.size() + qsizetype(aWydatki.Count())) + 1024;
+    const bool tablica = najwieksze < zakres;
+    std::vector<char> widoczne;
+    std::vector<int> posortowane;
+    if (tablica) {
+        widoczne.assign(std::size_t(najwieksze + 1), 0);
+        for (int id : aIdWidocznychWydatkow)
+            if (id >= 0) widoczne[std::size_t(id)] = 1;
+    } else {
+        posortowane.assign(aIdWidocznychWydatkow.begin(), aIdWidocznychWydatkow.end());
+        std::sort(posortowane.begin(), posortowane.end());
+    }
+    auto jest = [&](int id) {
+        if (tablica) return id >= 0 && id <= najwieksze && widoczne[std::size_t(id)] != 0;
+        return std::binary_search(posortowane.begin(), posortowane.end(), id);
+    };
+    fWydatkiDoAnalizy.reserve(std::size_t(aIdWidocznychWydatkow.size()));
     for (const auto& w : aWydatki)
-        if (Zywy(*w) && widoczne.contains(w->Id())) fWydatkiDoAnalizy.push_back(w.get());
+        if (jest(w->Id()) && Zywy(*w)) fWydatkiDoAnalizy.push_back(w.get());
 }
 
-double TRaportDlaWidocznychWydatkow::GetLacznaSumaWydatkow() const {
-    double s = 0.0;
-    for (const TWydatek* w : fWydatkiDoAnalizy) s += w->Ile();
-    return s;
+struct TRaportDlaWidocznychWydatkow::TSumy {
+    double suma = 0.0;
+    std::map<int, double> kategorie, oszczednosci, osoby, kwotaNaDzien, iloscNaDzien;
+};
+
+// The subset's expenses lie scattered in memory: each is visited once for every sum, in the
+// list's order (so each sum adds up as it always did).
+const TRaportDlaWidocznychWydatkow::TSumy& TRaportDlaWidocznychWydatkow::Sumy() const {
+    if (fSumy) return *fSumy;
+    auto s = std::make_shared<TSumy>();
+    for (const TWydatek* w : fWydatkiDoAnalizy) {
+        const double ile = w->Ile();
+        const int dzien = analiza::DzienTygodnia(w->Data());
+        s->suma += ile;
+        s->kategorie[w->IdKategoriaWydatki()] += ile;
+        s->oszczednosci[w->IdKategoriaOszczednosci()] += ile;
+        s->osoby[w->IdOsoba()] += ile;
+        s->kwotaNaDzien[dzien] += ile;
+        s->iloscNaDzien[dzien] += 1.0;
+    }
+    fSumy = s;
+    return *fSumy;
 }
+
+double TRaportDlaWidocznychWydatkow::GetLacznaSumaWydatkow() const { return Sumy().suma; }
 
 // The oldest expense (ties: the lower id) and the newest (ties: the lower id), found in one
 // pass: the same answers a sort by date would put first, without sorting a large subset.
@@ -85,33 +121,14 @@ QString TRaportDlaWidocznychWydatkow::GetPrzedzialDatStr() {
     return Zakres(od, GetDataMax());
 }
 
-int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatWydatkow() const {
-    QSet<int> idy;
-    for (const TWydatek* w : fWydatkiDoAnalizy) idy.insert(w->IdKategoriaWydatki());
-    return int(idy.size());
-}
+int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatWydatkow() const { return int(Sumy().kategorie.size()); }
+int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatOszczednosci() const { return int(Sumy().oszczednosci.size()); }
 
-int TRaportDlaWidocznychWydatkow::GetIloscUzytychKatOszczednosci() const {
-    QSet<int> idy;
-    for (const TWydatek* w : fWydatkiDoAnalizy) idy.insert(w->IdKategoriaOszczednosci());
-    return int(idy.size());
-}
-
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatWydatki() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return w.IdKategoriaWydatki(); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatOszczednosci() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return w.IdKategoriaOszczednosci(); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaOsoby() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return w.IdOsoba(); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetKwotaWydatkowNaDzienTygodnia() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return analiza::DzienTygodnia(w.Data()); });
-}
-TListaPar TRaportDlaWidocznychWydatkow::GetIloscWydatkowNaDzienTygodnia() const {
-    return Sumy(fWydatkiDoAnalizy, [](const TWydatek& w) { return analiza::DzienTygodnia(w.Data()); }, true);
-}
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatWydatki() const { return Posortowane(Sumy().kategorie); }
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaKatOszczednosci() const { return Posortowane(Sumy().oszczednosci); }
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaDlaOsoby() const { return Posortowane(Sumy().osoby); }
+TListaPar TRaportDlaWidocznychWydatkow::GetKwotaWydatkowNaDzienTygodnia() const { return Posortowane(Sumy().kwotaNaDzien); }
+TListaPar TRaportDlaWidocznychWydatkow::GetIloscWydatkowNaDzienTygodnia() const { return Posortowane(Sumy().iloscNaDzien); }
 
 // ---- the report's rows ------------------------------------------------------------------------------
 
@@ -161,15 +178,27 @@ TRaportWidocznych ZbudujRaportWidocznych(TAnaliza& analiza, const QList<int>& id
     const int ilosc = raport.GetIloscPrzekazanychWydatkow();
     const int iloscWszystkich = analiza.GetWydatkiIlosc();
     w.push_back(Wiersz(U("Ilość"), QString::number(ilosc), QString::number(iloscWszystkich), Udzial(ilosc, iloscWszystkich)));
-    w.push_back(Wiersz(U("Przedział dat"), DoBr(raport.GetPrzedzialDatStr()), DoBr(analiza.GetWydatkiPrzedzialDatStr()),
+    // The first and the last of all expenses (by date, then id) in one pass, as the engine's
+    // date queries answer them: those sort the whole list for it, and the view sorts it back.
+    const TDateTime dzis = TDateTime::Teraz();
+    const TWydatek* pierwszy = nullptr;
+    const TWydatek* ostatni = nullptr;
+    for (const auto& x : k->Wydatki()) {
+        if (!Zywy(*x)) continue;
+        if (!pierwszy || x->Data() < pierwszy->Data() || (x->Data() == pierwszy->Data() && x->Id() < pierwszy->Id()))
+            pierwszy = x.get();
+        if (!ostatni || x->Data() > ostatni->Data() || (x->Data() == ostatni->Data() && x->Id() > ostatni->Id()))
+            ostatni = x.get();
+    }
+    const TDateTime pierwszaData = pierwszy ? pierwszy->Data() : dzis;
+    const TDateTime ostatniaData = !ostatni || ostatni->Data() > dzis ? dzis : ostatni->Data();
+    w.push_back(Wiersz(U("Przedział dat"), DoBr(raport.GetPrzedzialDatStr()), DoBr(Zakres(pierwszaData, ostatniaData)),
                        std::nullopt));
     // Both spans end today at the latest: an expense dated ahead (a planned payment) would
     // otherwise stretch the subset's span past the span of all expenses, which stops at today.
-    const TDateTime dzis = TDateTime::Teraz();
     auto przytnij = [&dzis](TDateTime d) { return d > dzis ? dzis : d; };
     const double dni = std::fabs(przytnij(raport.GetDataMax()) - przytnij(raport.GetDataMin()));
-    const double dniWszystkich =
-        std::fabs(przytnij(analiza.GetOstatniWydatekData()) - przytnij(analiza.GetPierwszyWydatekData()));
+    const double dniWszystkich = std::fabs(przytnij(ostatniaData) - przytnij(pierwszaData));
     w.push_back(Wiersz(U("Ilość dni"), FormatujLiczbe(dni, 2), FormatujLiczbe(dniWszystkich, 2), Udzial(dni, dniWszystkich)));
     const double suma = raport.GetLacznaSumaWydatkow();
     const double sumaWszystkich = analiza.GetWydatkiKwotaLaczna();

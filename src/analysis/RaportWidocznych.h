@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class TRaportDlaWidocznychWydatkow {
@@ -23,7 +24,10 @@ public:
     // The expenses of `aWydatki` whose id is in the visible list, in the list's order (deleted
     // ones are never visible and are left out).
     TRaportDlaWidocznychWydatkow(const TLista<TWydatek>& aWydatki, const QList<int>& aIdWidocznychWydatkow);
-    void Clear() { fWydatkiDoAnalizy.clear(); }
+    void Clear() {
+        fWydatkiDoAnalizy.clear();
+        fSumy.reset();
+    }
 
     int GetIloscPrzekazanychWydatkow() const { return int(fWydatkiDoAnalizy.size()); }
     double GetLacznaSumaWydatkow() const;
@@ -44,7 +48,12 @@ public:
     TListaPar GetIloscWydatkowNaDzienTygodnia() const;
 
 private:
+    // Every sum of the subset, gathered in one pass when first asked.
+    struct TSumy;
+    const TSumy& Sumy() const;
+
     std::vector<const TWydatek*> fWydatkiDoAnalizy;
+    mutable std::shared_ptr<const TSumy> fSumy;
 };
 
 struct TWierszRaportu {

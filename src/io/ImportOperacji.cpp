@@ -323,6 +323,8 @@ void TImportWyciagu::DodajPrzelewy(TWynikImportu& wynik, int& liczba) {
                          QStringLiteral("\r\rImport przerwano: dodano %1 z %2 wybranych pozycji.").arg(wynik.Dodano).arg(liczba);
             return;
         }
+        // The savings table carries the transfer history: it is saved with this import.
+        fZmienionoOszczednosci = true;
         ++wynik.Przelewy;
         ++wynik.Dodano;
     }

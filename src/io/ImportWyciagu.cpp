@@ -494,6 +494,7 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
                 break;
             }
             fDodane.insert(k.PobierzOszczednoscDlaId(idOszczednosci));
+            fZmienionoOszczednosci = true;
         }
         if (przychod) {
             nowePrzychody.push_back(std::make_unique<TPrzychod>(++idPrzychodu, idKategorii, ile, idKatOszczednosci,
@@ -521,10 +522,12 @@ TWynikImportu TImportWyciagu::Importuj(const QString& folderZalacznikow) {
     if (!noweWydatki.empty()) {
         k.Wydatki().InsertRange(0, std::move(noweWydatki));
         k.SetZmienionoINiezapisanoWydatki(true);
+        fZmienionoWydatki = true;
     }
     if (!nowePrzychody.empty()) {
         k.Przychody().InsertRange(0, std::move(nowePrzychody));
         k.SetZmienionoINiezapisanoPrzychody(true);
+        fZmienionoPrzychody = true;
     }
 
     // What the user taught the import is kept for the next file.
@@ -543,9 +546,10 @@ QStringList TImportWyciagu::ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QS
     TKolekcjeDanych& k = fKolekcje;
     std::vector<TTabele> tabele;
     // The transfer history is written with the savings.
-    if (k.ZmienionoINiezapisanoOszczednosci() || k.ZmienionoINiezapisanoHistoriePrzelewow()) tabele.push_back(Oszczednosci);
-    if (k.ZmienionoINiezapisanoWydatki()) tabele.push_back(Wydatki);
-    if (k.ZmienionoINiezapisanoPrzychody()) tabele.push_back(Przychody);
+    if (fZmienionoOszczednosci && (k.ZmienionoINiezapisanoOszczednosci() || k.ZmienionoINiezapisanoHistoriePrzelewow()))
+        tabele.push_back(Oszczednosci);
+    if (fZmienionoWydatki && k.ZmienionoINiezapisanoWydatki()) tabele.push_back(Wydatki);
+    if (fZmienionoPrzychody && k.ZmienionoINiezapisanoPrzychody()) tabele.push_back(Przychody);
     if (tabele.empty()) return {};
     // Every entry of the statement and the savings they moved are written together or not at all.
     const TWynikZapisuRazem zapis = db.ZapiszKolekcjeRazem(tabele, fDodane);
@@ -560,6 +564,9 @@ QStringList TImportWyciagu::ZapiszImport(TProjektDB& db, QList<QPair<TTabele, QS
     }
     if (zapis.Wstrzymano) return raport;
     fDodane.clear();
-    db.WczytajDaneZTabelDoKolekcji(Pusta);
+    fZmienionoOszczednosci = fZmienionoWydatki = fZmienionoPrzychody = false;
+    // The saved tables are read back (the file gave the new entries their ids); the others were
+    // not written, so there is nothing to read.
+    for (TTabele t : tabele) db.WczytajDaneZTabeliDoKolekcji(t);
     return raport;
 }

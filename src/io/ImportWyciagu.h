@@ -221,7 +221,8 @@ public:
     // and, when asked, moves the savings.  Attachments are copied into `folderZalacznikow`.
     // Remembers hand mappings and category corrections for the next file.
     TWynikImportu Importuj(const QString& folderZalacznikow);
-    // Saves the savings, expenses and incomes in one transaction; the save report's lines
+    // Saves the savings, expenses and incomes the import changed in one transaction (a table it
+    // did not touch is not written, even with changes of the user's own); the save report's lines
     // (empty when all was written).  When a check keeps back one of the imported records nothing
     // is written and the report says why.  Raises EBladBazy when nothing could be written.
     // `raportyTabel`, when given, receives the lines of each table whose report is not empty.
@@ -252,10 +253,13 @@ private:
     TUstawieniaImportu fUstawienia;
     QList<TWierszImportu> fWiersze;
     std::unique_ptr<TPodpowiedziKategorii> fPodpowiedzi;
-    // The records the last import added or moved, to be written together.
+    // The records the last import added or moved, to be written together, and the tables they
+    // belong to: only those are saved, whatever else the user left unsaved.
     std::unordered_set<const void*> fDodane;
     TFormatWyciagu fFormat = TFormatWyciagu::Csv;
     QMap<QString, QString> fKategoriePliku;
+
+    bool fZmienionoOszczednosci = false, fZmienionoWydatki = false, fZmienionoPrzychody = false;
 };
 
 // Comments compared after cleaning: the text a comment becomes in the data file, in lower case

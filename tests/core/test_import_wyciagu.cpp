@@ -369,6 +369,66 @@ TEST_F(ImportWyciaguTest, ImportZapisujeWpisyIPrzesuwaOszczednosci) {
               QStringLiteral("9581.99"));
 }
 
+// The save of a statement writes the tables the import changed and leaves the user's own unsaved
+// changes of any other table unwritten and still marked: an income and a savings entry edited by
+// hand, and a statement of expenses only, saved with and without moving the savings.
+class ZapisImportuTest : public ImportWyciaguTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ZapisImportuTest, PiszeTylkoTabeleZmienioneImportem) {
+    const bool przesun = GetParam();
+    fDb.reset();
+    TSurowaBaza(Sciezka()).Wykonaj(QStringLiteral("UPDATE Przychody SET Komentarz = 'z pliku'"));
+    fDb = Otworz();
+    TKolekcjeDanych& k = *fDb->Kolekcje();
+    TPrzychod& przychod = *k.Przychody()[0];
+    przychod.SetKomentarz(QStringLiteral("poprawione ręcznie"));
+    przychod.SetZmiany(Zmieniono);
+    k.SetZmienionoINiezapisanoPrzychody(true);
+    const int konto = k.PobierzIDKategoriiPoOpisie(QStringLiteral("Konto"), Kategorie_Oszczednosci);
+    TOszczednosc& oszczednosc = *k.PobierzOszczednoscDlaId(k.PobierzIDOszczednosciPoIdKategoriiOszczednosci(konto));
+    const QString stanWPliku = TSurowaBaza(Sciezka()).Wartosc(
+        QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci WHERE Id = %1").arg(oszczednosc.Id()));
+    oszczednosc.SetKomentarz(QStringLiteral("poprawione ręcznie"));
+    oszczednosc.SetZmiany(Zmieniono);
+    k.SetZmienionoINiezapisanoOszczednosci(true);
+    const int idOszczednosci = oszczednosc.Id();  // the saved list is read again
+
+    auto imp = Nowy("mbank_lista_operacji.csv");
+    imp->Ustawienia().AktualizujOszczednosci = przesun;
+    for (auto& w : imp->Wiersze()) w.Wybor = w.Wybor && w.Kwota < 0;
+    ASSERT_EQ(imp->Waliduj(), QStringList());
+    const TWynikImportu wynik = imp->Importuj(QString());
+    ASSERT_EQ(wynik.Przychody, 0);
+    ASSERT_EQ(wynik.Wydatki, 5);
+    EXPECT_EQ(imp->ZapiszImport(*fDb), QStringList());
+
+    TSurowaBaza b(Sciezka());
+    EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Wydatki WHERE Komentarz LIKE '%ŻABKA%'")), 2);
+    // Incomes were not written: the hand edit is still only in memory, and still unsaved.
+    EXPECT_EQ(b.Wiersze(QStringLiteral("SELECT DISTINCT Komentarz FROM Przychody")), QStringList{QStringLiteral("z pliku")});
+    EXPECT_TRUE(k.ZmienionoINiezapisanoPrzychody());
+    EXPECT_EQ(k.Przychody()[0]->Zmiany(), Zmieniono);
+    EXPECT_EQ(k.Przychody()[0]->Komentarz(), QStringLiteral("poprawione ręcznie"));
+    // The savings are written only when the import moved them (then with the hand edit, as a
+    // table is saved whole); otherwise the file keeps its figure and the edit stays unsaved.
+    const QString komentarz = b.Wartosc(
+        QStringLiteral("SELECT coalesce(Komentarz, '') FROM Oszczednosci WHERE Id = %1").arg(idOszczednosci));
+    const QString stan =
+        b.Wartosc(QStringLiteral("SELECT printf('%.2f', Ile) FROM Oszczednosci WHERE Id = %1").arg(idOszczednosci));
+    if (przesun) {
+        EXPECT_EQ(komentarz, QStringLiteral("poprawione ręcznie"));
+        EXPECT_NE(stan, stanWPliku);
+        EXPECT_FALSE(k.ZmienionoINiezapisanoOszczednosci());
+    } else {
+        EXPECT_NE(komentarz, QStringLiteral("poprawione ręcznie"));
+        EXPECT_EQ(stan, stanWPliku);
+        EXPECT_TRUE(k.ZmienionoINiezapisanoOszczednosci());
+    }
+    EXPECT_FALSE(k.ZmienionoINiezapisanoWydatki());
+}
+
+INSTANTIATE_TEST_SUITE_P(ZPrzesunieciemOszczednosciIBez, ZapisImportuTest, ::testing::Bool());
+
 TEST_F(ImportWyciaguTest, DrugiImportTegoSamegoNicNieDodaje) {
     {
         auto imp = Nowy("mbank_lista_operacji.csv");

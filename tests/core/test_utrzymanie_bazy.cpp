@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -511,6 +513,55 @@ TEST_F(Utrzymanie, EveryRawViewOfThePageQueriesWithItsHeading) {
     EXPECT_EQ(wydatki.Wartosc(4, 6), QString());
     EXPECT_THROW(db->PobierzDaneZTabeli(QStringLiteral("NieMaTakiej")), EBladBazy);
     EXPECT_THROW(PobierzDaneSurowe(db->DataBase(), QStringLiteral("NieMaTakiej")), EBladBazy);
+}
+
+// What a column of a raw view holds decides how it sorts: numbers (integers and reals together),
+// moments (with or without leading zeros and seconds), or text once anything else is among
+// them; NULLs never decide.  Equal texts share a key, so a filter tests each once.
+TEST_F(Utrzymanie, RawColumnsKnowTheirKindTheirValuesAndTheirKeys) {
+    Sql(QStringLiteral("CREATE TABLE Surowa (a, b, c, d, e, f);"
+                       "INSERT INTO Surowa VALUES (3, '2014-09-05 08:00', 'x', NULL, 1, '2014-09-05'), "
+                       "(2.5, '2014-9-5 8:00:30', 'y', NULL, 'x', 'nie data'), (NULL, NULL, 'x', NULL, 2, NULL);"));
+    const TDaneSurowe d = PobierzDaneSurowe(db->DataBase(), QStringLiteral("Surowa"));
+    using R = TDaneSurowe::TRodzajKolumny;
+    EXPECT_EQ(d.Rodzaj(0), R::Liczba);
+    EXPECT_EQ(d.Rodzaj(1), R::Data);
+    EXPECT_EQ(d.Rodzaj(2), R::Tekst);
+    EXPECT_EQ(d.Rodzaj(3), R::Pusta);
+    EXPECT_EQ(d.Rodzaj(4), R::Tekst);
+    EXPECT_EQ(d.Rodzaj(5), R::Tekst);
+    EXPECT_EQ(d.Wartosc(1, 0), QStringLiteral("2,5"));
+    EXPECT_EQ(d.Wartosc(1, 1), QStringLiteral("2014-9-5 8:00:30"));
+    EXPECT_EQ(d.Wartosc(2, 1), QString());
+
+    const double dzien = TDateTime::Z(2014, 9, 5).Wartosc();
+    struct TPrzypadek {
+        int wiersz, kolumna;
+        bool jest;
+        double wartosc;
+    };
+    const TPrzypadek przypadki[] = {
+        {0, 0, true, 3.0},  {1, 0, true, 2.5},  {2, 0, false, 0.0},
+        {0, 1, true, dzien + 8.0 / 24},         {1, 1, true, dzien + (8 * 3600 + 30) / 86400.0},
+        {2, 1, false, 0.0}, {0, 2, false, 0.0}, {0, 4, false, 0.0}, {0, 5, false, 0.0},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        double v = -1;
+        EXPECT_EQ(d.WartoscTypowana(p.wiersz, p.kolumna, v), p.jest) << p.wiersz << "," << p.kolumna;
+        if (p.jest) EXPECT_NEAR(v, p.wartosc, 1e-9) << p.wiersz << "," << p.kolumna;
+    }
+
+    long long x0 = 0, y = 0, x2 = 0, klucz = 0;
+    ASSERT_TRUE(d.Klucz(0, 2, x0) && d.Klucz(1, 2, y) && d.Klucz(2, 2, x2));
+    EXPECT_EQ(x0, x2);
+    EXPECT_NE(x0, y);
+    EXPECT_FALSE(d.Klucz(0, 4, klucz));  // an integer beside a text: no key could tell them apart
+    EXPECT_FALSE(d.Klucz(2, 0, klucz));  // NULL
+
+    for (const char* tekst : {"2014-02-30", "2014-09-05 24:00", "2014-09-05x", "14-09-05", "2014-09-05 8", "2014-09-05 08:00:00.5x", ""}) {
+        double dni = 0;
+        EXPECT_FALSE(CzytajMomentSurowy(tekst, std::strlen(tekst), dni)) << tekst;
+    }
 }
 
 class UtrzymanieStaregoPliku : public bazatestowa::TTestBazy {};

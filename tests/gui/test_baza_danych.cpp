@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -47,6 +48,29 @@ long long Liczba(const QString& plik, const QString& sql) {
     }
     sqlite3_close(db);
     return wynik;
+}
+
+// The values of a query's first column, row by row.
+QStringList Kolumna(const QString& plik, const QString& sql) {
+    sqlite3* db = nullptr;
+    QStringList wynik;
+    if (sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW)
+                wynik << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return wynik;
+}
+
+bool Wykonaj(const QString& plik, const QString& sql) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(plik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }
 
 }  // namespace
@@ -169,6 +193,67 @@ private Q_SLOTS:
             if (w.polecenie == QLatin1String("btn_DB_StrukturaBazy")) Zrzut(*fOkno, QStringLiteral("widok-struktura"));
             if (w.polecenie == QLatin1String("mi_DB_vHistoriaPrzychodowRozchodow")) Zrzut(*fOkno, QStringLiteral("widok-v"));
         }
+        QVERIFY2(fDialogi->Pusto(), qPrintable(fDialogi->Teksty().join('\n')));
+    }
+
+    // The raw view of the expenses, sorted by clicks on its titles and filtered: amounts compare
+    // as numbers ("9,99" before "10,5"), moments as moments even when written without leading
+    // zeros, equal values by id; the rows shown and their order are worked out by SQL.
+    void rawViewSortsAndFiltersByValueNotText() {
+        // A moment as a hand-edited file may hold it, in a year the household fills: as text it
+        // would sort after every day of that year's October to December.
+        const QString id = QString::number(Liczba(fPlik, QStringLiteral("SELECT min(Id) FROM Wydatki")));
+        const long long rok = Liczba(fPlik, QStringLiteral("SELECT strftime('%Y', max(Data)) FROM Wydatki"));
+        QVERIFY(Liczba(fPlik, QStringLiteral("SELECT count(*) FROM Wydatki WHERE Data > '%1-10'").arg(rok)) > 0);
+        QVERIFY(Wykonaj(fPlik, QStringLiteral("UPDATE Wydatki SET Data = '%1-9-5 8:00' WHERE Id = %2").arg(rok).arg(id)));
+        const QString data = QStringLiteral("CASE WHEN Id = %1 THEN '%2-09-05 08:00' ELSE Data END").arg(id).arg(rok);
+
+        PokazStroneBazy();
+        QAction* wydatki = fOkno->Wstazka()->Pozycja(QStringLiteral("mi_DB_Wydatki"));
+        QVERIFY(wydatki && wydatki->isEnabled());
+        wydatki->trigger();
+        QCoreApplication::processEvents();
+        auto kolumna = [this](const char* tytul) {
+            for (int k = 1; k < G().ColCount(); ++k)
+                if (G().Cells(k, 0) == QLatin1String(tytul)) return k;
+            return -1;
+        };
+        const int ile = kolumna("Ile"), kiedy = kolumna("Data");
+        QVERIFY(ile > 0 && kiedy > 0);
+        QHeaderView* tytuly = G().Widok()->horizontalHeader();
+        auto kliknij = [&](int k) {
+            QTest::mouseClick(tytuly->viewport(), Qt::LeftButton, {},
+                              QPoint(tytuly->sectionViewportPosition(k) + tytuly->sectionSize(k) / 2, tytuly->height() / 2));
+            QCoreApplication::processEvents();
+        };
+        auto pokazane = [this] {
+            QStringList idy;
+            for (int r : G().VisibleDataRows()) idy << G().Cells(1, r);
+            return idy;
+        };
+        auto zSql = [this](const QString& gdzie, const QString& porzadek) {
+            return Kolumna(fPlik, QStringLiteral("SELECT Id FROM Wydatki ") + gdzie + QStringLiteral(" ORDER BY ") + porzadek);
+        };
+
+        kliknij(ile);
+        QCOMPARE(pokazane(), zSql(QString(), QStringLiteral("Ile, Id")));
+        kliknij(ile);
+        QCOMPARE(pokazane(), zSql(QString(), QStringLiteral("Ile DESC, Id DESC")));
+        kliknij(kiedy);
+        QCOMPARE(pokazane(), zSql(QString(), data + QStringLiteral(", Id")));
+        QVERIFY(pokazane().indexOf(id) >= 0);
+
+        // Filters of both kinds of value, on the sorted rows.
+        G().SetFilter(ile, QStringLiteral(">=100 & <200"));
+        QCOMPARE(pokazane(), zSql(QStringLiteral("WHERE Ile >= 100 AND Ile < 200"), data + QStringLiteral(", Id")));
+        // Up to the day of the middle expense, that day included.
+        const QStringList dzien = Kolumna(fPlik, QStringLiteral("SELECT date(%1) FROM Wydatki ORDER BY %1 "
+                                                                "LIMIT 1 OFFSET (SELECT count(*) / 2 FROM Wydatki)").arg(data));
+        QVERIFY(!dzien.isEmpty());
+        G().SetFilter(kiedy, QStringLiteral("<=") + dzien.first());
+        QCOMPARE(pokazane(), zSql(QStringLiteral("WHERE Ile >= 100 AND Ile < 200 AND %1 < date('%2', '+1 day')").arg(data, dzien.first()),
+                                  data + QStringLiteral(", Id")));
+        QVERIFY(!pokazane().isEmpty());
         QVERIFY2(fDialogi->Pusto(), qPrintable(fDialogi->Teksty().join('\n')));
     }
 

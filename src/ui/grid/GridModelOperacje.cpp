@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -48,8 +49,17 @@ QString TGridModel::TekstSortowania(int kol, int wiersz) const {
 }
 
 TStylSortowania TGridModel::StylAutomatyczny(int kol) const {
-    bool daty = true, liczby = true, cos = false, pola = true;
     const int koniec = KoniecCiala();
+    // A source that knows its column's kind spares reading every text, as long as every data row
+    // is still one of its records.
+    if (const int z = fZrodlo ? fKolumnyZrodla[size_t(kol)] : -1; z >= 0) {
+        const TStylSortowania styl = fZrodlo->StylKolumny(z);
+        bool wszystkie = styl != TStylSortowania::Automatyczny;
+        for (int r = fStaleWiersze; wszystkie && r < koniec; ++r)
+            wszystkie = fWiersze[size_t(r)].rodzaj != TRodzajWiersza::Dane || fWiersze[size_t(r)].rekord >= 0;
+        if (wszystkie) return styl;
+    }
+    bool daty = true, liczby = true, cos = false, pola = true;
     for (int r = fStaleWiersze; r < koniec; ++r) {
         if (fWiersze[size_t(r)].rodzaj != TRodzajWiersza::Dane) continue;
         if (pola && !HasCheckBox(kol, r)) pola = false;
@@ -78,6 +88,7 @@ void TGridModel::SortByColumn(int kol, bool rosnaco) {
     BeginUpdate();
     const int poczatek = fStaleWiersze, koniec = KoniecCiala();
     const bool zId = fKolumnaId >= 0 && fKolumnaId < fIleKolumn && fKolumnaId != kol;
+    const int z = fZrodlo ? fKolumnyZrodla[size_t(kol)] : -1;
 
     auto sortujZakres = [&](int s, int e) {
         const int n = e - s;
@@ -91,23 +102,44 @@ void TGridModel::SortByColumn(int kol, bool rosnaco) {
         std::vector<long long> idy;
         switch (styl) {
             case TStylSortowania::Liczba:
-            case TStylSortowania::Data:
+            case TStylSortowania::Data: {
                 liczby.resize(size_t(n));
                 poprawne.resize(size_t(n));
+                // The source's own values where it has them: no text is formatted and read back.
+                const bool typowane = z >= 0 && fZrodlo->StylKolumny(z) == styl;
                 for (int i = 0; i < n; ++i) {
-                    const QString t = TekstSortowania(kol, s + i);
+                    const TWiersz& w = fWiersze[size_t(s + i)];
                     double v = 0;
-                    const bool ok = styl == TStylSortowania::Data ? GridFormat::CzytajDate(t, v)
-                                                                  : GridFormat::CzytajLiczbe(t, v);
+                    bool ok = false;
+                    if (typowane && w.rekord >= 0) {
+                        ok = fZrodlo->WartoscSortowania(z, w.rekord, v);
+                    } else {
+                        const QString t = TekstSortowania(kol, s + i);
+                        ok = styl == TStylSortowania::Data ? GridFormat::CzytajDate(t, v) : GridFormat::CzytajLiczbe(t, v);
+                    }
                     liczby[size_t(i)] = v;
                     poprawne[size_t(i)] = ok;
                 }
                 break;
+            }
             case TStylSortowania::Tekst:
             case TStylSortowania::TekstBezWielkosciLiter: {
                 QCollator& k = Kolator(styl == TStylSortowania::Tekst);
                 klucze.reserve(size_t(n));
-                for (int i = 0; i < n; ++i) klucze.push_back(k.sortKey(TekstSortowania(kol, s + i)));
+                // Records with equal keys have equal texts: each distinct text is keyed once.
+                QHash<long long, size_t> wedlugKlucza;
+                for (int i = 0; i < n; ++i) {
+                    const TWiersz& w = fWiersze[size_t(s + i)];
+                    long long klucz = 0;
+                    if (z >= 0 && w.rekord >= 0 && fZrodlo->Klucz(z, w.rekord, klucz)) {
+                        if (auto it = wedlugKlucza.constFind(klucz); it != wedlugKlucza.constEnd()) {
+                            klucze.push_back(klucze[*it]);
+                            continue;
+                        }
+                        wedlugKlucza.insert(klucz, klucze.size());
+                    }
+                    klucze.push_back(k.sortKey(TekstSortowania(kol, s + i)));
+                }
                 break;
             }
             case TStylSortowania::PoleWyboru:
@@ -121,11 +153,20 @@ void TGridModel::SortByColumn(int kol, bool rosnaco) {
         }
         if (zId) {
             idy.resize(size_t(n));
+            // A source whose id column holds numbers gives them without formatting.
+            const int zrodloId = fZrodlo ? fKolumnyZrodla[size_t(fKolumnaId)] : -1;
+            const bool idyZeZrodla = zrodloId >= 0 && fZrodlo->StylKolumny(zrodloId) == TStylSortowania::Liczba;
             for (int i = 0; i < n; ++i) {
+                const TWiersz& w = fWiersze[size_t(s + i)];
+                double d = 0;
                 int v = 0;
-                idy[size_t(i)] = GridFormat::CzytajCalkowita(Tekst(fWiersze[size_t(s + i)], fKolumnaId), v)
-                                     ? v
-                                     : LLONG_MIN;
+                if (idyZeZrodla && w.rekord >= 0)
+                    idy[size_t(i)] = fZrodlo->WartoscSortowania(zrodloId, w.rekord, d) && d == std::floor(d) &&
+                                             d >= INT_MIN && d <= INT_MAX
+                                         ? static_cast<long long>(d)
+                                         : LLONG_MIN;
+                else
+                    idy[size_t(i)] = GridFormat::CzytajCalkowita(Tekst(w, fKolumnaId), v) ? v : LLONG_MIN;
             }
         }
         auto porownaj = [&](int a, int b) -> int {

@@ -106,6 +106,18 @@ public:
         (void)kolZrodla, (void)rekord, (void)liczba;
         return false;
     }
+    // How the column sorts when the source knows it without reading its texts (Liczba, Data,
+    // TekstBezWielkosciLiter); Automatyczny leaves it to the texts.
+    virtual TStylSortowania StylKolumny(int kolZrodla) const {
+        (void)kolZrodla;
+        return TStylSortowania::Automatyczny;
+    }
+    // For a column of style Liczba or Data: the number, or the moment in days, the record sorts
+    // by; false when it has none (it sorts with the texts that are no number or date).
+    virtual bool WartoscSortowania(int kolZrodla, int rekord, double& v) const {
+        (void)kolZrodla, (void)rekord, (void)v;
+        return false;
+    }
 };
 
 // Options of a text search.

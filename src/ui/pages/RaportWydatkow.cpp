@@ -7,6 +7,7 @@
 #include "db/ProjektDB.h"
 #include "ui/grid/Grid.h"
 #include "ui/pages/Widoki.h"
+#include "ui/pages/ZrodloWpisow.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/KomorkaWykresu.h"
 #include "ui/window/ObrazWykresu.h"
@@ -48,11 +49,12 @@ QList<int> TRaportWydatkow::IdyWidocznychWierszy() const {
     const QSet<int> planowane(fOkno.indexyWierszyTylkoDoOdczytu.begin(), fOkno.indexyWierszyTylkoDoOdczytu.end());
     const std::vector<int> wiersze = g.Model().VisibleDataRows();
     idy.reserve(int(wiersze.size()));
+    // A row of the view's source gives its id without formatting it.
+    const TIdWierszy idWiersza(g.Model());
     for (int w : wiersze) {
-        if (planowane.contains(w) || g.RowKind(w) != TRodzajWiersza::Dane) continue;
-        bool ok = false;
-        const int id = g.Cells(1, w).toInt(&ok);
-        if (ok) idy << id;
+        if ((!planowane.isEmpty() && planowane.contains(w)) || g.RowKind(w) != TRodzajWiersza::Dane) continue;
+        int id = 0;
+        if (idWiersza(w, id)) idy << id;
     }
     return idy;
 }

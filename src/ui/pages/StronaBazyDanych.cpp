@@ -11,6 +11,7 @@
 #include "ui/window/UslugiOkna.h"
 #include "ui/window/PasekStanu.h"
 #include "ui/grid/Grid.h"
+#include "ui/grid/GridModel.h"
 #include "ui/pages/Widoki.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/dialogs/FormKompresuj.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -63,6 +65,28 @@ public:
 
 private:
     TUslugiOkna& fOkno;
+};
+
+// The rows of a raw view as the grid reads them: grid column c is column c - 1 of the result,
+// and a cell becomes text only when it is painted, sorted by text, searched or exported.
+class TZrodloSurowe : public IZrodloWierszy {
+public:
+    explicit TZrodloSurowe(std::shared_ptr<const TDaneSurowe> dane) : fDane(std::move(dane)) {}
+    QString Tekst(int kolZrodla, int rekord) const override { return fDane->Wartosc(rekord, kolZrodla); }
+    bool Klucz(int kolZrodla, int rekord, long long& klucz) const override { return fDane->Klucz(rekord, kolZrodla, klucz); }
+    TStylSortowania StylKolumny(int kolZrodla) const override {
+        switch (fDane->Rodzaj(kolZrodla)) {
+        case TDaneSurowe::TRodzajKolumny::Liczba: return TStylSortowania::Liczba;
+        case TDaneSurowe::TRodzajKolumny::Data: return TStylSortowania::Data;
+        default: return TStylSortowania::TekstBezWielkosciLiter;
+        }
+    }
+    bool WartoscSortowania(int kolZrodla, int rekord, double& v) const override {
+        return fDane->WartoscTypowana(rekord, kolZrodla, v);
+    }
+
+private:
+    std::shared_ptr<const TDaneSurowe> fDane;
 };
 
 }  // namespace
@@ -129,29 +153,36 @@ void TStronaBazyDanych::PokazWidokSurowy(const TWidokSurowy& widok) {
     if (!DB()) return;
     WyczyscWidok();
     fOkno.lbl_Head->setText(widok.naglowek);
-    TDaneSurowe dane;
+    std::shared_ptr<TDaneSurowe> dane;
     try {
-        dane = PobierzDaneSurowe(DB()->DataBase(), widok.nazwa);
+        dane = std::make_shared<TDaneSurowe>(PobierzDaneSurowe(DB()->DataBase(), widok.nazwa));
     } catch (const EBladBazy& e) {
         PokazBlad(kBladWidoku + QStringLiteral("\rPrawdopodobna przyczyna błędu:\r") + e.Tekst());
         return;
     }
-    PokazDaneSurowe(dane, widok.naglowek);
+    PokazDaneSurowe(std::move(dane), widok.naglowek);
 }
 
-void TStronaBazyDanych::PokazDaneSurowe(const TDaneSurowe& dane, const QString& naglowek) {
+void TStronaBazyDanych::PokazDaneSurowe(std::shared_ptr<const TDaneSurowe> dane, const QString& naglowek) {
     fOkno.lbl_Head->setText(naglowek);
     TGrid& g = *fOkno.grid_Glowny;
-    const int kolumn = static_cast<int>(dane.kolumny.size());
-    const int wierszy = dane.wierszy;
+    const int kolumn = static_cast<int>(dane->kolumny.size());
+    const int wierszy = dane->wierszy;
     g.BeginUpdate();
     g.SetColCount(std::max(2, kolumn + 1));
-    g.SetRowCount(std::max(2, wierszy + 1));
+    // The result's rows join the title row without texts of their own (one allocation for a
+    // million rows); an empty result keeps one blank row.
+    g.SetRowCount(wierszy > 0 ? 1 : 2);
     g.SetFixedRows(1);
     g.SetFixedCols(1);
-    for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, 0, NaglowekKolumnySurowej(dane.kolumny[k]));
-    for (int w = 0; w < wierszy; ++w)
-        for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, w + 1, dane.Wartosc(w, k));
+    for (int k = 0; k < kolumn; ++k) g.SetCells(k + 1, 0, NaglowekKolumnySurowej(dane->kolumny[k]));
+    if (wierszy > 0) {
+        std::vector<int> kolumny(static_cast<std::size_t>(g.ColCount()), -1);
+        for (int k = 0; k < kolumn; ++k) kolumny[static_cast<std::size_t>(k + 1)] = k;
+        TGridModel& m = g.Model();
+        m.SetRowSource(std::make_shared<TZrodloSurowe>(std::move(dane)), std::move(kolumny));
+        m.SetSourceRows(1, wierszy);
+    }
     g.SetAutoNumber(true);
     g.SetRowSelect(true);
     g.EndUpdate();
@@ -252,8 +283,10 @@ void TStronaBazyDanych::WykonajPoleceniaSQL() {
         TWynikPolecenSQL wynik;
         if (!db->WykonajWpisanePoleceniaSQL(polecenia, &wynik)) return;
         PoZmianieDanych();
-        if (wynik.MaWynik()) PokazDaneSurowe(wynik.wynik, QStringLiteral("Wynik polecenia SQL"));
-        PokazInformacje(OpisWynikuPolecenSQL(wynik));
+        const QString opis = OpisWynikuPolecenSQL(wynik);
+        if (wynik.MaWynik())
+            PokazDaneSurowe(std::make_shared<TDaneSurowe>(std::move(wynik.wynik)), QStringLiteral("Wynik polecenia SQL"));
+        PokazInformacje(opis);
     } catch (const std::exception& e) {
         PokazBlad(QStringLiteral("Nie udało się wykonać poleceń SQL !!!\rPRZYCZYNA BŁĘDU:\r") + QString::fromUtf8(e.what()));
     }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class TUslugiOkna;
 class TProjektDB;
@@ -50,7 +51,7 @@ private:
     // Shows the tables again after a command changed the file.
     void PoZmianieDanych();
     // Rows read from the file into the grid, as the raw views show them, under `naglowek`.
-    void PokazDaneSurowe(const TDaneSurowe& dane, const QString& naglowek);
+    void PokazDaneSurowe(std::shared_ptr<const TDaneSurowe> dane, const QString& naglowek);
     TProjektDB* DB() const;
 
     TUslugiOkna& fOkno;
