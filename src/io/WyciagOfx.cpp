@@ -190,9 +190,11 @@ TWyciagPliku CzytajOfx(const QByteArray& bajty) {
         if (znacznik.isEmpty() || znacznik.size() > 200 || znacznik.startsWith(QLatin1Char('?')) || znacznik.startsWith(QLatin1Char('!')) ||
             znacznik.endsWith(QLatin1Char('/')))
             continue;
-        static const QRegularExpression kBialy(QStringLiteral("\\s"));
-        const qsizetype spacja = znacznik.indexOf(kBialy);
-        if (spacja > 0) znacznik.truncate(spacja);  // attributes of 2.x are none of ours
+        for (qsizetype k = 0; k < znacznik.size(); ++k)
+            if (znacznik[k].isSpace()) {
+                znacznik.truncate(k);  // attributes of 2.x are none of ours
+                break;
+            }
         znacznik = znacznik.toUpper();
         if (znacznik.startsWith(QLatin1Char('/'))) {
             const QString nazwa = znacznik.mid(1);

@@ -127,6 +127,22 @@ TEST(WyciagMt940, WyciagBezSaldJestWczytanyZUwaga) {
     EXPECT_TRUE(w.Uwagi[0].contains(QStringLiteral("A1")));
 }
 
+// Messages written back to back, the end of one and the envelope of the next on one line, and
+// statements of one account split over pages (:60M:/:62M:), each page checked on its own.
+TEST(WyciagMt940, KolejneKomunikatyIStrony) {
+    const TWyciagPliku w = CzytajMt940(
+        "{1:F01X}{2:O940X}{4:\r\n:20:P1\r\n:25:/PL1\r\n:28C:5/1\r\n:60F:C250301PLN10,00\r\n"
+        ":61:250302C5,00NTRFNONREF\r\n:62M:C250302PLN15,00\r\n"
+        "-}{1:F01X}{2:O940X}{4:\r\n:20:P1\r\n:25:/PL1\r\n:28C:5/2\r\n:60M:C250302PLN15,00\r\n"
+        ":61:250303D15,00NTRFNONREF\r\n:61:250303CN1,5NTRFNONREF\r\n:62F:C250303PLN1,50\r\n-}");
+    ASSERT_EQ(w.Blad, QString());
+    ASSERT_EQ(w.Operacje.size(), 3);
+    EXPECT_EQ(Suma(w), -850);  // 10,00 -> 1,50 over both pages
+    EXPECT_EQ(w.Operacje[2].Kwota, 1.5);  // the currency's third letter before the amount
+    EXPECT_EQ(w.Rachunki, QStringList(QStringLiteral("PL1")));
+    EXPECT_TRUE(w.Uwagi.isEmpty());
+}
+
 TEST(WyciagMt940, Przypomina) {
     EXPECT_TRUE(PrzypominaMt940(Plik("mt940_dwa_rachunki_cp852.sta")));
     EXPECT_TRUE(PrzypominaMt940(Plik("mt940_niezgodny.sta")));
