@@ -175,7 +175,11 @@ void TImportWyciagu::UzupelnijZWyciagu() {
             if (!lista.contains(domowa)) domowa.clear();
         }
         if (!domowa.isEmpty()) {
+            // The file says it: no guess of the model's stands beside it.
             w.Kategoria = w.KategoriaProponowana = domowa;
+            w.Pewnosc = 100;
+            w.Powod = QStringLiteral("kategoria z pliku");
+            w.SprawdzKategorie = false;
         } else if (!fKategoriePliku.contains(kategoria)) {
             // Not the proposal in its place: the user maps or creates it, or chooses to leave it.
             w.Uwagi |= uKategoriaPliku;

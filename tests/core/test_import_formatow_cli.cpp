@@ -100,16 +100,16 @@ TEST_P(PodgladFormatuCli, WierszeISumy) {
     const TWynik w = Import(QString::fromUtf8(p.plik), {QStringLiteral("--podglad")});
     ASSERT_EQ(w.kod, 0) << w.bledy.toStdString();
     EXPECT_TRUE(w.bledy.contains(QStringLiteral("Format: ") + QString::fromUtf8(p.format))) << w.bledy.toStdString();
-    EXPECT_TRUE(w.wyjscie.startsWith(QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tkomentarz\tuwagi\n")));
+    EXPECT_TRUE(w.wyjscie.startsWith(QStringLiteral("wiersz\twybor\tdata\tkwota\tkategoria\tpewnosc\tkomentarz\tuwagi\tpowod\n")));
     const QList<QStringList> wiersze = Wiersze(w.wyjscie);
     EXPECT_EQ(wiersze.size(), p.wierszy);
     int wybranych = 0;
     double suma = 0.0;
     bool uwaga = *p.uwaga == 0;
     for (const QStringList& r : wiersze) {
-        ASSERT_EQ(r.size(), 7) << r.join(QLatin1Char('|')).toStdString();
+        ASSERT_EQ(r.size(), 9) << r.join(QLatin1Char('|')).toStdString();
         if (r[1] == QLatin1String("1")) ++wybranych, suma += r[3].toDouble();
-        uwaga = uwaga || r[6].contains(QString::fromUtf8(p.uwaga));
+        uwaga = uwaga || r[7].contains(QString::fromUtf8(p.uwaga));
     }
     EXPECT_EQ(wybranych, p.wybranych);
     EXPECT_NEAR(suma, p.suma, 0.005);
