@@ -245,6 +245,12 @@ void TImportWyciagu::UzupelnijZWyciagu() {
                                 .arg(h->IdKategoriaOszczednosciFROM())
                                 .arg(h->IdKategoriaOszczednosciTO());
     for (TWierszImportu& w : fWiersze) {
+        // A transfer and its other side need no category: no proposal, nothing to check.
+        if (!w.OszczednoscPrzelewu.isEmpty() || (w.Uwagi & uDrugaStronaPrzelewu)) {
+            w.Pewnosc = -1;
+            w.Powod.clear();
+            w.SprawdzKategorie = false;
+        }
         if (w.OszczednoscPrzelewu.isEmpty()) continue;
         w.Kategoria = w.KategoriaProponowana = w.TekstPrzelewu();
         w.Uwagi &= ~unsigned(uKategoriaPliku | uDuplikat | uPodejrzenie);

@@ -110,6 +110,12 @@ TEST_F(ImportOperacjiTest, DwaRachunkiOczekujacaStornoIPrzelew) {
                                  QStringLiteral("7|1|300.00|Zwrot|"),
                              }));
     EXPECT_EQ(imp->Wiersze()[4].Oszczednosc, QStringLiteral("Portfel"));
+    // A transfer and its other side ask for no category: nothing to check, no proposal shown.
+    for (int i : {3, 4}) {
+        EXPECT_FALSE(imp->Wiersze()[i].SprawdzKategorie) << i;
+        EXPECT_EQ(imp->Wiersze()[i].Pewnosc, -1) << i;
+        EXPECT_EQ(imp->Wiersze()[i].Powod, QString()) << i;
+    }
 
     imp->Ustawienia().AktualizujOszczednosci = true;
     ASSERT_EQ(imp->Waliduj(), QStringList());
