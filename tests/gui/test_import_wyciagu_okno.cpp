@@ -8,6 +8,7 @@
 #include "ui/dialogs/EdytorSciezki.h"
 #include "ui/dialogs/FormDodajEdytujKategorie.h"
 #include "ui/dialogs/FormImporterPlikowCSV.h"
+#include "ui/grid/Grid.h"
 #include "ui/window/Modalne.h"
 #include "ui/window/OknoGlowne.h"
 #include "util/Opcje.h"
@@ -354,6 +355,9 @@ private Q_SLOTS:
             TKolekcjeDanych& k = *okno.DB()->Kolekcje();
             QVERIFY(!k.ZmienionoINiezapisanoWydatki());
             QVERIFY(!k.ZmienionoINiezapisanoOszczednosci());
+            // The grid shows the new entries at once.
+            QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+            QCOMPARE(okno.grid_Glowny->VisibleDataRowCount(), 15 + 4);
         }
         UstawPokazywanieModalne({});
         TProjektDB db(std::make_unique<TPlikiDB>(fPlik));
@@ -363,6 +367,38 @@ private Q_SLOTS:
         // 5000 + 3298.17, the sum of the six rows.
         const int konto = k.PobierzIDOszczednosciPoOpisie(QStringLiteral("Konto"));
         QCOMPARE(QString::number(k.PobierzStanOszczednosciDlaID(konto), 'f', 2), QStringLiteral("8298.17"));
+    }
+
+    // Without saving on its own the import leaves the entries unsaved: the view shows them at once
+    // and asks nothing (reading the table back from the file would drop them).
+    void ImportBezZapisuPokazujeNoweWpisyBezPytania() {
+        fDb.reset();
+        TDialogiTestowe dialogi;
+        UstawPokazywanieModalne([](QDialog& d) {
+            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+            if (!f) return int(QDialog::Rejected);
+            f->OtworzPlik(Wyciag("millennium_historia_transakcji.csv"));
+            for (int r = 0; r < f->grid_Import_Podglad->rowCount(); ++r) {
+                QTableWidgetItem* k = f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKategoria);
+                const bool przychod = !f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKwota)->text().startsWith(QLatin1Char('-'));
+                if (k->text().isEmpty()) k->setText(przychod ? QStringLiteral("Zwrot") : QStringLiteral("Inne wydatki"));
+            }
+            f->accept();
+            return f->result();
+        });
+        TFormGlowny okno;
+        QVERIFY(okno.DB());
+        okno.Opcje()->SetAutomatycznieZapisujWydatki(false);
+        okno.Opcje()->SetAutomatycznieZapisujPrzychody(false);
+        okno.Opcje()->SetAutomatycznieZapisujOszczednosci(false);
+        QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
+        QVERIFY(a && a->isEnabled());
+        a->trigger();
+        UstawPokazywanieModalne({});
+        QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
+        QVERIFY(okno.DB()->Kolekcje()->ZmienionoINiezapisanoWydatki());
+        QCOMPARE(okno.DB()->WyswietlanaTabela(), Wydatki);
+        QCOMPARE(okno.grid_Glowny->VisibleDataRowCount(), 15 + 4);
     }
 
     // The user opens the import from its menu item, picks an MT940 file in the open dialog (which

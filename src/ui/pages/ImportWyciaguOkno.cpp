@@ -4,6 +4,7 @@
 #include "db/PlikiDB.h"
 #include "db/ProjektDB.h"
 #include "ui/dialogs/FormImporterPlikowCSV.h"
+#include "ui/pages/Widoki.h"
 #include "ui/pages/Wpisy.h"
 #include "ui/ribbon/Wstazka.h"
 #include "ui/window/Modalne.h"
@@ -72,7 +73,11 @@ void TImportWyciaguOkno::ImportujdanezplikuCSV1Click() {
         }
         for (TTabele t : {Wydatki, Przychody, Oszczednosci})
             if (k->ZmienionoINiezapisano(t) && fOkno.Wpisy()) fOkno.Wpisy()->UstawZeZmodyfikowano(t);
-        if (db->WyswietlanaTabela() != Pusta) fOkno.PokazTabele(db->WyswietlanaTabela());
+        // The view on screen is filled again from the lists, which now hold the new entries,
+        // saved or not: showing it anew would find it unchanged when saved (and keep the old rows)
+        // or offer to read it back from the file when not (and drop the import).
+        if (const TTabele t = db->WyswietlanaTabela(); t != Pusta && fOkno.Widoki()) fOkno.Widoki()->WypelnijTabele(t);
+        fOkno.OdswiezPasekStanu();
         if (fOkno.Zapis()) fOkno.Zapis()->OdswiezPrzyciskiZapisu();
     }
     fOkno.WlaczTimerZlecenStalych(true);
