@@ -5,6 +5,7 @@
 
 #include "BazaTestowa.h"
 #include "GospodarstwoWyciagow.h"
+#include "ImportCli.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,7 @@ using namespace bazatestowa;
 
 namespace {
 
-QString Dane(const QString& nazwa) { return qEnvironmentVariable("KASOMIR_TEST_DATA") + QStringLiteral("/wyciagi/") + nazwa; }
-
-struct TWynik {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
+using TWynik = TWynikCli;
 
 // The preview's lines without its header, each split into its tab-separated cells.
 QList<QStringList> Wiersze(const QString& podglad) {
@@ -35,33 +30,9 @@ QList<QStringList> Wiersze(const QString& podglad) {
     return w;
 }
 
-class ImportFormatowCli : public ::testing::Test {
+class ImportFormatowCli : public TTestImportuCli {
 protected:
-    void SetUp() override {
-        fProgram = qEnvironmentVariable("KASOMIR_CLI");
-        if (fProgram.isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run the tests through CTest)";
-        fPlik = fFolder.filePath(QStringLiteral("dom.dat"));
-        ASSERT_EQ(Uruchom({QStringLiteral("init"), fPlik}).kod, 0);
-        TSurowaBaza b(fPlik);
-        UtworzGospodarstwoWyciagow(b);
-    }
-
-    TWynik Uruchom(const QStringList& argumenty) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), fFolder.filePath(QStringLiteral("config")));
-        p.setProcessEnvironment(env);
-        p.start(fProgram, argumenty);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-    TWynik Import(const QString& wyciag, QStringList opcje = {}) {
-        opcje.prepend(Dane(wyciag));
-        opcje.prepend(fPlik);
-        opcje.prepend(QStringLiteral("import"));
-        return Uruchom(opcje);
-    }
+    ImportFormatowCli() : TTestImportuCli(QStringLiteral("import")) {}
     QString Sql(const QString& zapytanie) {
         TSurowaBaza b(fPlik);
         return b.Wartosc(zapytanie);
@@ -76,9 +47,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QTemporaryDir fFolder;
-    QString fProgram;
-    QString fPlik;
 };
 
 // ---- the preview of each format -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "BazaTestowa.h"
 #include "GospodarstwoWyciagow.h"
+#include "ImportCli.h"
 
 #include <gtest/gtest.h>
 
@@ -18,49 +19,15 @@ using namespace bazatestowa;
 
 namespace {
 
-QString Dane(const QString& nazwa) {
-    return qEnvironmentVariable("KASOMIR_TEST_DATA") + QStringLiteral("/wyciagi/") + nazwa;
-}
+QString Dane(const QString& nazwa) { return DaneWyciagu(nazwa); }
 
-struct TWynik {
-    int kod = -1;
-    QString wyjscie;
-    QString bledy;
-};
+using TWynik = TWynikCli;
 
-class ImportCsvCli : public ::testing::Test {
+class ImportCsvCli : public TTestImportuCli {
 protected:
-    void SetUp() override {
-        fProgram = qEnvironmentVariable("KASOMIR_CLI");
-        if (fProgram.isEmpty()) GTEST_SKIP() << "KASOMIR_CLI is not set (run the tests through CTest)";
-        fPlik = fFolder.filePath(QStringLiteral("dom.dat"));
-        ASSERT_EQ(Uruchom({QStringLiteral("init"), fPlik}).kod, 0);
-        TSurowaBaza b(fPlik);
-        UtworzGospodarstwoWyciagow(b);
-    }
-
-    TWynik Uruchom(const QStringList& argumenty) {
-        QProcess p;
-        // Remembered mappings and corrections stay in this test's own settings store.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), fFolder.filePath(QStringLiteral("config")));
-        p.setProcessEnvironment(env);
-        p.start(fProgram, argumenty);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
-    TWynik Import(const QString& wyciag, QStringList opcje = {}) {
-        opcje.prepend(Dane(wyciag));
-        opcje.prepend(fPlik);
-        opcje.prepend(QStringLiteral("import-csv"));
-        return Uruchom(opcje);
-    }
+    ImportCsvCli() : TTestImportuCli(QStringLiteral("import-csv")) {}
     QString Info() { return Uruchom({QStringLiteral("info"), fPlik}).wyjscie; }
 
-    QTemporaryDir fFolder;
-    QString fProgram;
-    QString fPlik;
 };
 
 class PodgladCli : public ImportCsvCli, public ::testing::WithParamInterface<const char*> {};

@@ -327,23 +327,26 @@ private Q_SLOTS:
         QCOMPARE(okno.result(), int(QDialog::Rejected));
     }
 
+    // The statement window as the user fills it for the Millennium sample: rows without a
+    // proposal get a category by hand, then "Importuj wybrane pozycje".
+    static int ImportujMillennium(QDialog& d, bool aktualizujOszczednosci) {
+        auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
+        if (!f) return int(QDialog::Rejected);
+        f->OtworzPlik(Wyciag("millennium_historia_transakcji.csv"));
+        f->cb_ImportCSV_AutoAktualizujOszczednosci->setChecked(aktualizujOszczednosci);
+        for (int r = 0; r < f->grid_Import_Podglad->rowCount(); ++r) {
+            QTableWidgetItem* k = f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKategoria);
+            const bool przychod = !f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKwota)->text().startsWith(QLatin1Char('-'));
+            if (k->text().isEmpty()) k->setText(przychod ? QStringLiteral("Zwrot") : QStringLiteral("Inne wydatki"));
+        }
+        f->accept();
+        return f->result();
+    }
+
     void ImportZOknaGlownegoZapisujeWJednejTransakcji() {
         fDb.reset();
         TDialogiTestowe dialogi;
-        UstawPokazywanieModalne([](QDialog& d) {
-            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
-            if (!f) return int(QDialog::Rejected);
-            f->OtworzPlik(Wyciag("millennium_historia_transakcji.csv"));
-            f->cb_ImportCSV_AutoAktualizujOszczednosci->setChecked(true);
-            // Rows without a proposal get a category by hand.
-            for (int r = 0; r < f->grid_Import_Podglad->rowCount(); ++r) {
-                QTableWidgetItem* k = f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKategoria);
-                const bool przychod = !f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKwota)->text().startsWith(QLatin1Char('-'));
-                if (k->text().isEmpty()) k->setText(przychod ? QStringLiteral("Zwrot") : QStringLiteral("Inne wydatki"));
-            }
-            f->accept();
-            return f->result();
-        });
+        UstawPokazywanieModalne([](QDialog& d) { return ImportujMillennium(d, true); });
         {
             TFormGlowny okno;
             QVERIFY(okno.DB());
@@ -374,18 +377,7 @@ private Q_SLOTS:
     void ImportBezZapisuPokazujeNoweWpisyBezPytania() {
         fDb.reset();
         TDialogiTestowe dialogi;
-        UstawPokazywanieModalne([](QDialog& d) {
-            auto* f = qobject_cast<TFormImporterPlikowCSV*>(&d);
-            if (!f) return int(QDialog::Rejected);
-            f->OtworzPlik(Wyciag("millennium_historia_transakcji.csv"));
-            for (int r = 0; r < f->grid_Import_Podglad->rowCount(); ++r) {
-                QTableWidgetItem* k = f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKategoria);
-                const bool przychod = !f->grid_Import_Podglad->item(r, TFormImporterPlikowCSV::kKwota)->text().startsWith(QLatin1Char('-'));
-                if (k->text().isEmpty()) k->setText(przychod ? QStringLiteral("Zwrot") : QStringLiteral("Inne wydatki"));
-            }
-            f->accept();
-            return f->result();
-        });
+        UstawPokazywanieModalne([](QDialog& d) { return ImportujMillennium(d, false); });
         TFormGlowny okno;
         QVERIFY(okno.DB());
         okno.Opcje()->SetAutomatycznieZapisujWydatki(false);
