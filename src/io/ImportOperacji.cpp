@@ -164,6 +164,10 @@ void TImportWyciagu::UzupelnijZWyciagu() {
         if (status.contains(TekstOczekujacej())) w.Uwagi |= uOczekujaca;
         if (status.contains(TekstStorna())) w.Uwagi |= uStorno;
         w.Referencja = komorka(w, kReferencja);
+        if (const QString waluta = komorka(w, kWaluta).trimmed().toUpper(); !waluta.isEmpty() && waluta != QLatin1String("PLN")) {
+            w.Waluta = waluta;
+            w.Uwagi |= uInnaWaluta;
+        }
         const QString kategoria = komorka(w, kKategoria).trimmed();
         if (kategoria.isEmpty() || !w.MaKwote || w.Kwota == 0.0) continue;
         const QStringList& lista = w.Kwota <= 0.0 ? fSlowniki.KategorieWydatkow : fSlowniki.KategoriePrzychodow;

@@ -138,6 +138,7 @@ QString TWierszImportu::OpisUwag() const {
     if (Uwagi & uPrzelew) u << QStringLiteral("przelew między oszczędnościami");
     if (Uwagi & uDrugaStronaPrzelewu) u << QStringLiteral("druga strona przelewu z wiersza %1").arg(WierszPrzelewu);
     if (Uwagi & uKategoriaPliku) u << QStringLiteral("kategoria z pliku \"") + KategoriaPliku + QStringLiteral("\" nieznana");
+    if (Uwagi & uInnaWaluta) u << QStringLiteral("kwota w walucie ") + Waluta;
     return u.join(QStringLiteral(", "));
 }
 

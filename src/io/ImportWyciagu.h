@@ -82,6 +82,9 @@ enum TUwagaImportu : unsigned {
     uPrzelew = 1u << 12,             // a transfer between two savings: checked
     uDrugaStronaPrzelewu = 1u << 13, // the other account's side of a transfer another row makes
     uKategoriaPliku = 1u << 14,      // the file's category is none of the household's: checked
+    // The amount is in another currency than the household's złoty: taken as it stands it would
+    // be wrong, so the user decides (and may correct the amount).
+    uInnaWaluta = 1u << 15,
 };
 // The remarks that tell something without keeping the row from being imported.
 inline constexpr unsigned kUwagiInformacyjne = uStorno | uPrzelew | uKategoriaPliku;
@@ -132,6 +135,8 @@ struct TWierszImportu {
     QString KategoriaPliku;
     // The bank's reference of the operation (OFX FITID, …), "" when none.
     QString Referencja;
+    // For uInnaWaluta: the currency the file gives.
+    QString Waluta;
 
     bool JestPrzelewem() const { return !OszczednoscPrzelewu.isEmpty() && Kategoria == TekstPrzelewu(); }
     // "przelew na „Portfel”" / "przelew z „Portfel”": the category cell of a transfer.

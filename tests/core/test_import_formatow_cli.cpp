@@ -90,8 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Two accounts: 1000 -> 4350.50 over two statements, -250 -> 50: movements 3350.50 + 300.
         TPodgladFormatu{"formaty/mt940_dwa_rachunki_cp852.sta", "MT940", 7, 7, 3650.50, "storno"},
-        // The pending 75.50 unchecked: -150 - 40 - 100 - 120 - 80 (the batch) + 120.
-        TPodgladFormatu{"formaty/camt053_v02_dwa_wyciagi.xml", "camt.053", 7, 6, -370.0, "operacja oczekująca"},
+        // The pending 75.50 and the second statement's 120 EUR unchecked: -150 - 40 - 100 - 120 - 80 (the batch).
+        TPodgladFormatu{"formaty/camt053_v02_dwa_wyciagi.xml", "camt.053", 7, 5, -490.0, "kwota w walucie EUR"},
         // Splits as their parts; the file's unknown categories are shown, the rows stay checked.
         // Both accounts go to "Konto" here, so the ATM withdrawal and its wallet side are no transfer.
         TPodgladFormatu{"formaty/qif_konta_podzialy.qif", "QIF", 8, 8, 2102.94, "kategoria z pliku \"Jedzenie\" nieznana"},

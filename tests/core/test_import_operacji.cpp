@@ -139,6 +139,21 @@ TEST_F(ImportOperacjiTest, DwaRachunkiOczekujacaStornoIPrzelew) {
     EXPECT_EQ(b.Liczba(QStringLiteral("SELECT count(*) FROM Przychody")), 4);
 }
 
+// An amount in another currency would be taken as złoty: the row waits for the user.
+TEST_F(ImportOperacjiTest, KwotaWInnejWalucieCzekaNaUzytkownika) {
+    auto op = [](const char* data, double kwota, const char* waluta) {
+        TOperacjaWyciagu o = Op(data, kwota, "Księgarnia", QStringLiteral("Karta"));
+        o.Waluta = QString::fromUtf8(waluta);
+        return o;
+    };
+    auto imp = Nowy(Wyciag(TFormatWyciagu::Ofx, {op("2025-03-11", -75.30, "PLN"), op("2025-03-12", -24.70, "EUR"),
+                                                 op("2025-03-13", -10.0, "pln"), op("2025-03-14", -5.0, "")}));
+    QStringList uwagi;
+    for (const TWierszImportu& w : imp->Wiersze()) uwagi << QString::number(w.Wybor) + QLatin1Char('|') + w.OpisUwag();
+    EXPECT_EQ(uwagi, (QStringList{QStringLiteral("1|"), QStringLiteral("0|kwota w walucie EUR"), QStringLiteral("1|"),
+                                  QStringLiteral("1|")}));
+}
+
 TEST_F(ImportOperacjiTest, KategoriePlikuIPrzelewQif) {
     auto op = [](const char* data, double kwota, const char* opis, const char* kategoria, const char* przelew = "") {
         TOperacjaWyciagu o = Op(data, kwota, opis, QStringLiteral("Konto"));
