@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr qsizetype kNajwiecejKomorekSprawdzanych = 100'000;
+
 QString Zapisz(const TTablicaCSV& t, QChar sep) {
     QStringList wiersze;
     for (const QStringList& w : t) {
@@ -47,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         KASOMIR_OCZEKUJ(opisy[i].Komorek >= 1 && opisy[i].Komorek <= t[i].size(), tekst.left(200));
     }
     if (!blad.isEmpty()) return 0;
+    // The round trip and the cell checks below hold two more copies of the table: on the
+    // largest tables the reader allows (millions of cells from a few kilobytes of separators)
+    // they cost a gigabyte under the sanitizer and say nothing the smaller tables do not.
+    if (!t.isEmpty() && t.size() * t.first().size() > kNajwiecejKomorekSprawdzanych) return 0;
     KASOMIR_OCZEKUJ(TCSVreader::Parsuj(Zapisz(t, sep), sep) == t, tekst.left(200));
 
     QStringList daty;
