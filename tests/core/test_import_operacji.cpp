@@ -8,6 +8,7 @@
 
 #include "BazaTestowa.h"
 #include "GospodarstwoWyciagow.h"
+#include "TestImportuWyciagu.h"
 
 #include <gtest/gtest.h>
 
@@ -38,24 +39,8 @@ TWyciagPliku Wyciag(TFormatWyciagu format, QList<TOperacjaWyciagu> operacje) {
     return w;
 }
 
-class ImportOperacjiTest : public TTestBazy {
+class ImportOperacjiTest : public TTestImportuWyciagu {
 protected:
-    void SetUp() override {
-        TTestBazy::SetUp();
-        fPoprzedniConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", fFolder.filePath(QStringLiteral("config")).toLocal8Bit());
-        Otworz();
-        {
-            TSurowaBaza b(Sciezka());
-            UtworzGospodarstwoWyciagow(b);
-        }
-        fDb = Otworz();
-    }
-    void TearDown() override {
-        fDb.reset();
-        qputenv("XDG_CONFIG_HOME", fPoprzedniConfig);
-        TTestBazy::TearDown();
-    }
     std::unique_ptr<TImportWyciagu> Nowy(const TWyciagPliku& w) {
         auto imp = std::make_unique<TImportWyciagu>(*fDb->Kolekcje());
         imp->Ustawienia().Oszczednosc = QStringLiteral("Konto");
@@ -83,8 +68,6 @@ protected:
                              .arg(QString::fromUtf8(oszczednosc)));
     }
 
-    QByteArray fPoprzedniConfig;
-    std::unique_ptr<TProjektDB> fDb;
 };
 
 TEST_F(ImportOperacjiTest, DwaRachunkiOczekujacaStornoIPrzelew) {

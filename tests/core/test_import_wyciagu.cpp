@@ -11,6 +11,7 @@
 
 #include "BazaTestowa.h"
 #include "GospodarstwoWyciagow.h"
+#include "TestImportuWyciagu.h"
 
 #include <gtest/gtest.h>
 
@@ -115,24 +116,8 @@ TEST(KolumnyWyciagu, NazwyIOdczyt) {
 
 // ---- the household and the samples ------------------------------------------------------------
 
-class ImportWyciaguTest : public TTestBazy {
+class ImportWyciaguTest : public TTestImportuWyciagu {
 protected:
-    void SetUp() override {
-        TTestBazy::SetUp();
-        fPoprzedniConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", fFolder.filePath(QStringLiteral("config")).toLocal8Bit());
-        Otworz();
-        {
-            TSurowaBaza b(Sciezka());
-            UtworzGospodarstwoWyciagow(b);
-        }
-        fDb = Otworz();
-    }
-    void TearDown() override {
-        fDb.reset();
-        qputenv("XDG_CONFIG_HOME", fPoprzedniConfig);
-        TTestBazy::TearDown();
-    }
     std::unique_ptr<TImportWyciagu> Nowy(const char* plik) {
         auto imp = std::make_unique<TImportWyciagu>(*fDb->Kolekcje());
         TCSVreader czytnik;
@@ -162,8 +147,6 @@ protected:
         return n;
     }
 
-    std::unique_ptr<TProjektDB> fDb;
-    QByteArray fPoprzedniConfig;
 };
 
 // What each sample must give, worked out by hand from the file (see zrob_wyciagi.py): the layout,
