@@ -324,10 +324,7 @@ void TImportWyciagu::DodajPrzelewy(TWynikImportu& wynik, int& liczba) {
                 fDodane.insert(k.PobierzOszczednoscDlaId(doId));
             } else {
                 // The balances stay, as they do for the expenses and incomes of this import.
-                int id = 0;
-                for (const auto& h : k.HistoriaPrzelewow()) id = std::max(id, h->Id());
-                k.HistoriaPrzelewow().Dodaj(id + 1001, ile, idZ, idNa, w.Data, komentarz, Dodano);
-                k.SetZmienionoINiezapisanoHistoriePrzelewow(true);
+                ZapiszPrzelewWHistorii(k, idZ, idNa, ile, w.Data, komentarz);
                 // The history is written with the savings table.
                 k.SetZmienionoINiezapisanoOszczednosci(true);
             }

@@ -20,10 +20,15 @@ THistoriaPrzelewu* WykonajPrzelew(TKolekcjeDanych& k, int idZrodla, int idCelu, 
     if (!k.OdejmijZOszczednosciWartosc(kwota, idZrodla, true) || !k.DodajDoOszczednosciWartosc(kwota, idCelu, true))
         throw EBladKolekcji(QStringLiteral("Nie udało się przesunąć kwoty między oszczędnościami."));
 
+    return ZapiszPrzelewWHistorii(k, od, doKat, kwota, data, komentarz);
+}
+
+THistoriaPrzelewu* ZapiszPrzelewWHistorii(TKolekcjeDanych& k, int idKategoriiZrodla, int idKategoriiCelu, double kwota,
+                                          TDateTime data, const QString& komentarz) {
     int id = 0;
     for (const auto& h : k.HistoriaPrzelewow()) id = std::max(id, h->Id());
-    THistoriaPrzelewu* h = k.HistoriaPrzelewow().Dodaj(id + 1001, kwota, od, doKat, data, UsunZnakiSpecjalne(komentarz),
-                                                       Dodano);
+    THistoriaPrzelewu* h = k.HistoriaPrzelewow().Dodaj(id + 1001, kwota, idKategoriiZrodla, idKategoriiCelu, data,
+                                                       UsunZnakiSpecjalne(komentarz), Dodano);
     k.SetZmienionoINiezapisanoHistoriePrzelewow(true);
     return h;
 }

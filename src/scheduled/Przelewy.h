@@ -18,6 +18,12 @@ class THistoriaPrzelewu;
 THistoriaPrzelewu* WykonajPrzelew(TKolekcjeDanych& k, int idZrodla, int idCelu, double kwota, TDateTime data,
                                   const QString& komentarz);
 
+// Appends the record of a transfer between two savings categories to the transfer history
+// (marked Dodano, the history's unsaved flag set) without moving any balance: what
+// WykonajPrzelew records, and what a statement import records when it leaves the balances be.
+THistoriaPrzelewu* ZapiszPrzelewWHistorii(TKolekcjeDanych& k, int idKategoriiZrodla, int idKategoriiCelu, double kwota,
+                                          TDateTime data, const QString& komentarz);
+
 // Saves the savings table (and the transfers with it) after a transfer or a balance-date change.
 // Returns true when everything was written: the flags are cleared and the savings reloaded (and,
 // with `przeladujHistorie`, the transfer history).  With problems the save report is shown and
