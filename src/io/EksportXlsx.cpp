@@ -47,9 +47,16 @@ constexpr qsizetype kMaksTekstu = 32767;
 
 // ---- XML ------------------------------------------------------------------------------------
 
+bool JakUcieczka(const char16_t* p, qsizetype i, qsizetype n) {
+    if (i + 6 >= n || p[i + 1] != u'x' || p[i + 6] != u'_') return false;
+    for (qsizetype j = i + 2; j < i + 6; ++j)
+        if (!((p[j] >= u'0' && p[j] <= u'9') || (p[j] >= u'A' && p[j] <= u'F') || (p[j] >= u'a' && p[j] <= u'f'))) return false;
+    return true;
+}
+
 // A text as XML character data in UTF-8.  XML 1.0 has no control characters but tab and line
 // feed: the others are written the way spreadsheets escape them (_x0001_), which they read back
-// as the character.  At most `maks` UTF-16 units, never half a surrogate pair.
+// as the character; a text that already reads like such an escape has its "_" escaped.  At most `maks` UTF-16 units, never half a surrogate pair.
 void DopiszTekst(std::string& w, const QString& t, qsizetype maks = kMaksTekstu) {
     const char16_t* p = reinterpret_cast<const char16_t*>(t.constData());
     qsizetype n = std::min(t.size(), maks);
@@ -62,6 +69,10 @@ void DopiszTekst(std::string& w, const QString& t, qsizetype maks = kMaksTekstu)
                 case u'<': w += "&lt;"; break;
                 case u'>': w += "&gt;"; break;
                 case u'"': w += "&quot;"; break;
+                case u'_':
+                    // A text that reads like such an escape keeps its own underscore.
+                    w += JakUcieczka(p, i, n) ? "_x005F_" : "_";
+                    break;
                 default:
                     if (u >= 0x20 || u == u'\t' || u == u'\n') {
                         w.push_back(char(u));
