@@ -20,6 +20,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,71 +55,81 @@ bool JakUcieczka(const char16_t* p, qsizetype i, qsizetype n) {
     return true;
 }
 
-// A text as XML character data in UTF-8.  XML 1.0 has no control characters but tab and line
-// feed: the others are written the way spreadsheets escape them (_x0001_), which they read back
-// as the character; a text that already reads like such an escape has its "_" escaped.  At most `maks` UTF-16 units, never half a surrogate pair.
-void DopiszTekst(std::string& w, const QString& t, qsizetype maks = kMaksTekstu) {
+// The most bytes one UTF-16 unit of a text becomes (an escaped control character).
+constexpr std::size_t kNajwiecejNaZnak = 7;
+
+template <std::size_t N>
+inline void Dopisz(char*& w, const char (&s)[N]) {
+    std::memcpy(w, s, N - 1);
+    w += N - 1;
+}
+
+// A text as XML character data in UTF-8, written at `w`, which has room for kNajwiecejNaZnak
+// bytes a unit.  XML 1.0 has no control characters but tab and line feed: the others are written
+// the way spreadsheets escape them (_x0001_), which they read back as the character; a text that
+// already reads like such an escape has its "_" escaped.  At most `maks` UTF-16 units, never half
+// a surrogate pair.
+void DopiszTekst(char*& w, const QString& t, qsizetype maks = kMaksTekstu) {
     const char16_t* p = reinterpret_cast<const char16_t*>(t.constData());
     qsizetype n = std::min(t.size(), maks);
     if (n < t.size() && n > 0 && QChar::isHighSurrogate(p[n - 1])) --n;
     for (qsizetype i = 0; i < n; ++i) {
         const char32_t u = p[i];
         if (u < 0x80) {
+            if (u >= 0x20 && u != u'&' && u != u'<' && u != u'>' && u != u'"' && u != u'_') {
+                *w++ = char(u);
+                continue;
+            }
             switch (u) {
-                case u'&': w += "&amp;"; break;
-                case u'<': w += "&lt;"; break;
-                case u'>': w += "&gt;"; break;
-                case u'"': w += "&quot;"; break;
+                case u'&': Dopisz(w, "&amp;"); break;
+                case u'<': Dopisz(w, "&lt;"); break;
+                case u'>': Dopisz(w, "&gt;"); break;
+                case u'"': Dopisz(w, "&quot;"); break;
                 case u'_':
-                    // A text that reads like such an escape keeps its own underscore.
-                    w += JakUcieczka(p, i, n) ? "_x005F_" : "_";
+                    if (JakUcieczka(p, i, n)) Dopisz(w, "_x005F_");
+                    else *w++ = '_';
                     break;
-                default:
-                    if (u >= 0x20 || u == u'\t' || u == u'\n') {
-                        w.push_back(char(u));
-                    } else {
-                        static const char kCyfry[] = "0123456789ABCDEF";
-                        w += "_x00";
-                        w.push_back(kCyfry[u >> 4]);
-                        w.push_back(kCyfry[u & 15]);
-                        w.push_back('_');
-                    }
+                case u'\t':
+                case u'\n': *w++ = char(u); break;
+                default: {
+                    static const char kCyfry[] = "0123456789ABCDEF";
+                    Dopisz(w, "_x00");
+                    *w++ = kCyfry[u >> 4];
+                    *w++ = kCyfry[u & 15];
+                    *w++ = '_';
+                }
             }
         } else if (u < 0x800) {
-            w.push_back(char(0xC0 | (u >> 6)));
-            w.push_back(char(0x80 | (u & 0x3F)));
+            *w++ = char(0xC0 | (u >> 6));
+            *w++ = char(0x80 | (u & 0x3F));
         } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
             const char32_t k = QChar::surrogateToUcs4(char16_t(u), p[++i]);
-            w.push_back(char(0xF0 | (k >> 18)));
-            w.push_back(char(0x80 | ((k >> 12) & 0x3F)));
-            w.push_back(char(0x80 | ((k >> 6) & 0x3F)));
-            w.push_back(char(0x80 | (k & 0x3F)));
+            *w++ = char(0xF0 | (k >> 18));
+            *w++ = char(0x80 | ((k >> 12) & 0x3F));
+            *w++ = char(0x80 | ((k >> 6) & 0x3F));
+            *w++ = char(0x80 | (k & 0x3F));
         } else if (QChar::isSurrogate(u) || u == 0xFFFE || u == 0xFFFF) {
             // Half a pair or a non-character: no XML parser takes it.
-            w += "\xEF\xBF\xBD";
+            Dopisz(w, "\xEF\xBF\xBD");
         } else {
-            w.push_back(char(0xE0 | (u >> 12)));
-            w.push_back(char(0x80 | ((u >> 6) & 0x3F)));
-            w.push_back(char(0x80 | (u & 0x3F)));
+            *w++ = char(0xE0 | (u >> 12));
+            *w++ = char(0x80 | ((u >> 6) & 0x3F));
+            *w++ = char(0x80 | (u & 0x3F));
         }
     }
 }
 
 std::string Xml(const QString& t) {
-    std::string w;
-    DopiszTekst(w, t);
+    std::string w(std::size_t(t.size()) * kNajwiecejNaZnak, '\0');
+    char* p = w.data();
+    DopiszTekst(p, t);
+    w.resize(std::size_t(p - w.data()));
     return w;
 }
 
 void DopiszLiczbe(std::string& w, long long n) {
     char b[24];
     w.append(b, std::to_chars(b, b + sizeof b, n).ptr);
-}
-
-// The shortest text that reads back as the same double.
-void DopiszLiczbe(std::string& w, double v) {
-    char b[32];
-    w.append(b, std::to_chars(b, b + sizeof b, v).ptr);
 }
 
 std::string LiteryKolumny(int k) {
@@ -365,6 +376,37 @@ std::string PoczatekArkusza(const TPomiar& p, int wierszy, int naglowek) {
     return s;
 }
 
+// Writes the streamed sheet into the zip's pieces through a raw pointer: the caller asks for
+// room for what it is about to write, writes, and says where it stopped.
+class TPisarz {
+public:
+    explicit TPisarz(TZipStrumieniowy& zip) : fZip(zip), fKawalek(zip.PustyKawalek()) {}
+
+    char* Miejsce(std::size_t n) {
+        if (fKawalek.pojemnosc - fKawalek.rozmiar < n) {
+            Wyslij();
+            fKawalek = fZip.PustyKawalek();
+            // One cell may be larger than a piece (a text of tens of thousands of characters).
+            fKawalek.Powieksz(n);
+        }
+        return fKawalek.dane.get() + fKawalek.rozmiar;
+    }
+    void Zapisano(const char* koniec) { fKawalek.rozmiar = std::size_t(koniec - fKawalek.dane.get()); }
+    void Tekst(const std::string& s) {
+        char* p = Miejsce(s.size());
+        std::memcpy(p, s.data(), s.size());
+        Zapisano(p + s.size());
+    }
+    void Wyslij() {
+        if (fKawalek.rozmiar > 0) fZip.Wyslij(std::move(fKawalek));
+        fKawalek = TKawalek();
+    }
+
+private:
+    TZipStrumieniowy& fZip;
+    TKawalek fKawalek;
+};
+
 void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
     const int kolumn = std::min(t.IleKolumn(), kMaksKolumn);
     const int wierszy = t.IleWierszy();
@@ -386,40 +428,51 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
     zip.DodajCzesc("xl/styles.xml", pomiar.formaty.Style());
     zip.Rozpocznij("xl/worksheets/sheet1.xml");
 
+    // Each column's letters with the quote that opens them, each a fixed few bytes.
     std::vector<std::string> litery(std::size_t(std::max(kolumn, 1)));
-    for (int k = 0; k < kolumn; ++k) litery[std::size_t(k)] = LiteryKolumny(k);
+    for (int k = 0; k < kolumn; ++k) litery[std::size_t(k)] = "<c r=\"" + LiteryKolumny(k);
     // The style of each merged range's first cell, which its covered cells take too (the title
     // fill and border run across the range).
     std::map<const TScalenieKomorek*, int> stylScalenia;
     std::vector<const TScalenieKomorek*> zakresy;
 
-    std::string w = zip.PustyKawalek();
-    w += PoczatekArkusza(pomiar, wierszy, naglowek);
-    std::string numer;
-    auto komorka = [&](int k, int styl) {
-        w += "<c r=\"";
-        w += litery[std::size_t(k)];
-        w += numer;
-        w += "\" s=\"";
-        DopiszLiczbe(w, (long long)styl);
-        w += '"';
+    TPisarz w(zip);
+    w.Tekst(PoczatekArkusza(pomiar, wierszy, naglowek));
+    char numer[16];
+    std::size_t dlNumeru = 0;
+    // The cell's start up to its attributes' end: <c r="B12" s="3"
+    auto komorka = [&](char*& p, int k, int styl) {
+        const std::string& l = litery[std::size_t(k)];
+        std::memcpy(p, l.data(), l.size());
+        p += l.size();
+        std::memcpy(p, numer, dlNumeru);
+        p += dlNumeru;
+        Dopisz(p, "\" s=\"");
+        p = std::to_chars(p, p + 12, styl).ptr;
+        *p++ = '"';
     };
+    // Room for a cell's mark-up around its text.
+    constexpr std::size_t kZnaczniki = 128;
     for (int r = 0; r < wierszy; ++r) {
         const auto& wiersz = t.Wiersz(r);
         const bool tytul = r < naglowek;
-        numer.clear();
-        DopiszLiczbe(numer, (long long)r + 1);
-        w += "<row r=\"";
-        w += numer;
-        w += "\">";
+        dlNumeru = std::size_t(std::to_chars(numer, numer + sizeof numer, r + 1).ptr - numer);
+        char* p = w.Miejsce(kZnaczniki);
+        Dopisz(p, "<row r=\"");
+        std::memcpy(p, numer, dlNumeru);
+        p += dlNumeru;
+        Dopisz(p, "\">");
+        w.Zapisano(p);
         // A merged range's covered cells may lie beyond a short row's last cell.
         const int n = scalenia.WWierszu(r) ? kolumn : std::min(int(wiersz.size()), kolumn);
         for (int k = 0; k < n; ++k) {
             if (scalenia.Przykryta(r, k)) {
                 const auto it = stylScalenia.find(scalenia.Zakres(r, k));
                 if (it != stylScalenia.end()) {
-                    komorka(k, it->second);
-                    w += "/>";
+                    p = w.Miejsce(kZnaczniki);
+                    komorka(p, k, it->second);
+                    Dopisz(p, "/>");
+                    w.Zapisano(p);
                 }
                 continue;
             }
@@ -437,39 +490,47 @@ void ZapiszArkusz(const TZrodloWierszy& t, const QString& plik) {
             const bool jakoLiczba = !tytul && c.JestLiczbowa() && std::isfinite(v) &&
                                     !(c.rodzaj == TKomorkaEksportu::Rodzaj::Data && c.wartosc < kPierwszaZgodnaData);
             if (jakoLiczba) {
-                komorka(k, styl);
-                w += "><v>";
-                DopiszLiczbe(w, v);
-                w += "</v></c>";
+                p = w.Miejsce(kZnaczniki);
+                komorka(p, k, styl);
+                Dopisz(p, "><v>");
+                // The shortest text that reads back as the same double.
+                p = std::to_chars(p, p + 32, v).ptr;
+                Dopisz(p, "</v></c>");
+                w.Zapisano(p);
             } else if (!c.tekst.isEmpty()) {
-                komorka(k, styl);
+                const std::size_t dl = std::size_t(std::min(c.tekst.size(), kMaksTekstu));
+                p = w.Miejsce(kZnaczniki + dl * kNajwiecejNaZnak);
+                komorka(p, k, styl);
                 // Spaces at either end are the text's own.
-                const QChar pierwszy = c.tekst.front(), ostatni = c.tekst.back();
-                w += pierwszy.isSpace() || ostatni.isSpace() ? " t=\"inlineStr\"><is><t xml:space=\"preserve\">"
-                                                             : " t=\"inlineStr\"><is><t>";
-                DopiszTekst(w, c.tekst);
-                w += "</t></is></c>";
+                if (c.tekst.front().isSpace() || c.tekst.back().isSpace())
+                    Dopisz(p, " t=\"inlineStr\"><is><t xml:space=\"preserve\">");
+                else
+                    Dopisz(p, " t=\"inlineStr\"><is><t>");
+                DopiszTekst(p, c.tekst);
+                Dopisz(p, "</t></is></c>");
+                w.Zapisano(p);
             } else if (tytul || c.pogrubiona || scalona) {
-                komorka(k, styl);
-                w += "/>";
+                p = w.Miejsce(kZnaczniki);
+                komorka(p, k, styl);
+                Dopisz(p, "/>");
+                w.Zapisano(p);
             }
         }
-        w += "</row>";
-        if (w.size() >= TZipStrumieniowy::kKawalek) {
-            zip.Wyslij(std::move(w));
-            w = zip.PustyKawalek();
-        }
+        p = w.Miejsce(kZnaczniki);
+        Dopisz(p, "</row>");
+        w.Zapisano(p);
     }
-    w += "</sheetData>";
+    std::string koniec = "</sheetData>";
     if (!zakresy.empty()) {
-        w += "<mergeCells count=\"" + std::to_string(zakresy.size()) + "\">";
+        koniec += "<mergeCells count=\"" + std::to_string(zakresy.size()) + "\">";
         for (const TScalenieKomorek* s : zakresy)
-            w += "<mergeCell ref=\"" + Adres(s->wiersz, s->kolumna) + ":" +
-                 Adres(s->wiersz + s->wierszy - 1, s->kolumna + s->kolumn - 1) + "\"/>";
-        w += "</mergeCells>";
+            koniec += "<mergeCell ref=\"" + Adres(s->wiersz, s->kolumna) + ":" +
+                      Adres(s->wiersz + s->wierszy - 1, s->kolumna + s->kolumn - 1) + "\"/>";
+        koniec += "</mergeCells>";
     }
-    w += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>";
-    zip.Wyslij(std::move(w));
+    koniec += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/></worksheet>";
+    w.Tekst(koniec);
+    w.Wyslij();
     zip.Zakoncz();
 }
 

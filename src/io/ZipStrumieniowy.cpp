@@ -28,9 +28,17 @@ QString BladZipu(int kod) {
 
 }  // namespace
 
+void TKawalek::Powieksz(std::size_t n) {
+    if (n <= pojemnosc) return;
+    auto nowe = std::make_unique<char[]>(n);
+    if (rozmiar) std::memcpy(nowe.get(), dane.get(), rozmiar);
+    dane = std::move(nowe);
+    pojemnosc = n;
+}
+
 struct TZipStrumieniowy::TZrodlo {
     TZipStrumieniowy* zip = nullptr;
-    std::string biezacy;
+    TKawalek biezacy;
     std::size_t pozycja = 0;
     bool koniec = false;
     time_t czas = 0;
@@ -40,10 +48,10 @@ struct TZipStrumieniowy::TZrodlo {
     bool Nastepny(bool& przerwany) {
         std::unique_lock<std::mutex> l(zip->fMutex);
         // The spent piece goes back for the caller to fill again: no new megabyte per piece.
-        if (biezacy.capacity() > 0) {
-            biezacy.clear();
+        if (biezacy.pojemnosc > 0) {
+            biezacy.rozmiar = 0;
             if (zip->fWolne.size() < kKolejka) zip->fWolne.push_back(std::move(biezacy));
-            biezacy = std::string();
+            biezacy = TKawalek();
         }
         pozycja = 0;
         zip->fZmiana.wait(l, [this] { return !zip->fKolejka.empty() || zip->fKoniec; });
@@ -63,7 +71,7 @@ struct TZipStrumieniowy::TZrodlo {
                 auto* cel = static_cast<char*>(bufor);
                 zip_uint64_t przeczytane = 0;
                 while (przeczytane < dlugosc && !z->koniec) {
-                    if (z->pozycja == z->biezacy.size()) {
+                    if (z->pozycja == z->biezacy.rozmiar) {
                         bool przerwany = false;
                         if (!z->Nastepny(przerwany)) {
                             if (przerwany) {
@@ -75,8 +83,8 @@ struct TZipStrumieniowy::TZrodlo {
                         }
                         continue;
                     }
-                    const std::size_t n = std::min<std::size_t>(std::size_t(dlugosc - przeczytane), z->biezacy.size() - z->pozycja);
-                    std::memcpy(cel + przeczytane, z->biezacy.data() + z->pozycja, n);
+                    const std::size_t n = std::min<std::size_t>(std::size_t(dlugosc - przeczytane), z->biezacy.rozmiar - z->pozycja);
+                    std::memcpy(cel + przeczytane, z->biezacy.dane.get() + z->pozycja, n);
                     z->pozycja += n;
                     przeczytane += n;
                 }
@@ -151,22 +159,21 @@ void TZipStrumieniowy::Rozpocznij(const char* nazwa) {
     });
 }
 
-std::string TZipStrumieniowy::PustyKawalek() {
+TKawalek TZipStrumieniowy::PustyKawalek() {
     {
         std::lock_guard<std::mutex> l(fMutex);
         if (!fWolne.empty()) {
-            std::string k = std::move(fWolne.back());
+            TKawalek k = std::move(fWolne.back());
             fWolne.pop_back();
             return k;
         }
     }
-    std::string k;
-    // Room for the piece and the row that runs over it.
-    k.reserve(kKawalek + (kKawalek >> 2));
+    TKawalek k;
+    k.Powieksz(kKawalek);
     return k;
 }
 
-void TZipStrumieniowy::Wyslij(std::string&& kawalek) {
+void TZipStrumieniowy::Wyslij(TKawalek&& kawalek) {
     std::unique_lock<std::mutex> l(fMutex);
     fZmiana.wait(l, [this] { return fKolejka.size() < kKolejka || fNieudany; });
     if (fNieudany) {

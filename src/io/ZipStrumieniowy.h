@@ -7,8 +7,8 @@
 //   TZipStrumieniowy zip(plik, "Nie można utworzyć skoroszytu: ");
 //   zip.DodajCzesc("[Content_Types].xml", typy);   // small parts, held whole
 //   zip.Rozpocznij("xl/worksheets/sheet1.xml");     // the streamed part; the packing starts
-//   std::string kawalek = zip.PustyKawalek();
-//   … kawalek += "<row>…";  zip.Wyslij(std::move(kawalek));  kawalek = zip.PustyKawalek(); …
+//   TKawalek kawalek = zip.PustyKawalek();
+//   … write up to kawalek.pojemnosc bytes …;  zip.Wyslij(std::move(kawalek));  kawalek = zip.PustyKawalek(); …
 //   zip.Zakoncz();                                   // raises EBladEksportu when packing failed
 //
 // Destroyed before Zakoncz (an exception on the caller's side), it stops the worker and leaves no
@@ -26,6 +26,17 @@
 
 struct zip;
 
+// A piece of the streamed part: raw bytes the caller writes into directly (a string would check
+// its room on every character).
+struct TKawalek {
+    std::unique_ptr<char[]> dane;
+    std::size_t rozmiar = 0;
+    std::size_t pojemnosc = 0;
+
+    // Room for at least `n` bytes in all, the bytes written kept.
+    void Powieksz(std::size_t n);
+};
+
 class TZipStrumieniowy {
 public:
     // Opens `plik` for writing (raises EBladEksportu with `bladOtwarcia` and the reason).
@@ -38,11 +49,11 @@ public:
     void DodajCzesc(const char* nazwa, const std::string& dane);
     // Adds the streamed part as the last one and starts packing on the worker thread.
     void Rozpocznij(const char* nazwa);
-    // An empty piece with room for about kKawalek bytes (a spent one when there is one).
-    std::string PustyKawalek();
+    // An empty piece with room for kKawalek bytes (a spent one when there is one).
+    TKawalek PustyKawalek();
     // Hands a piece over; waits while the queue is full.  Raises EBladEksportu when the packing
     // already failed (a full disk), so the caller stops making text nobody will write.
-    void Wyslij(std::string&& kawalek);
+    void Wyslij(TKawalek&& kawalek);
     // Ends the streamed part, waits for the zip to be closed; raises EBladEksportu on failure.
     void Zakoncz();
 
@@ -64,8 +75,8 @@ private:
     // The queue between the caller and the worker.
     std::mutex fMutex;
     std::condition_variable fZmiana;
-    std::deque<std::string> fKolejka;
-    std::vector<std::string> fWolne;
+    std::deque<TKawalek> fKolejka;
+    std::vector<TKawalek> fWolne;
     bool fKoniec = false;      // the caller sent everything (or gave up: fPrzerwany)
     bool fPrzerwany = false;
     bool fNieudany = false;    // the worker failed; fBlad says why

@@ -44,7 +44,7 @@ DEB="$T/pakiet/kasomir_${WERSJA}_${ARCH}.deb"
 # anyone listing them.
 ZALEZNOSCI=$(dpkg-deb -f "$DEB" Depends)
 echo "Depends: $ZALEZNOSCI"
-for p in libc6 libqt6core6 libqt6widgets6 libqt6charts6 libsqlite3-0 libxlsxwriter libzip4 qt6-qpa-plugins; do
+for p in libc6 libqt6core6 libqt6widgets6 libqt6charts6 libsqlite3-0 libzip4 qt6-qpa-plugins; do
   [[ $ZALEZNOSCI == *"$p"* ]] || blad "Depends bez $p"
 done
 
