@@ -44,6 +44,11 @@ struct TZipStrumieniowy::TZrodlo {
     time_t czas = 0;
     zip_error_t blad{};
 
+    TZrodlo() { zip_error_init(&blad); }
+    ~TZrodlo() { zip_error_fini(&blad); }
+    TZrodlo(const TZrodlo&) = delete;
+    TZrodlo& operator=(const TZrodlo&) = delete;
+
     // The next piece from the queue; false at the end or when the caller gave up.
     bool Nastepny(bool& przerwany) {
         std::unique_lock<std::mutex> l(zip->fMutex);
@@ -137,7 +142,6 @@ void TZipStrumieniowy::Rozpocznij(const char* nazwa) {
     fZrodlo = std::make_unique<TZrodlo>();
     fZrodlo->zip = this;
     fZrodlo->czas = time_t(Zegar::Teraz().toSecsSinceEpoch());
-    zip_error_init(&fZrodlo->blad);
     zip_source_t* zrodlo = zip_source_function(fZip, &TZrodlo::Wywolanie, fZrodlo.get());
     if (!zrodlo) throw EBladEksportu(QStringLiteral("Błąd zapisu arkusza: ") + QString::fromUtf8(zip_strerror(fZip)));
     const zip_int64_t i = zip_file_add(fZip, nazwa, zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
@@ -146,7 +150,6 @@ void TZipStrumieniowy::Rozpocznij(const char* nazwa) {
         throw EBladEksportu(QStringLiteral("Błąd zapisu arkusza: ") + QString::fromUtf8(zip_strerror(fZip)));
     }
     zip_set_file_compression(fZip, zip_uint64_t(i), ZIP_CM_DEFLATE, kPoziom);
-    fStan = TStan::Pakuje;
     fWatek = std::thread([this] {
         if (zip_close(fZip) == 0) return;
         // Read before the zip is discarded: the message lives in it.
@@ -157,6 +160,8 @@ void TZipStrumieniowy::Rozpocznij(const char* nazwa) {
         fBlad = powod;
         fZmiana.notify_all();
     });
+    // Only now is there a worker to stop; before, the destructor discards the zip itself.
+    fStan = TStan::Pakuje;
 }
 
 TKawalek TZipStrumieniowy::PustyKawalek() {

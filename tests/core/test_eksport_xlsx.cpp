@@ -100,6 +100,12 @@ TEST_F(EksportXlsx, TextsXmlCannotHoldAsTheyAreComeBackWhole) {
         // Text that looks like a formula is a string cell, never a formula.
         EXPECT_NE(o[QStringLiteral("typy")].toArray()[i + 1].toArray()[0].toString(), QStringLiteral("f")) << i;
     }
+
+    // A table without rows or a name is still a workbook a reader opens.
+    ZapiszXlsx(TWidokTabeli(), plik);
+    const QJsonObject pusty = Czytaj(kCzytnik, plik).toObject();
+    EXPECT_EQ(pusty[QStringLiteral("arkusz")].toString(), U("Arkusz1"));
+    EXPECT_TRUE(pusty[QStringLiteral("wiersze")].toArray().isEmpty());
 }
 
 TEST_F(EksportXlsx, MergedRangesOverRowsKeepTheirCellsAndTheTitleLook) {
