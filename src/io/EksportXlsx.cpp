@@ -327,9 +327,9 @@ TPomiar Zmierz(const TZrodloWierszy& t, const TMapaScalen& scalenia, int wierszy
             const TKomorkaEksportu& c = wiersz[std::size_t(k)];
             p.formaty.Dla(c, tytul, Zawija(c));
             p.ostatniaKolumna = std::max(p.ostatniaKolumna, k);
-            // Cells whose text runs over several columns do not widen their first column.
             const TScalenieKomorek* s = scalenia.Poczatek(r, k);
             if (s) p.ostatniaKolumna = std::max(p.ostatniaKolumna, s->kolumna + s->kolumn - 1);
+            // Cells whose text runs over several columns do not widen their first column.
             if (s && s->kolumn > 1) continue;
             // The longest line, found without splitting the text (a list for every cell).
             int dl = 0;
