@@ -108,19 +108,29 @@ int PolecenieEksport(const QStringList& argumenty) {
     const bool wpisy = tabela == Wydatki || tabela == Przychody;
     std::vector<TTabele> wczytywane;
     if (wpisy) wczytywane = {tabela == Wydatki ? Kategorie_Wydatki : Kategorie_Przychody, Kategorie_Oszczednosci, Osoby};
-    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Odczyt, wczytywane);
+    // The file's pages are checked beside the reading of the rows, which takes longer.
+    TProjektDB db(std::make_unique<TPlikiDB>(QFileInfo(plik).absoluteFilePath()), TTrybOtwarcia::Odczyt, wczytywane,
+                  TSprawdzenieStron::WTle);
     const TPlikiDB& pliki = *db.PlikiDB();
     // Without --plik the name the program proposes, in the current folder.
     if (wynik.isEmpty()) wynik = pliki.WygenerujNazwePlikuDoExportu(tabela, RozszerzenieFormatu(*format));
     const QString tytul = pliki.PobierzCaptionTabeli(tabela);
     std::unique_ptr<TZrodloWierszy> zrodlo;
-    if (wpisy) zrodlo = ZrodloWpisowZPliku(db.DataBase(), pliki.PobierzNazweTabeli(tabela), *db.Kolekcje(), tabela, tytul);
-    if (!zrodlo) {
-        // A value the compact reading does not take: the ordinary load reads it, or names it.
-        if (wpisy) db.WczytajDaneZTabeliDoKolekcji(tabela);
-        // The rows are made as the writer reads them: a million expenses are never described whole.
-        zrodlo = ZrodloTabeliDanych(*db.Kolekcje(), tabela, tytul);
+    try {
+        if (wpisy) zrodlo = ZrodloWpisowZPliku(db.DataBase(), pliki.PobierzNazweTabeli(tabela), *db.Kolekcje(), tabela, tytul);
+        if (!zrodlo) {
+            // A value the compact reading does not take: the ordinary load reads it, or names it.
+            if (wpisy) db.WczytajDaneZTabeliDoKolekcji(tabela);
+            // The rows are made as the writer reads them: a million expenses are never described whole.
+            zrodlo = ZrodloTabeliDanych(*db.Kolekcje(), tabela, tytul);
+        }
+    } catch (const EBladBazy&) {
+        // A damaged file is named as damaged, whatever read stumbled on it first.
+        db.ZakonczSprawdzenie();
+        throw;
     }
+    // Nothing is written from a file whose pages are not sound.
+    db.ZakonczSprawdzenie();
     return Zapisz(*zrodlo, *format, wynik, pliki.GetDataFile());
 }
 

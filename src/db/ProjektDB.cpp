@@ -107,8 +107,9 @@ QString PowodPlikuTylkoDoOdczytu(const QString& plik) {
 
 }  // namespace
 
-TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb, std::vector<TTabele> wczytywane)
-    : fTryb(tryb), fWczytywane(std::move(wczytywane)) {
+TProjektDB::TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb, std::vector<TTabele> wczytywane,
+                       TSprawdzenieStron sprawdzenie)
+    : fTryb(tryb), fWczytywane(std::move(wczytywane)), fSprawdzenie(sprawdzenie) {
     UstawFormatyProgramu();
     UtworzDomyslneListyKategorii();
     fPokazujLokatyWOszczednosciach = false;
@@ -148,23 +149,55 @@ bool TProjektDB::SprawdzZapisPliku(const QString& prefiks) const {
     return ok && usuniety;
 }
 
+namespace {
+
+// Reading the header and walking the pages finds a file that is not a database, or one that is
+// damaged, before anything writes to it.
+void SprawdzStrony(TPolaczenie& baza) {
+    baza.Liczba(QStringLiteral("PRAGMA schema_version;"));
+    auto wynik = baza.Zapytanie(QStringLiteral("PRAGMA quick_check;"));
+    if (wynik->IloscWierszy() != 1 || wynik->Wartosc(0, 0) != QLatin1String("ok")) {
+        QStringList opis;
+        for (int w = 0; w < std::min(wynik->IloscWierszy(), 5); ++w) opis << wynik->Wartosc(w, 0);
+        throw EBladBazy(opis.join(QStringLiteral("\r\n")));
+    }
+}
+
+}  // namespace
+
 void TProjektDB::SprawdzPlikBazy(const QString& plik) {
-    // Reading the header and walking the pages finds a file that is not a database, or one that
-    // is damaged, before anything writes to it.
     try {
-        fDataBase->Liczba(QStringLiteral("PRAGMA schema_version;"));
-        auto wynik = fDataBase->Zapytanie(QStringLiteral("PRAGMA quick_check;"));
-        if (wynik->IloscWierszy() != 1 || wynik->Wartosc(0, 0) != QLatin1String("ok")) {
-            QStringList opis;
-            for (int w = 0; w < std::min(wynik->IloscWierszy(), 5); ++w) opis << wynik->Wartosc(w, 0);
-            throw EBladBazy(opis.join(QStringLiteral("\r\n")));
+        if (fSprawdzenie == TSprawdzenieStron::WTle && fTryb == TTrybOtwarcia::Odczyt) {
+            // The header is read here (a foreign file is refused at once); the walk over the
+            // pages, the longest part of opening a large file, runs beside what follows.
+            fDataBase->Liczba(QStringLiteral("PRAGMA schema_version;"));
+            fSprawdzenieWTle = std::async(std::launch::async, [plik] {
+                TPolaczenie druga;
+                druga.Otworz(plik, TPolaczenie::TDostep::Odczyt);
+                SprawdzStrony(druga);
+            });
+            return;
         }
+        SprawdzStrony(*fDataBase);
     } catch (const EBladBazy& e) {
-        fDataBase->Zamknij();
-        // A file another program holds (after the busy wait) is healthy: the user is told that
-        // it is in use, never that it is damaged.
-        if (e.Zajety()) throw EBladBazy(TekstZajetegoPliku(plik) + kCR + e.Tekst(), e.Kod());
-        throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + e.Tekst(), e.Kod());
+        ZglosUszkodzenie(plik, e);
+    }
+}
+
+void TProjektDB::ZglosUszkodzenie(const QString& plik, const EBladBazy& e) {
+    fDataBase->Zamknij();
+    // A file another program holds (after the busy wait) is healthy: the user is told that it
+    // is in use, never that it is damaged.
+    if (e.Zajety()) throw EBladBazy(TekstZajetegoPliku(plik) + kCR + e.Tekst(), e.Kod());
+    throw EBladBazy(TekstUszkodzonegoPliku(plik) + kCR + e.Tekst(), e.Kod());
+}
+
+void TProjektDB::ZakonczSprawdzenie() {
+    if (!fSprawdzenieWTle.valid()) return;
+    try {
+        fSprawdzenieWTle.get();
+    } catch (const EBladBazy& e) {
+        ZglosUszkodzenie(fPlikiDB ? fPlikiDB->GetDataFile() : fDataBase->Plik(), e);
     }
 }
 
@@ -236,18 +269,24 @@ void TProjektDB::OtworzBaze(TPlikiDB* plikiDB) {
                             : tworzenie                   ? TPolaczenie::TDostep::TworzenieIZapis
                                                           : TPolaczenie::TDostep::Zapis);
     SprawdzPlikBazy(plik);
-    if (!tworzenie) SprawdzTabeleProgramu(plik);
+    try {
+        if (!tworzenie) SprawdzTabeleProgramu(plik);
 
-    if (fTryb == TTrybOtwarcia::Odczyt) {
-        UtworzTytulyKolumn();
-    } else {
-        // A file of an older release is copied, untouched, before anything writes to it.
-        if (WymagaAktualizacji()) ZrobKopiePrzedAktualizacja();
-        UtworzTabele();
-        UtworzWidoki();
+        if (fTryb == TTrybOtwarcia::Odczyt) {
+            UtworzTytulyKolumn();
+        } else {
+            // A file of an older release is copied, untouched, before anything writes to it.
+            if (WymagaAktualizacji()) ZrobKopiePrzedAktualizacja();
+            UtworzTabele();
+            UtworzWidoki();
+        }
+        if (fWczytywane.empty()) WczytajDaneZTabelDoKolekcji(Pusta);
+        for (TTabele t : fWczytywane) WczytajTabele(t);
+    } catch (const EBladBazy&) {
+        // A damaged file is named as damaged, whatever read stumbled on it first.
+        ZakonczSprawdzenie();
+        throw;
     }
-    if (fWczytywane.empty()) WczytajDaneZTabelDoKolekcji(Pusta);
-    for (TTabele t : fWczytywane) WczytajTabele(t);
 }
 
 // ---- statements ---------------------------------------------------------------------------------

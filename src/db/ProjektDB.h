@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -49,6 +50,16 @@ enum class TTrybOtwarcia {
     Odczyt,
 };
 
+// When the pages of a file opened only to be read are checked.
+enum class TSprawdzenieStron {
+    // Before the constructor returns.
+    PrzyOtwarciu,
+    // On a connection of its own while the opening and the first reads go on; the result is
+    // waited for by ZakonczSprawdzenie(), which a command calls before it trusts what it read.
+    // Only for TTrybOtwarcia::Odczyt (a file to be written to is always checked first).
+    WTle,
+};
+
 class TProjektDB {
 public:
     // Sets the program formats, builds the default category lists and the collections, then
@@ -56,13 +67,17 @@ public:
     // constructor as EBladBazy.  `wczytywane`, when given, names the only tables loaded: a command
     // that reads the large ones straight from the file loads just the small tables they point to.
     explicit TProjektDB(std::unique_ptr<TPlikiDB> plikiDB, TTrybOtwarcia tryb = TTrybOtwarcia::Tworzenie,
-                        std::vector<TTabele> wczytywane = {});
+                        std::vector<TTabele> wczytywane = {},
+                        TSprawdzenieStron sprawdzenie = TSprawdzenieStron::PrzyOtwarciu);
     ~TProjektDB();
     TProjektDB(const TProjektDB&) = delete;
     TProjektDB& operator=(const TProjektDB&) = delete;
 
     // ---- state ---------------------------------------------------------------------------------
     bool ReadOnlyMode() const { return fReadOnlyMode; }
+    // Waits for the page check started in the background (nothing when none is running) and
+    // raises EBladBazy, as the opening would have, when it found the file damaged.
+    void ZakonczSprawdzenie();
     TPlikiDB* PlikiDB() const { return fPlikiDB.get(); }
     TKolekcjeDanych* Kolekcje() const { return fKolekcje.get(); }
     // The analysis engine over the collections.
@@ -230,6 +245,7 @@ private:
     // Opening steps.
     bool SprawdzZapisPliku(const QString& prefiks) const;
     void SprawdzPlikBazy(const QString& plik);
+    [[noreturn]] void ZglosUszkodzenie(const QString& plik, const EBladBazy& e);
     // The tables a data file of the program holds; raises the "not a data file" error when one
     // of them is missing (nothing has been written then).
     void SprawdzTabeleProgramu(const QString& plik);
@@ -292,6 +308,8 @@ private:
     bool fReadOnlyMode = false;
     TTrybOtwarcia fTryb = TTrybOtwarcia::Tworzenie;
     std::vector<TTabele> fWczytywane;  // empty: every table
+    TSprawdzenieStron fSprawdzenie = TSprawdzenieStron::PrzyOtwarciu;
+    std::future<void> fSprawdzenieWTle;  // valid while a background check has not been waited for
     std::unique_ptr<TPlikiDB> fPlikiDB;
     TTabele fWyswietlanaTabela = Pusta;
     std::unique_ptr<TKolekcjeDanych> fKolekcje;

@@ -4,6 +4,9 @@
 
 #include "io/Eksport.h"
 
+#include "io/WierszeRownolegle.h"
+#include "io/WyjscieTekstu.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -97,38 +100,6 @@ void ZapiszPrzezPlikTymczasowy(const QString& plik, const std::function<void(con
 
 namespace {
 
-// Text written to a device a piece at a time: a writer's memory stays that of one piece however
-// long the table.
-class TWyjscie {
-public:
-    explicit TWyjscie(QIODevice& d) : fD(d) { fBufor.reserve(kPorcja + 4096); }
-    QString& Tekst() { return fBufor; }
-    // After each row: writes the piece when it is large enough.
-    void Wiersz() {
-        if (fBufor.size() >= kPorcja) Oproznij();
-    }
-    void Bajty(const QByteArray& b) {
-        Oproznij();
-        Zapisz(b);
-    }
-    void Zakoncz() { Oproznij(); }
-
-private:
-    static constexpr qsizetype kPorcja = 1 << 19;
-    void Oproznij() {
-        if (fBufor.isEmpty()) return;
-        Zapisz(fBufor.toUtf8());
-        // Emptied, not cleared: the piece keeps its room, so the next one is not grown again
-        // from nothing (a copy of the growing text at every doubling).
-        fBufor.resize(0);
-    }
-    void Zapisz(const QByteArray& b) {
-        if (fD.write(b) != b.size()) throw EBladEksportu(QStringLiteral("Nie można zapisać pliku: ") + fD.errorString());
-    }
-    QIODevice& fD;
-    QString fBufor;
-};
-
 // Writes a file by `pisz`, through the temporary file.
 void ZapiszStrumien(const QString& plik, const std::function<void(TWyjscie&)>& pisz) {
     ZapiszPrzezPlikTymczasowy(plik, [&pisz](const QString& tymczasowy) {
@@ -219,15 +190,13 @@ void PiszHtml(const TZrodloWierszy& t, TWyjscie& wy) {
     }
     w += QLatin1String("<table>\n");
     const int naglowek = std::min(t.wierszyNaglowka, wierszy);
-    for (int r = 0; r < wierszy; ++r) {
-        if (r == 0 && naglowek > 0) w += QLatin1String("<thead>\n");
-        if (r == naglowek) w += QLatin1String("<tbody>\n");
+    auto wiersz = [kolumn, naglowek, &scalenia](const TZrodloWierszy& z, int r, QString& w) {
         const bool tytuly = r < naglowek;
-        const auto& wiersz = t.Wiersz(r);
+        const auto& cells = z.Wiersz(r);
         w += QLatin1String("<tr>");
         for (int k = 0; k < kolumn; ++k) {
             if (scalenia.Przykryta(r, k)) continue;
-            const TKomorkaEksportu& c = Komorka(wiersz, k);
+            const TKomorkaEksportu& c = Komorka(cells, k);
             w += tytuly ? QLatin1String("<th") : QLatin1String("<td");
             if (const char* klasa = KlasaWyrownania(c)) {
                 w += QLatin1String(" class=\"");
@@ -246,9 +215,17 @@ void PiszHtml(const TZrodloWierszy& t, TWyjscie& wy) {
             w += tytuly ? QLatin1String("</th>") : QLatin1String("</td>");
         }
         w += QLatin1String("</tr>\n");
-        if (tytuly && r == naglowek - 1) w += QLatin1String("</thead>\n");
-        wy.Wiersz();
+    };
+    if (naglowek > 0) {
+        w += QLatin1String("<thead>\n");
+        for (int r = 0; r < naglowek; ++r) {
+            wiersz(t, r, w);
+            wy.Wiersz();
+        }
+        w += QLatin1String("</thead>\n");
     }
+    if (naglowek < wierszy) w += QLatin1String("<tbody>\n");
+    PiszWiersze(t, naglowek, wierszy, wy, wiersz);
     if (naglowek < wierszy) w += QLatin1String("</tbody>\n");
     w += QLatin1String("</table>\n</body>\n</html>\n");
 }
@@ -339,58 +316,67 @@ private:
     qsizetype fPozycja = 0;
 };
 
-void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
-    const int kolumn = t.IleKolumn();
-    const int wierszy = t.IleWierszy();
-    const TMapaScalen scalenia(t);
-    const int naglowek = std::min(t.wierszyNaglowka, wierszy);
+// One cell as the txt file shows it: its text on one line (held in `tekst`), its width and where
+// it stands in its column.
+struct TKomorkaTxt {
+    TWyrownanieKomorki wyr;
+    int szerokosc;
+};
+
+TKomorkaTxt KomorkaTxt(const std::vector<TKomorkaEksportu>& wiersz, int r, int k, int naglowek,
+                       const TMapaScalen& scalenia, QString& tekst) {
+    const TKomorkaEksportu& c = Komorka(wiersz, k);
+    tekst = scalenia.Przykryta(r, k) ? QString() : JednaLinia(c.tekst);
+    return {r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne(), Szerokosc(tekst)};
+}
+
+// The layout of a txt table: the columns' widths and the cells' spans.
+struct TUkladTxt {
+    static constexpr int kOdstep = 2;
+    int kolumn = 0;
+    int naglowek = 0;
+    std::vector<int> szerokosci;
+    const TMapaScalen& scalenia;
+
     // How many columns a cell spans: its text may run over them, so it does not widen its own.
-    auto Rozpietosc = [&](int r, int k) {
+    int Rozpietosc(int r, int k) const {
         const TScalenieKomorek* s = scalenia.Poczatek(r, k);
         return s ? s->kolumn : 1;
-    };
-    // The columns' widths come first: the rows are read once, their cells kept aside as the
-    // second pass writes them.
-    std::vector<int> szerokosci(std::size_t(std::max(kolumn, 0)), 0);
-    TZapasKomorek zapas;
-    for (int r = 0; r < wierszy; ++r) {
-        const auto& wiersz = t.Wiersz(r);
+    }
+    // The widths a row's cells ask for; `poKomorce(c, tekst)` sees each cell measured.
+    template <class F>
+    void Zmierz(const std::vector<TKomorkaEksportu>& wiersz, int r, std::vector<int>& wynik, QString& tekst,
+                F&& poKomorce) const {
         for (int k = 0; k < kolumn;) {
             const int n = Rozpietosc(r, k);
-            const bool przykryta = scalenia.Przykryta(r, k);
-            const TKomorkaEksportu& c = Komorka(wiersz, k);
-            const QString tekst = przykryta ? QString() : JednaLinia(c.tekst);
-            const int szerokosc = Szerokosc(tekst);
-            if (!przykryta && n == 1 && k < int(wiersz.size()))
-                szerokosci[std::size_t(k)] = std::max(szerokosci[std::size_t(k)], szerokosc);
-            zapas.Dopisz(r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne(), szerokosc, tekst);
+            const TKomorkaTxt c = KomorkaTxt(wiersz, r, k, naglowek, scalenia, tekst);
+            if (!scalenia.Przykryta(r, k) && n == 1 && k < int(wiersz.size()))
+                wynik[std::size_t(k)] = std::max(wynik[std::size_t(k)], c.szerokosc);
+            poKomorce(c, tekst);
             k += n;
         }
     }
-    zapas.DoOdczytu();
-
-    constexpr int kOdstep = 2;
-    QString& w = wy.Tekst();
-    auto dopisz = [&w](int ile, QChar c) {
-        if (ile > 0) w.resize(w.size() + ile, c);
-    };
-    if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
-    for (int r = 0; r < wierszy; ++r) {
+    // Line r, its cells given by `komorka(k, tekst)`, which returns the cell's layout and its
+    // one-line text.
+    template <class F>
+    void Linia(QString& w, int r, F&& komorka) const {
+        auto dopisz = [&w](int ile, QChar c) {
+            if (ile > 0) w.resize(w.size() + ile, c);
+        };
         const qsizetype poczatekLinii = w.size();
         for (int k = 0; k < kolumn;) {
             const int n = Rozpietosc(r, k);
             int szer = 0;
             for (int i = k; i < k + n; ++i) szer += szerokosci[std::size_t(i)];
             szer += kOdstep * (n - 1);
-            TWyrownanieKomorki wyr;
-            int szerokosc = 0;
-            const QStringView tekst = zapas.Czytaj(wyr, szerokosc);
-            const int brak = std::max(0, szer - szerokosc);
+            QStringView tekst;
+            const TKomorkaTxt c = komorka(k, tekst);
+            const int brak = std::max(0, szer - c.szerokosc);
             if (k > 0) dopisz(kOdstep, QLatin1Char(' '));
-            if (wyr == TWyrownanieKomorki::DoPrawej) {
+            if (c.wyr == TWyrownanieKomorki::DoPrawej) {
                 dopisz(brak, QLatin1Char(' '));
                 w += tekst;
-            } else if (wyr == TWyrownanieKomorki::DoSrodka) {
+            } else if (c.wyr == TWyrownanieKomorki::DoSrodka) {
                 dopisz(brak / 2, QLatin1Char(' '));
                 w += tekst;
                 dopisz(brak - brak / 2, QLatin1Char(' '));
@@ -412,6 +398,53 @@ void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
             }
             w += QLatin1Char('\n');
         }
+    }
+};
+
+void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
+    const int wierszy = t.IleWierszy();
+    const TMapaScalen scalenia(t);
+    TUkladTxt uklad{t.IleKolumn(), std::min(t.wierszyNaglowka, wierszy), {}, scalenia};
+    uklad.szerokosci.assign(std::size_t(std::max(uklad.kolumn, 0)), 0);
+    QString& w = wy.Tekst();
+
+    if (NaDwochWatkach(t, 0, wierszy)) {
+        // The columns' widths come first: each thread measures half the rows, then the rows are
+        // made again as they are written, on two threads (cheaper than keeping them aside).
+        std::vector<int> druga = uklad.szerokosci;
+        PrzejdzWiersze(t, 0, wierszy, [&](const TZrodloWierszy& z, int od, int doWiersza, int czesc) {
+            std::vector<int>& wynik = czesc ? druga : uklad.szerokosci;
+            QString tekst;
+            for (int r = od; r < doWiersza; ++r) uklad.Zmierz(z.Wiersz(r), r, wynik, tekst, [](const TKomorkaTxt&, const QString&) {});
+        });
+        for (std::size_t k = 0; k < druga.size(); ++k) uklad.szerokosci[k] = std::max(uklad.szerokosci[k], druga[k]);
+        if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
+        PiszWiersze(t, 0, wierszy, wy, [&uklad](const TZrodloWierszy& z, int r, QString& linia) {
+            const auto& wiersz = z.Wiersz(r);
+            QString tekst;
+            uklad.Linia(linia, r, [&](int k, QStringView& widok) {
+                const TKomorkaTxt c = KomorkaTxt(wiersz, r, k, uklad.naglowek, uklad.scalenia, tekst);
+                widok = tekst;
+                return c;
+            });
+        });
+        return;
+    }
+
+    // The rows are read once, their cells kept aside for the second pass.
+    TZapasKomorek zapas;
+    QString tekst;
+    for (int r = 0; r < wierszy; ++r)
+        uklad.Zmierz(t.Wiersz(r), r, uklad.szerokosci, tekst,
+                     [&zapas](const TKomorkaTxt& c, const QString& jedna) { zapas.Dopisz(c.wyr, c.szerokosc, jedna); });
+    zapas.DoOdczytu();
+    if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
+    for (int r = 0; r < wierszy; ++r) {
+        uklad.Linia(w, r, [&zapas](int, QStringView& widok) {
+            TKomorkaTxt c{};
+            widok = zapas.Czytaj(c.wyr, c.szerokosc);
+            return c;
+        });
         wy.Wiersz();
     }
 }
@@ -437,11 +470,9 @@ bool ZApostrofem(const TKomorkaEksportu& k) {
 
 void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
     const int kolumn = t.IleKolumn();
-    const int wierszy = t.IleWierszy();
     const TMapaScalen scalenia(t);
-    QString& w = wy.Tekst();
-    for (int r = 0; r < wierszy; ++r) {
-        const auto& wiersz = t.Wiersz(r);
+    PiszWiersze(t, 0, t.IleWierszy(), wy, [kolumn, &scalenia](const TZrodloWierszy& z, int r, QString& w) {
+        const auto& wiersz = z.Wiersz(r);
         for (int k = 0; k < kolumn; ++k) {
             if (k > 0) w += QLatin1Char(';');
             if (scalenia.Przykryta(r, k)) continue;
@@ -468,8 +499,7 @@ void PiszCsv(const TZrodloWierszy& t, TWyjscie& wy) {
             w += QLatin1Char('"');
         }
         w += QLatin1String("\r\n");
-        wy.Wiersz();
-    }
+    });
 }
 
 }  // namespace

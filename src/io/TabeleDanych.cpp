@@ -156,38 +156,49 @@ struct TWidokWpisu {
     }
 };
 
+// The rows read from the file, shared by the readers of one export.
+struct TWpisyZPliku {
+    std::vector<TWpisZPliku> wpisy;
+    std::string bajty;
+};
+
 class TZrodloWpisowZPliku : public TZrodloWierszy {
 public:
-    TZrodloWpisowZPliku(const QString& t, std::vector<TKomorkaEksportu> tytuly, TKomorkiWpisu komorki,
-                        std::vector<TWpisZPliku> wpisy, std::string bajty)
-        : fTytuly(std::move(tytuly)), fKomorki(std::move(komorki)), fWpisy(std::move(wpisy)), fBajty(std::move(bajty)) {
+    TZrodloWpisowZPliku(const QString& t, std::vector<TKomorkaEksportu> tytuly, const TKolekcjeDanych& k, TTabele tabela,
+                        std::shared_ptr<const TWpisyZPliku> wpisy)
+        : fTytuly(std::move(tytuly)), fK(k), fTabela(tabela), fKomorki(k, tabela), fWpisy(std::move(wpisy)) {
         tytul = t;
     }
-    int IleWierszy() const override { return 1 + int(fWpisy.size()); }
+    int IleWierszy() const override { return 1 + int(fWpisy->wpisy.size()); }
     int IleKolumn() const override { return int(fTytuly.size()); }
     const std::vector<TKomorkaEksportu>& Wiersz(int w) const override {
         if (w == 0) return fTytuly;
         if (w != fNumer) {
-            const TWpisZPliku& r = fWpisy[std::size_t(w - 1)];
-            fBiezacy = fKomorki(TWidokWpisu{r, fBajty}, r.kategoria);
+            const TWpisZPliku& r = fWpisy->wpisy[std::size_t(w - 1)];
+            fBiezacy = fKomorki(TWidokWpisu{r, fWpisy->bajty}, r.kategoria);
             fNumer = w;
         }
         return fBiezacy;
     }
+    // The rows are held here, the descriptions read from lists nobody changes during an export:
+    // a copy has its own row and its own descriptions found so far.
+    std::unique_ptr<TZrodloWierszy> Kopia() const override {
+        return std::make_unique<TZrodloWpisowZPliku>(tytul, fTytuly, fK, fTabela, fWpisy);
+    }
 
 private:
     std::vector<TKomorkaEksportu> fTytuly;
+    const TKolekcjeDanych& fK;
+    TTabele fTabela;
     TKomorkiWpisu fKomorki;
-    std::vector<TWpisZPliku> fWpisy;
-    std::string fBajty;
+    std::shared_ptr<const TWpisyZPliku> fWpisy;
     mutable std::vector<TKomorkaEksportu> fBiezacy;
     mutable int fNumer = -1;
 };
 
 // The rows of the table in the view's order (latest first, higher id first), or nothing when a
 // stored value is not of the kind the program writes (the loader reads those the long way).
-std::optional<std::pair<std::vector<TWpisZPliku>, std::string>> CzytajWpisy(TPolaczenie& baza, const QString& nazwa,
-                                                                             const char* kolumnaKategorii) {
+std::shared_ptr<const TWpisyZPliku> CzytajWpisy(TPolaczenie& baza, const QString& nazwa, const char* kolumnaKategorii) {
     const QString tabela = QStringLiteral("\"") + QString(nazwa).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                            QLatin1Char('"');
     std::vector<TWpisZPliku> wpisy;
@@ -207,12 +218,12 @@ std::optional<std::pair<std::vector<TWpisZPliku>, std::string>> CzytajWpisy(TPol
         const int typIle = sqlite3_column_type(s, 2);
         if (!calkowita(0, w.id) || !calkowita(1, w.kategoria) || !calkowita(3, w.oszczednosci) || !calkowita(5, w.osoba) ||
             (typIle != SQLITE_INTEGER && typIle != SQLITE_FLOAT) || sqlite3_column_type(s, 4) != SQLITE_TEXT)
-            return std::nullopt;
+            return nullptr;
         w.ile = sqlite3_column_double(s, 2);
         int n = 0;
         const char* data = p.TekstUtf8(4, n);
         TDateTime d;
-        if (!data || !datybazy::Czytaj(data, n, d)) return std::nullopt;
+        if (!data || !datybazy::Czytaj(data, n, d)) return nullptr;
         w.data = d.Wartosc();
         w.klucz = static_cast<std::int64_t>(std::llround(w.data * 86400000.0));
         if (const char* kom = p.TekstUtf8(6, n); kom && n > 0) {
@@ -229,7 +240,10 @@ std::optional<std::pair<std::vector<TWpisZPliku>, std::string>> CzytajWpisy(TPol
     // often in order already.
     std::reverse(wpisy.begin(), wpisy.end());
     if (!std::is_sorted(wpisy.begin(), wpisy.end(), pozniej)) std::sort(wpisy.begin(), wpisy.end(), pozniej);
-    return std::make_pair(std::move(wpisy), std::move(bajty));
+    auto wynik = std::make_shared<TWpisyZPliku>();
+    wynik->wpisy = std::move(wpisy);
+    wynik->bajty = std::move(bajty);
+    return wynik;
 }
 
 // Each data table's plain view, by the type of its records (TKolekcjeDanych::NaLiscieTabeli finds
@@ -347,7 +361,7 @@ std::unique_ptr<TZrodloWierszy> ZrodloWpisowZPliku(TPolaczenie& baza, const QStr
     auto wpisy = CzytajWpisy(baza, nazwaTabeli, wydatki ? "IdKategoriaWydatki" : "IdKategoriaPrzychody");
     if (!wpisy) return nullptr;
     return std::make_unique<TZrodloWpisowZPliku>(tytul, Tytuly(wydatki ? k.TabelaWydatki() : k.TabelaPrzychody(), {1, 2, 3, 4, 5, 6}),
-                                                 TKomorkiWpisu(k, tabela), std::move(wpisy->first), std::move(wpisy->second));
+                                                 k, tabela, std::move(wpisy));
 }
 
 TWidokTabeli OpisTabeliDanych(TKolekcjeDanych& k, TTabele tabela, const QString& tytul) {

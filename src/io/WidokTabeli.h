@@ -17,6 +17,7 @@
 
 #include <map>
 #include <utility>
+#include <memory>
 #include <vector>
 
 class TKolekcjeDanych;
@@ -71,6 +72,10 @@ public:
     virtual int IleKolumn() const = 0;
     // The cells of a row as shown; a row may be shorter than IleKolumn().
     virtual const std::vector<TKomorkaEksportu>& Wiersz(int wiersz) const = 0;
+    // A second reader of the same rows that another thread may use while this one is used here,
+    // so that a writer makes the rows of a large table on two threads; null when the rows may
+    // be read on the calling thread only (a grid's model).
+    virtual std::unique_ptr<TZrodloWierszy> Kopia() const { return nullptr; }
 };
 
 // The merged ranges of a source looked up by cell: the writers ask per cell, and most tables

@@ -149,6 +149,58 @@ TEST_F(PlikDanychCli, AnEmptyOrForeignFileIsNoDataFileAndStaysUntouched) {
     EXPECT_FALSE(QFileInfo::exists(wyniki));
 }
 
+// The export checks the file's pages beside reading the rows: damage the rows never touch
+// (another table's pages) is found all the same, and damage the reading meets first is named as
+// damage too.  No output is written from either file.
+TEST_F(PlikDanychCli, AnExportOfADamagedFileNamesTheDamageAndWritesNothing) {
+    {
+        TSurowaBaza b(fPlik);
+        b.Wykonaj(QStringLiteral("CREATE TABLE Zapas(x TEXT)"));
+    }
+    const qint64 przed = QFileInfo(fPlik).size();
+    {
+        TSurowaBaza b(fPlik);
+        b.Wykonaj(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                                 "INSERT INTO Zapas SELECT printf('%0200d', i) FROM n"));
+    }
+    const QByteArray zdrowy = ZawartoscPliku(fPlik);
+    ASSERT_GT(zdrowy.size(), przed + 100 * 1024);
+    int stronaWydatkow = 0;
+    int rozmiarStrony = 0;
+    {
+        TSurowaBaza b(fPlik);
+        stronaWydatkow = b.Wiersze(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='Wydatki'")).value(0).toInt();
+        rozmiarStrony = b.Wiersze(QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    }
+    ASSERT_GT(stronaWydatkow, 1);
+    ASSERT_GT(rozmiarStrony, 0);
+    struct TPrzypadek {
+        const char* co;
+        qint64 od;  // the first byte overwritten (a few pages' worth)
+    };
+    const TPrzypadek przypadki[] = {
+        {"pages of a table the export does not read", przed + (zdrowy.size() - przed) / 2},
+        {"the root page of the expenses", qint64(stronaWydatkow - 1) * rozmiarStrony},
+    };
+    for (const TPrzypadek& p : przypadki) {
+        SCOPED_TRACE(p.co);
+        QByteArray uszkodzony = zdrowy;
+        for (qint64 i = p.od; i < p.od + 3 * rozmiarStrony && i < uszkodzony.size(); ++i) uszkodzony[i] = char(0xA5);
+        {
+            QFile f(fPlik);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(uszkodzony);
+        }
+        const QString wynik = fFolder.filePath(QStringLiteral("w.csv"));
+        const TWynikCli w = Uruchom({QStringLiteral("eksport"), fPlik, QStringLiteral("Wydatki"), QStringLiteral("--format"),
+                                     QStringLiteral("csv"), QStringLiteral("--plik"), wynik});
+        EXPECT_EQ(w.kod, 1);
+        EXPECT_TRUE(w.bledy.contains(QStringLiteral("nie jest bazą danych programu albo jest uszkodzony"))) << w.bledy.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(wynik));
+        EXPECT_EQ(ZawartoscPliku(fPlik), uszkodzony);
+    }
+}
+
 TEST_F(PlikDanychCli, NoExportIsWrittenOverTheDataFileOrItsJournal) {
     const QByteArray przed = ZawartoscPliku(fPlik);
     ASSERT_TRUE(QDir().mkpath(fFolder.filePath(QStringLiteral("pod"))));
