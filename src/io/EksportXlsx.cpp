@@ -351,7 +351,10 @@ std::string PoczatekArkusza(const TPomiar& p, int wierszy, int naglowek) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
         "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><dimension ref=\"A1";
-    if (wierszy > 1 || p.ostatniaKolumna > 0) s += ":" + Adres(std::max(0, wierszy - 1), p.ostatniaKolumna);
+    if (wierszy > 1 || p.ostatniaKolumna > 0) {
+        s += ':';
+        s += Adres(std::max(0, wierszy - 1), p.ostatniaKolumna);
+    }
     s += "\"/><sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\"";
     if (naglowek > 0 && naglowek < wierszy) {
         // The title rows stay in view as the rows scroll.
