@@ -264,7 +264,7 @@ QString JednaLinia(const QString& t) {
 // while the table is small, or when no temporary file can be made).
 class TZapasKomorek {
 public:
-    void Dopisz(TWyrownanieKomorki wyr, int szerokosc, const QString& tekst) {
+    void Dopisz(TWyrownanieKomorki wyr, int szerokosc, QStringView tekst) {
         const QChar naglowek[5] = {QChar(char16_t(wyr)), QChar(char16_t(tekst.size() >> 16)),
                                    QChar(char16_t(tekst.size() & 0xFFFF)), QChar(char16_t(szerokosc >> 16)),
                                    QChar(char16_t(szerokosc & 0xFFFF))};
@@ -316,18 +316,28 @@ private:
     qsizetype fPozycja = 0;
 };
 
-// One cell as the txt file shows it: its text on one line (held in `tekst`), its width and where
-// it stands in its column.
+// One cell as the txt file shows it: its text on one line, its width and where it stands in its
+// column.
 struct TKomorkaTxt {
     TWyrownanieKomorki wyr;
     int szerokosc;
+    // The cell's own text (valid while its row is), or `zapas` when it had to be put on one line.
+    QStringView tekst;
 };
 
 TKomorkaTxt KomorkaTxt(const std::vector<TKomorkaEksportu>& wiersz, int r, int k, int naglowek,
-                       const TMapaScalen& scalenia, QString& tekst) {
+                       const TMapaScalen& scalenia, QString& zapas) {
     const TKomorkaEksportu& c = Komorka(wiersz, k);
-    tekst = scalenia.Przykryta(r, k) ? QString() : JednaLinia(c.tekst);
-    return {r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne(), Szerokosc(tekst)};
+    QStringView tekst;
+    if (!scalenia.Przykryta(r, k)) {
+        if (JestJednaLinia(c.tekst)) {
+            tekst = c.tekst;
+        } else {
+            zapas = JednaLinia(c.tekst);
+            tekst = zapas;
+        }
+    }
+    return {r < naglowek ? TWyrownanieKomorki::DoLewej : c.WyrownanieEfektywne(), Szerokosc(tekst), tekst};
 }
 
 // The layout of a txt table: the columns' widths and the cells' spans.
@@ -343,7 +353,7 @@ struct TUkladTxt {
         const TScalenieKomorek* s = scalenia.Poczatek(r, k);
         return s ? s->kolumn : 1;
     }
-    // The widths a row's cells ask for; `poKomorce(c, tekst)` sees each cell measured.
+    // The widths a row's cells ask for; `poKomorce(c)` sees each cell measured.
     template <class F>
     void Zmierz(const std::vector<TKomorkaEksportu>& wiersz, int r, std::vector<int>& wynik, QString& tekst,
                 F&& poKomorce) const {
@@ -352,12 +362,11 @@ struct TUkladTxt {
             const TKomorkaTxt c = KomorkaTxt(wiersz, r, k, naglowek, scalenia, tekst);
             if (!scalenia.Przykryta(r, k) && n == 1 && k < int(wiersz.size()))
                 wynik[std::size_t(k)] = std::max(wynik[std::size_t(k)], c.szerokosc);
-            poKomorce(c, tekst);
+            poKomorce(c);
             k += n;
         }
     }
-    // Line r, its cells given by `komorka(k, tekst)`, which returns the cell's layout and its
-    // one-line text.
+    // Line r, its cells given by `komorka(k)`.
     template <class F>
     void Linia(QString& w, int r, F&& komorka) const {
         auto dopisz = [&w](int ile, QChar c) {
@@ -369,8 +378,8 @@ struct TUkladTxt {
             int szer = 0;
             for (int i = k; i < k + n; ++i) szer += szerokosci[std::size_t(i)];
             szer += kOdstep * (n - 1);
-            QStringView tekst;
-            const TKomorkaTxt c = komorka(k, tekst);
+            const TKomorkaTxt c = komorka(k);
+            const QStringView tekst = c.tekst;
             const int brak = std::max(0, szer - c.szerokosc);
             if (k > 0) dopisz(kOdstep, QLatin1Char(' '));
             if (c.wyr == TWyrownanieKomorki::DoPrawej) {
@@ -415,18 +424,14 @@ void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
         PrzejdzWiersze(t, 0, wierszy, [&](const TZrodloWierszy& z, int od, int doWiersza, int czesc) {
             std::vector<int>& wynik = czesc ? druga : uklad.szerokosci;
             QString tekst;
-            for (int r = od; r < doWiersza; ++r) uklad.Zmierz(z.Wiersz(r), r, wynik, tekst, [](const TKomorkaTxt&, const QString&) {});
+            for (int r = od; r < doWiersza; ++r) uklad.Zmierz(z.Wiersz(r), r, wynik, tekst, [](const TKomorkaTxt&) {});
         });
         for (std::size_t k = 0; k < druga.size(); ++k) uklad.szerokosci[k] = std::max(uklad.szerokosci[k], druga[k]);
         if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
         PiszWiersze(t, 0, wierszy, wy, [&uklad](const TZrodloWierszy& z, int r, QString& linia) {
             const auto& wiersz = z.Wiersz(r);
             QString tekst;
-            uklad.Linia(linia, r, [&](int k, QStringView& widok) {
-                const TKomorkaTxt c = KomorkaTxt(wiersz, r, k, uklad.naglowek, uklad.scalenia, tekst);
-                widok = tekst;
-                return c;
-            });
+            uklad.Linia(linia, r, [&](int k) { return KomorkaTxt(wiersz, r, k, uklad.naglowek, uklad.scalenia, tekst); });
         });
         return;
     }
@@ -436,13 +441,13 @@ void PiszTxt(const TZrodloWierszy& t, TWyjscie& wy) {
     QString tekst;
     for (int r = 0; r < wierszy; ++r)
         uklad.Zmierz(t.Wiersz(r), r, uklad.szerokosci, tekst,
-                     [&zapas](const TKomorkaTxt& c, const QString& jedna) { zapas.Dopisz(c.wyr, c.szerokosc, jedna); });
+                     [&zapas](const TKomorkaTxt& c) { zapas.Dopisz(c.wyr, c.szerokosc, c.tekst); });
     zapas.DoOdczytu();
     if (!t.tytul.isEmpty()) w += JednaLinia(t.tytul) + QLatin1String("\n\n");
     for (int r = 0; r < wierszy; ++r) {
-        uklad.Linia(w, r, [&zapas](int, QStringView& widok) {
+        uklad.Linia(w, r, [&zapas](int) {
             TKomorkaTxt c{};
-            widok = zapas.Czytaj(c.wyr, c.szerokosc);
+            c.tekst = zapas.Czytaj(c.wyr, c.szerokosc);
             return c;
         });
         wy.Wiersz();

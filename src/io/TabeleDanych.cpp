@@ -9,7 +9,6 @@
 #include "db/Sqlite.h"
 #include "util/FunkcjeWspolne.h"
 
-#include <QHash>
 
 #include <sqlite3.h>
 
@@ -21,25 +20,36 @@
 #include <string>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
-// Descriptions by id, looked up once per id (a table of a hundred thousand rows names few).
+// Descriptions by id, looked up once per id (a table of a hundred thousand rows names few).  Each
+// source keeps texts of its own: two sources on two threads then never count references on one
+// shared text, which would bounce its memory between the processors' caches at every cell.
 class TOpisyId {
 public:
     TOpisyId(const TKolekcjeDanych& k, TTabele tabela) : fK(k), fTabela(tabela) {}
-    QString Opis(int id) {
-        auto it = fMapa.constFind(id);
-        if (it != fMapa.constEnd()) return *it;
-        const QString opis = fK.PobierzOpisKategoriiPoID(id, fTabela);
-        fMapa.insert(id, opis);
-        return opis;
+    const QString& Opis(int id) {
+        if (id >= 0 && id < kBezposrednio) {
+            if (std::size_t(id) >= fWektor.size()) fWektor.resize(std::size_t(id) + 1);
+            auto& w = fWektor[std::size_t(id)];
+            if (!w) w = Wlasny(fK.PobierzOpisKategoriiPoID(id, fTabela));
+            return *w;
+        }
+        auto it = fMapa.find(id);
+        if (it == fMapa.end()) it = fMapa.emplace(id, Wlasny(fK.PobierzOpisKategoriiPoID(id, fTabela))).first;
+        return it->second;
     }
 
 private:
+    static constexpr int kBezposrednio = 1 << 16;
+    static QString Wlasny(const QString& t) { return t.isEmpty() ? QString() : QString(t.constData(), t.size()); }
     const TKolekcjeDanych& fK;
     TTabele fTabela;
-    QHash<int, QString> fMapa;
+    std::vector<std::optional<QString>> fWektor;  // small ids, the usual ones
+    std::unordered_map<int, QString> fMapa;       // the rest
 };
 
 std::vector<TKomorkaEksportu> Tytuly(const TTabela& tabela, const std::vector<int>& kolumny) {
@@ -119,6 +129,20 @@ public:
                 TKomorkaEksportu::Tekst(fOszczednosci->Opis(r.IdKategoriaOszczednosci())), Data(r.Data()),
                 TKomorkaEksportu::Tekst(fOsoby->Opis(r.IdOsoba())), TKomorkaEksportu::Tekst(r.Komentarz())};
     }
+    // The same cells written over a row made before: no list and no cell made anew.
+    template <class R>
+    void Wypelnij(std::vector<TKomorkaEksportu>& w, const R& r, int idKategorii) const {
+        if (w.size() != 6) {
+            w = (*this)(r, idKategorii);
+            return;
+        }
+        w[0] = Kwota(r.Ile());
+        w[1].tekst = fKategorie->Opis(idKategorii);
+        w[2].tekst = fOszczednosci->Opis(r.IdKategoriaOszczednosci());
+        w[3] = Data(r.Data());
+        w[4].tekst = fOsoby->Opis(r.IdOsoba());
+        w[5].tekst = r.Komentarz();
+    }
 
 private:
     std::shared_ptr<TOpisyId> fKategorie, fOszczednosci, fOsoby;
@@ -175,7 +199,7 @@ public:
         if (w == 0) return fTytuly;
         if (w != fNumer) {
             const TWpisZPliku& r = fWpisy->wpisy[std::size_t(w - 1)];
-            fBiezacy = fKomorki(TWidokWpisu{r, fWpisy->bajty}, r.kategoria);
+            fKomorki.Wypelnij(fBiezacy, TWidokWpisu{r, fWpisy->bajty}, r.kategoria);
             fNumer = w;
         }
         return fBiezacy;
