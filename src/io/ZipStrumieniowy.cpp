@@ -125,10 +125,7 @@ TZipStrumieniowy::~TZipStrumieniowy() {
     if (fStan == TStan::Otwarty && fZip) zip_discard(fZip);
 }
 
-void TZipStrumieniowy::DodajCzesc(const char* nazwa, const std::string& dane) {
-    fCzesci.push_back(std::make_unique<std::string>(dane));
-    const std::string& d = *fCzesci.back();
-    zip_source_t* zrodlo = zip_source_buffer(fZip, d.data(), zip_uint64_t(d.size()), 0);
+void TZipStrumieniowy::Dodaj(const char* nazwa, zip_source_t* zrodlo) {
     if (!zrodlo) throw EBladEksportu(QStringLiteral("Błąd zapisu arkusza: ") + QString::fromUtf8(zip_strerror(fZip)));
     const zip_int64_t i = zip_file_add(fZip, nazwa, zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
     if (i < 0) {
@@ -138,18 +135,17 @@ void TZipStrumieniowy::DodajCzesc(const char* nazwa, const std::string& dane) {
     zip_set_file_compression(fZip, zip_uint64_t(i), ZIP_CM_DEFLATE, kPoziom);
 }
 
+void TZipStrumieniowy::DodajCzesc(const char* nazwa, const std::string& dane) {
+    fCzesci.push_back(std::make_unique<std::string>(dane));
+    const std::string& d = *fCzesci.back();
+    Dodaj(nazwa, zip_source_buffer(fZip, d.data(), zip_uint64_t(d.size()), 0));
+}
+
 void TZipStrumieniowy::Rozpocznij(const char* nazwa) {
     fZrodlo = std::make_unique<TZrodlo>();
     fZrodlo->zip = this;
     fZrodlo->czas = time_t(Zegar::Teraz().toSecsSinceEpoch());
-    zip_source_t* zrodlo = zip_source_function(fZip, &TZrodlo::Wywolanie, fZrodlo.get());
-    if (!zrodlo) throw EBladEksportu(QStringLiteral("Błąd zapisu arkusza: ") + QString::fromUtf8(zip_strerror(fZip)));
-    const zip_int64_t i = zip_file_add(fZip, nazwa, zrodlo, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-    if (i < 0) {
-        zip_source_free(zrodlo);
-        throw EBladEksportu(QStringLiteral("Błąd zapisu arkusza: ") + QString::fromUtf8(zip_strerror(fZip)));
-    }
-    zip_set_file_compression(fZip, zip_uint64_t(i), ZIP_CM_DEFLATE, kPoziom);
+    Dodaj(nazwa, zip_source_function(fZip, &TZrodlo::Wywolanie, fZrodlo.get()));
     fWatek = std::thread([this] {
         if (zip_close(fZip) == 0) return;
         // Read before the zip is discarded: the message lives in it.

@@ -25,6 +25,7 @@
 #include <vector>
 
 struct zip;
+struct zip_source;
 
 // A piece of the streamed part: raw bytes the caller writes into directly (a string would check
 // its room on every character).
@@ -64,6 +65,8 @@ public:
 
 private:
     enum class TStan { Otwarty, Pakuje, Zakonczony };
+    // Adds a part read from `zrodlo` (taken over), deflated at the level of every part.
+    void Dodaj(const char* nazwa, zip_source* zrodlo);
     void Przerwij();
     [[noreturn]] void ZglosBladPakowania();
 
