@@ -165,7 +165,7 @@ TModelKategorii::TModelKategorii() {
     auto wpisz = [&](const QSet<QString>& slowa, char rodzaj) {
         for (const QString& t : slowa)
             fRodzaj[static_cast<size_t>(
-                Slowo(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()))))] =
+                Slowo(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()))))] =
                 rodzaj;
     };
     wpisz(SlowaBankowe(), kBankowe);
@@ -300,7 +300,7 @@ void TModelKategorii::DodajPoprawke(bool wydatek, const QString& klucz, const QS
     if (klucz.isEmpty() || kategoria.isEmpty()) return;
     const QStringList slowa = klucz.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (slowa.isEmpty()) return;
-    auto id = [&](const QString& t) { return Slowo(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), static_cast<size_t>(t.size()))); };
+    auto id = [&](const QString& t) { return Slowo(std::u16string_view(reinterpret_cast<const char16_t*>(t.constData()), static_cast<size_t>(t.size()))); };
     TStrona& st = Strona(wydatek);
     st.poprawki[Klucz(id(slowa[0]), slowa.size() >= 2 ? id(slowa[1]) : -1)] = st.Kategoria(kategoria);
 }

@@ -270,7 +270,10 @@ QString FormatujKwote(double wartosc, int miejsca) {
     if (symbol.size() < 16) {
         char16_t przyrostek[16];
         przyrostek[0] = u' ';
-        std::copy(symbol.utf16(), symbol.utf16() + symbol.size(), przyrostek + 1);
+        // constData, not utf16: utf16() makes a literal's text its own copy on the first call,
+        // which two threads formatting amounts at once would both do to this one shared text.
+        const char16_t* znaki = reinterpret_cast<const char16_t*>(symbol.constData());
+        std::copy(znaki, znaki + symbol.size(), przyrostek + 1);
         return ZapiszWFormacie(wartosc, miejsca, true, QStringView(przyrostek, symbol.size() + 1));
     }
     return ZapiszWFormacie(wartosc, miejsca, true, QString(QLatin1Char(' ') + symbol));

@@ -228,6 +228,17 @@ TEST(Formaty, UstawieniaProgramu) {
     EXPECT_EQ(f.SymbolWaluty, QStringLiteral("zł"));
 }
 
+// Large exports format amounts on two threads at once: formatting only reads the shared settings
+// (QString::utf16() would make the literal currency symbol a copy of its own at the first call,
+// a write two threads could make together).
+TEST(Formaty, KwotaTylkoCzytaWspolnySymbolWaluty) {
+    UstawFormatyProgramu();
+    const QString& symbol = FormatyProgramu().SymbolWaluty;
+    const QChar* przed = symbol.constData();
+    EXPECT_EQ(FormatujKwote(12.5), QStringLiteral("12,50 zł"));
+    EXPECT_EQ(symbol.constData(), przed);
+}
+
 // Whatever Qt formats or parses with the default locale (spin boxes, date edits, %L, currency)
 // follows the program's settings, not Qt's Polish data ("d.MM.yyyy", a no-break space), and
 // does so even when the machine runs in another language.
