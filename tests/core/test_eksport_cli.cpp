@@ -276,6 +276,13 @@ TEST_F(EksportCli, ExpensesAndIncomesReadFromTheFileAreTheRowsOfTheLoadedLists) 
         const char* sql;
         bool wprost;
     } przypadki[] = {{"stored as the program writes", "", true},
+                     // Enough rows for the rows read from the file to be made on two threads.
+                     {"thousands of rows", "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
+                      "INSERT INTO \"Wydatki\" (\"IdKategoriaWydatki\", \"Ile\", \"IdKategoriaOszczednosci\", \"Data\", "
+                      "\"IdOsoba\", \"Komentarz\", \"ZlecenieStale\") SELECT CASE WHEN i % 11 = 0 THEN 999 ELSE 101 + i % 2 END, "
+                      "i * 0.37 - 50, 121, printf('2015-%02d-%02d %02d:%02d', 1 + i % 12, 1 + i % 28, i % 24, i % 60), "
+                      "CASE WHEN i % 13 = 0 THEN 999 ELSE 131 END, CASE WHEN i % 5 = 0 THEN NULL ELSE 'kom;' || i || ' \"ż\"' END, 0 "
+                      "FROM n;", true},
                      {"an amount stored as text", "UPDATE \"Wydatki\" SET \"Ile\" = '12,50' WHERE \"Ile\" = 10;", false}};
     for (const TPrzypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -293,6 +300,7 @@ TEST_F(EksportCli, ExpensesAndIncomesReadFromTheFileAreTheRowsOfTheLoadedLists) 
             if (zPliku) {
                 EXPECT_EQ(TekstTxt(*zPliku), TekstTxt(oczekiwany));
                 EXPECT_EQ(TekstCsv(*zPliku), TekstCsv(oczekiwany));
+                EXPECT_EQ(TekstHtml(*zPliku), TekstHtml(oczekiwany));
             }
             const QString plik = Sciezka(QStringLiteral("w.csv"));
             const TWynik w = Uruchom({QStringLiteral("eksport"), Sciezka(), pelna->PlikiDB()->PobierzNazweTabeli(t),
