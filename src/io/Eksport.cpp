@@ -18,8 +18,6 @@
 #include <cstdio>
 #include <cstring>
 
-EBladEksportu::EBladEksportu(const QString& tekst) : std::runtime_error(tekst.toStdString()), fTekst(tekst) {}
-
 QString RozszerzenieFormatu(TFormatEksportu format) {
     switch (format) {
         case TFormatEksportu::Xlsx: return QStringLiteral("xlsx");

@@ -6,24 +6,15 @@
 // when the whole file was written, so a failure never leaves a partial file under the chosen
 // name; failures raise EBladEksportu with the reason.
 
+#include "io/BladEksportu.h"
 #include "io/WidokTabeli.h"
 
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 enum class TFormatEksportu { Xlsx, Docx, Html, Txt, Csv, Pdf };
-
-class EBladEksportu : public std::runtime_error {
-public:
-    explicit EBladEksportu(const QString& tekst);
-    const QString& Tekst() const noexcept { return fTekst; }
-
-private:
-    QString fTekst;
-};
 
 // "xlsx", "docx", "html", "txt", "csv", "pdf".
 QString RozszerzenieFormatu(TFormatEksportu format);

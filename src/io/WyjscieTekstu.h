@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "io/Eksport.h"
+#include "io/BladEksportu.h"
 
 #include <QByteArray>
 #include <QIODevice>

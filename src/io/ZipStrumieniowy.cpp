@@ -1,6 +1,6 @@
 #include "io/ZipStrumieniowy.h"
 
-#include "io/Eksport.h"
+#include "io/BladEksportu.h"
 #include "util/DataICzas.h"
 
 #include <zip.h>
