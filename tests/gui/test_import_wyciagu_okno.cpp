@@ -327,6 +327,15 @@ private Q_SLOTS:
         QCOMPARE(okno.result(), int(QDialog::Rejected));
     }
 
+    // Chooses "Import ▾ → statement import" of the ribbon as a user would; false when the item is
+    // missing or disabled.
+    static bool WybierzImportZMenu(TFormGlowny& okno) {
+        QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
+        if (!a || !a->isEnabled()) return false;
+        a->trigger();
+        return true;
+    }
+
     // The statement window as the user fills it for the Millennium sample: rows without a
     // proposal get a category by hand, then "Importuj wybrane pozycje".
     static int ImportujMillennium(QDialog& d, bool aktualizujOszczednosci) {
@@ -351,9 +360,7 @@ private Q_SLOTS:
             TFormGlowny okno;
             QVERIFY(okno.DB());
             okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
-            QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
-            QVERIFY(a && a->isEnabled());
-            a->trigger();
+            QVERIFY(WybierzImportZMenu(okno));
             QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
             TKolekcjeDanych& k = *okno.DB()->Kolekcje();
             QVERIFY(!k.ZmienionoINiezapisanoWydatki());
@@ -383,9 +390,7 @@ private Q_SLOTS:
         okno.Opcje()->SetAutomatycznieZapisujWydatki(false);
         okno.Opcje()->SetAutomatycznieZapisujPrzychody(false);
         okno.Opcje()->SetAutomatycznieZapisujOszczednosci(false);
-        QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
-        QVERIFY(a && a->isEnabled());
-        a->trigger();
+        QVERIFY(WybierzImportZMenu(okno));
         UstawPokazywanieModalne({});
         QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
         QVERIFY(okno.DB()->Kolekcje()->ZmienionoINiezapisanoWydatki());
@@ -431,9 +436,7 @@ private Q_SLOTS:
             TFormGlowny okno;
             QVERIFY(okno.DB());
             okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
-            QAction* a = okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"));
-            QVERIFY(a && a->isEnabled());
-            a->trigger();
+            QVERIFY(WybierzImportZMenu(okno));
             QVERIFY2(blad.isEmpty(), qPrintable(blad));
             QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
             QCOMPARE(dialogi.DialogiPlikow().size(), size_t(1));
@@ -530,7 +533,7 @@ private Q_SLOTS:
             TFormGlowny okno;
             QVERIFY(okno.DB());
             okno.Opcje()->SetAutomatycznieZapisujWydatki(true);
-            okno.Wstazka()->Pozycja(QStringLiteral("ImportujdanezplikuCSV1"))->trigger();
+            QVERIFY(WybierzImportZMenu(okno));
             QVERIFY2(blad.isEmpty(), qPrintable(blad));
             QVERIFY2(dialogi.Ile() == 0, qPrintable(dialogi.Opis()));
         }
