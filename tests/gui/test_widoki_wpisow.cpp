@@ -14,6 +14,7 @@
 #include "util/Rejestr.h"
 
 #include "DialogiTestowe.h"
+#include "WstazkaTestowa.h"
 
 #include <QAction>
 #include <QLabel>
@@ -254,6 +255,55 @@ private Q_SLOTS:
         okno.ts_Zakladki->setCurrentIndex(0);  // "Portfel"
         QCOMPARE(Ids(g), (QStringList{"1", "3", "5"}));
         Q_UNUSED(v);
+    }
+
+    // The view chosen from the button's menu is the menu's bold default item when it opens next,
+    // and stays so after a restart (the view is remembered in the settings).
+    void pozycjaBiezacegoWidoku_data() {
+        QTest::addColumn<QString>("przycisk");
+        QTest::addColumn<QString>("pozycja");
+        for (const char* p : {"mi_Wydatki_Wszystkie", "mi_Wydatki_PodzielNaMiesiace", "mi_Wydatki_PodzielNaMiesiaceIGrupuj",
+                              "mi_Wydatki_PodzielPoKategoriach", "mi_Wydatki_PodzielPoKategoriachOszczednosci"})
+            QTest::newRow(p) << QStringLiteral("btn_Wydatki") << QString::fromUtf8(p);
+        for (const char* p : {"mi_Przychody_Wszystkie", "mi_Przychody_PodzielNaMiesiace", "mi_Przychody_PodzielPoKategoriach",
+                              "mi_Przychody_PodzielPoKategoriachOszczednosci"})
+            QTest::newRow(p) << QStringLiteral("btn_Przychody") << QString::fromUtf8(p);
+    }
+    void pozycjaBiezacegoWidoku() {
+        QFETCH(QString, przycisk);
+        QFETCH(QString, pozycja);
+        PrzygotujDane(kPodstawa + kWydatki);
+        auto pogrubione = [](QMenu& m) {
+            QStringList t;
+            for (QAction* a : m.actions())
+                if (a->font().bold()) t << a->objectName();
+            if (m.defaultAction()) t << QStringLiteral("domyślna:") + m.defaultAction()->objectName();
+            return t;
+        };
+        const QStringList oczekiwane{pozycja, QStringLiteral("domyślna:") + pozycja};
+        {
+            TDialogiTestowe dialogi;
+            TFormGlowny okno;
+            okno.show();
+            QToolButton* p = okno.Wstazka()->Przycisk(przycisk);
+            WstazkaTestowa::PokazStrone(*okno.Wstazka(), przycisk == QStringLiteral("btn_Wydatki") ? 0 : 1);
+            QCOMPARE(WstazkaTestowa::WybierzZMenu(p, pozycja), QString());
+            QStringList widziane;
+            QCOMPARE(WstazkaTestowa::WybierzZMenu(p, {}, [&](QMenu& m) { widziane = pogrubione(m); }), QString());
+            QCOMPARE(widziane, oczekiwane);
+            okno.close();
+        }
+        // Grouping by months is not remembered: after a restart the months alone are the view.
+        const QString poStarcie = pozycja == QStringLiteral("mi_Wydatki_PodzielNaMiesiaceIGrupuj")
+                                      ? QStringLiteral("mi_Wydatki_PodzielNaMiesiace") : pozycja;
+        TDialogiTestowe dialogi;
+        TFormGlowny okno;
+        okno.show();
+        QToolButton* p = okno.Wstazka()->Przycisk(przycisk);
+        WstazkaTestowa::PokazStrone(*okno.Wstazka(), przycisk == QStringLiteral("btn_Wydatki") ? 0 : 1);
+        QStringList widziane;
+        QCOMPARE(WstazkaTestowa::WybierzZMenu(p, {}, [&](QMenu& m) { widziane = pogrubione(m); }), QString());
+        QCOMPARE(widziane, (QStringList{poStarcie, QStringLiteral("domyślna:") + poStarcie}));
     }
 
     // Without expenses the header has no drop-down buttons and the split items are disabled.

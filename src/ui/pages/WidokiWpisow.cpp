@@ -305,7 +305,9 @@ void TWidokiWpisow::PrzygotujMenuWidoku(TTabele tabela) {
     const char* domyslna = nullptr;
     const TTryb tryb = Tryb(tabela);
     if (wydatki && tryb == TTryb::MiesiaceGrupy) domyslna = "mi_Wydatki_PodzielNaMiesiaceIGrupuj";
-    else if (widok >= 2 && widok <= 4) domyslna = dzielace[wydatki ? 0 : 1][widok == 2 ? 0 : widok];
+    // Views 2, 3 and 4 are the months, the categories and the savings: the first, third and
+    // fourth split item (the second groups the months).
+    else if (widok >= 2 && widok <= 4) domyslna = dzielace[wydatki ? 0 : 1][widok == 2 ? 0 : widok - 1];
     else domyslna = wydatki ? "mi_Wydatki_Wszystkie" : "mi_Przychody_Wszystkie";
     if (TWstazka* w = fOkno.Wstazka())
         if (QMenu* m = w->Menu(wydatki ? QStringLiteral("popmenu_Wydatki_Widok") : QStringLiteral("popmenu_Przychody_Widok"))) {
