@@ -273,24 +273,26 @@ private Q_SLOTS:
         QFETCH(QString, przycisk);
         QFETCH(QString, pozycja);
         PrzygotujDane(kPodstawa + kWydatki);
-        auto pogrubione = [](QMenu& m) {
+        const int strona = przycisk == QStringLiteral("btn_Wydatki") ? 0 : 1;
+        // Opens the button's menu from its arrow, on its ribbon page, and names the bold items
+        // and the default one (or what kept the menu from opening).
+        auto pogrubione = [&](TFormGlowny& okno) {
+            WstazkaTestowa::PokazStrone(*okno.Wstazka(), strona);
             QStringList t;
-            for (QAction* a : m.actions())
-                if (a->font().bold()) t << a->objectName();
-            if (m.defaultAction()) t << QStringLiteral("domyślna:") + m.defaultAction()->objectName();
-            return t;
+            const QString blad = WstazkaTestowa::WybierzZMenu(okno.Wstazka()->Przycisk(przycisk), {}, [&t](QMenu& m) {
+                for (QAction* a : m.actions())
+                    if (a->font().bold()) t << a->objectName();
+                if (m.defaultAction()) t << QStringLiteral("domyślna:") + m.defaultAction()->objectName();
+            });
+            return blad.isEmpty() ? t : QStringList{blad};
         };
-        const QStringList oczekiwane{pozycja, QStringLiteral("domyślna:") + pozycja};
         {
             TDialogiTestowe dialogi;
             TFormGlowny okno;
             okno.show();
-            QToolButton* p = okno.Wstazka()->Przycisk(przycisk);
-            WstazkaTestowa::PokazStrone(*okno.Wstazka(), przycisk == QStringLiteral("btn_Wydatki") ? 0 : 1);
-            QCOMPARE(WstazkaTestowa::WybierzZMenu(p, pozycja), QString());
-            QStringList widziane;
-            QCOMPARE(WstazkaTestowa::WybierzZMenu(p, {}, [&](QMenu& m) { widziane = pogrubione(m); }), QString());
-            QCOMPARE(widziane, oczekiwane);
+            WstazkaTestowa::PokazStrone(*okno.Wstazka(), strona);
+            QCOMPARE(WstazkaTestowa::WybierzZMenu(okno.Wstazka()->Przycisk(przycisk), pozycja), QString());
+            QCOMPARE(pogrubione(okno), (QStringList{pozycja, QStringLiteral("domyślna:") + pozycja}));
             okno.close();
         }
         // Grouping by months is not remembered: after a restart the months alone are the view.
@@ -299,11 +301,7 @@ private Q_SLOTS:
         TDialogiTestowe dialogi;
         TFormGlowny okno;
         okno.show();
-        QToolButton* p = okno.Wstazka()->Przycisk(przycisk);
-        WstazkaTestowa::PokazStrone(*okno.Wstazka(), przycisk == QStringLiteral("btn_Wydatki") ? 0 : 1);
-        QStringList widziane;
-        QCOMPARE(WstazkaTestowa::WybierzZMenu(p, {}, [&](QMenu& m) { widziane = pogrubione(m); }), QString());
-        QCOMPARE(widziane, (QStringList{poStarcie, QStringLiteral("domyślna:") + poStarcie}));
+        QCOMPARE(pogrubione(okno), (QStringList{poStarcie, QStringLiteral("domyślna:") + poStarcie}));
     }
 
     // Without expenses the header has no drop-down buttons and the split items are disabled.
