@@ -150,11 +150,16 @@ void TPobieranie::Rozpocznij(const QString& adres, const QString& plik, const TO
         return;
     }
 
+    fZegar.start(fOgraniczenia.limitCzasuMs);  // one limit for the whole transfer, redirects included
+    Wyslij(url);
+}
+
+void TPobieranie::Wyslij(const QUrl& url) {
     QNetworkRequest zadanie(url);
-    // Qt follows the redirect itself and refuses https -> http; every target is checked again in
-    // PoPrzekierowaniu, before the new request leaves (Qt sends it from the event loop).
-    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    zadanie.setMaximumRedirectsAllowed(fOgraniczenia.maxPrzekierowan);
+    // Redirects are followed here, not by Qt: its own policies queue the next request before
+    // the program hears of the redirect, so a refused target or a loop past the limit would
+    // still be asked (and its host looked up) after the download had ended.
+    zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     zadanie.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     zadanie.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     zadanie.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Kasomir/") + WersjaProgramu());
@@ -165,29 +170,37 @@ void TPobieranie::Rozpocznij(const QString& adres, const QString& plik, const TO
             [this] { Q_EMIT Stan(TStanPobierania::Laczenie, 0, -1); });
     connect(fOdpowiedz, &QNetworkReply::requestSent, this,
             [this] { Q_EMIT Stan(TStanPobierania::RozpoczeciePobierania, 0, -1); });
-    connect(fOdpowiedz, &QNetworkReply::redirected, this, &TPobieranie::PoPrzekierowaniu);
     connect(fOdpowiedz, &QNetworkReply::metaDataChanged, this, &TPobieranie::PoNaglowkach);
     connect(fOdpowiedz, &QNetworkReply::readyRead, this, &TPobieranie::PoDanych);
     connect(fOdpowiedz, &QNetworkReply::finished, this, &TPobieranie::PoKoncu);
-    fZegar.start(fOgraniczenia.limitCzasuMs);
 }
 
 void TPobieranie::Anuluj() {
     if (fTrwa) Przerwij(TBladPobierania::Anulowano, QStringLiteral("Anulowano."));
 }
 
-void TPobieranie::PoPrzekierowaniu(const QUrl& cel) {
+bool TPobieranie::PoPrzekierowaniu() {
+    const int kod = fOdpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant cel = fOdpowiedz->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    if (kod < 300 || kod >= 400 || !cel.isValid() || fOdpowiedz->error() != QNetworkReply::NoError) return false;
+    const QUrl adres = fOdpowiedz->url().resolved(cel.toUrl());
     ++fPrzekierowania;
     if (fPrzekierowania > fOgraniczenia.maxPrzekierowan) {
-        Przerwij(TBladPobierania::Przekierowania, QStringLiteral("Zbyt wiele przekierowań."));
-        return;
+        Zakoncz(TBladPobierania::Przekierowania, QStringLiteral("Zbyt wiele przekierowań."));
+        return true;
     }
     // A redirect must not lead from https to plain http, nor anywhere but https.
-    if (!AdresDozwolony(cel)) {
-        Przerwij(TBladPobierania::Adres, QStringLiteral("Przekierowanie na adres \"") + cel.toString() +
-                                             QStringLiteral("\", który nie jest adresem https."));
-        return;
+    const bool zHttps = fOdpowiedz->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    if (!AdresDozwolony(adres) || (zHttps && adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)) {
+        Zakoncz(TBladPobierania::Adres, QStringLiteral("Przekierowanie na adres \"") + adres.toString() +
+                                            QStringLiteral("\", który nie jest adresem https."));
+        return true;
     }
+    fOdpowiedz->disconnect(this);
+    fOdpowiedz->deleteLater();
+    fDlugosc = -1;
+    Wyslij(adres);
+    return true;
 }
 
 void TPobieranie::PoNaglowkach() {
@@ -226,13 +239,10 @@ void TPobieranie::PoKoncu() {
     if (!fOdpowiedz || !fTrwa) return;
     PoDanych();
     if (!fTrwa) return;  // the last bytes broke a limit
+    if (PoPrzekierowaniu()) return;
     const QNetworkReply::NetworkError e = fOdpowiedz->error();
     const int kod = fOdpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (e == QNetworkReply::TooManyRedirectsError) {
-        Zakoncz(TBladPobierania::Przekierowania, QStringLiteral("Zbyt wiele przekierowań."));
-    } else if (e == QNetworkReply::InsecureRedirectError) {
-        Zakoncz(TBladPobierania::Adres, QStringLiteral("Przekierowanie na adres, który nie jest adresem https."));
-    } else if (kod >= 300) {
+    if (kod >= 300) {
         const QString powod = fOdpowiedz->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         Zakoncz(TBladPobierania::Serwer, QStringLiteral("Serwer odpowiedział: %1 %2").arg(kod).arg(powod).trimmed());
     } else if (e == QNetworkReply::RemoteHostClosedError && fOdebrano > 0) {

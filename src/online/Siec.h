@@ -95,7 +95,10 @@ Q_SIGNALS:
 private:
     void Przerwij(TBladPobierania blad, const QString& opis);
     void Zakoncz(TBladPobierania blad, const QString& opis);
-    void PoPrzekierowaniu(const QUrl& cel);
+    void Wyslij(const QUrl& url);
+    // Follows the finished answer's redirect, or ends the download when it may not be followed;
+    // false when the answer is no redirect.
+    bool PoPrzekierowaniu();
     void PoNaglowkach();
     void PoDanych();
     void PoKoncu();

@@ -141,8 +141,9 @@ TEST_F(Pobieranie, EveryFailureHasItsReasonAndLeavesThePreviousFile) {
         EXPECT_FALSE(fOpis.isEmpty());
         EXPECT_EQ(Czytaj(fPlik), "poprzednia");
     }
-    // The loop was cut after the allowed redirects, not followed on.
-    EXPECT_LE(fSerwer.Zapytania(QStringLiteral("/petla")), 4);
+    // The loop was cut after the allowed redirects, not followed on: the first request and three
+    // redirects.
+    EXPECT_EQ(fSerwer.Zapytania(QStringLiteral("/petla")), 4);
 }
 
 TEST_F(Pobieranie, ARefusedConnectionAndTheWaitingFormRaiseTheirTexts) {
