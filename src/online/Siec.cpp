@@ -29,11 +29,12 @@ bool JestLoopback(const QUrl& adres) {
     return !ip.isNull() && ip.isLoopback();
 }
 
+bool JestHttps(const QUrl& adres) { return adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+
 bool AdresDozwolony(const QUrl& adres) {
     if (!adres.isValid() || adres.host().isEmpty()) return false;
-    const QString schemat = adres.scheme().toLower();
-    if (schemat == QLatin1String("https")) return true;
-    return schemat == QLatin1String("http") && JestLoopback(adres);
+    if (JestHttps(adres)) return true;
+    return adres.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 && JestLoopback(adres);
 }
 
 QString Kilobajty(qint64 bajty) { return QString::number(bajty / 1024); }
@@ -190,8 +191,7 @@ bool TPobieranie::PoPrzekierowaniu() {
         return true;
     }
     // A redirect must not lead from https to plain http, nor anywhere but https.
-    const bool zHttps = fOdpowiedz->url().scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    if (!AdresDozwolony(adres) || (zHttps && adres.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)) {
+    if (!AdresDozwolony(adres) || (JestHttps(fOdpowiedz->url()) && !JestHttps(adres))) {
         Zakoncz(TBladPobierania::Adres, QStringLiteral("Przekierowanie na adres \"") + adres.toString() +
                                             QStringLiteral("\", który nie jest adresem https."));
         return true;
